@@ -1,0 +1,47 @@
+#include "starter/field_text.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsUpperHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+}  // namespace
+
+std::string FormatSpecies(std::uint8_t species) {
+  std::string text;
+  if (species >= 16) text += kHexDigits[species / 16];
+  text += kHexDigits[species % 16];
+  return text;
+}
+
+std::optional<std::uint8_t> ParseSpecies(std::string_view text) {
+  // Exactly the texts FormatSpecies gives for 1..255: one or two upper-case
+  // hex digits with no leading zero.
+  if (text.empty() || text.size() > 2 || text.front() == '0') return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (!IsUpperHexDigit(c)) return std::nullopt;
+    value = value * 16 + HexValue(c);
+  }
+  return static_cast<std::uint8_t>(value);
+}
+
+std::string FormatLevel(std::uint8_t level) { return std::to_string(level); }
+
+std::optional<std::uint8_t> ParseLevel(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > 255) return std::nullopt;  // Also keeps long inputs from overflowing.
+  }
+  return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,52 @@
+// The texts a user edits for each slot, and the conversions between them and
+// the bytes in the image.
+//
+// Species are shown in upper-case hexadecimal without leading zeros, levels in
+// decimal. Parsing is strict: a species text must be exactly what
+// FormatSpecies gives for 1..255, so "9b", "09" or " 9B" are refused rather
+// than guessed at.
+
+#ifndef TAVIRN_STARTER_FIELD_TEXT_H_
+#define TAVIRN_STARTER_FIELD_TEXT_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "starter/slot_table.h"
+
+namespace tavirn {
+
+struct SlotTexts {
+  std::string species;
+  std::string level;
+
+  bool operator==(const SlotTexts&) const = default;
+};
+
+// The six field texts exactly as they stand in the window: no trimming, no
+// case folding.
+struct StarterTexts {
+  std::array<SlotTexts, kSlotCount> slots;
+
+  bool operator==(const StarterTexts&) const = default;
+};
+
+// 0 -> "0", 10 -> "A", 255 -> "FF".
+std::string FormatSpecies(std::uint8_t species);
+
+// The n in 1..255 whose FormatSpecies text equals `text`, or nullopt.
+std::optional<std::uint8_t> ParseSpecies(std::string_view text);
+
+// 5 -> "5", 100 -> "100".
+std::string FormatLevel(std::uint8_t level);
+
+// A whole number 0..255 written only in decimal digits (leading zeros are
+// fine). Empty text, blanks, signs, fractions and larger numbers give nullopt.
+std::optional<std::uint8_t> ParseLevel(std::string_view text);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_FIELD_TEXT_H_

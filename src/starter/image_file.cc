@@ -1,0 +1,137 @@
+#include "starter/image_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "starter/slot_table.h"
+#include "starter/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+// What a person can do about the usual reasons an image cannot be used.
+std::string Advice(int error, ImageFile::Mode mode) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "Check the file's name and folder, then choose it again.";
+    case EISDIR:
+      return "Choose the game image file inside the folder.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return mode == ImageFile::Mode::kPatch
+                 ? "Make the file writable, or save a copy you may change, then try again."
+                 : "Check that you may read the file, then try again.";
+    case ENOSPC:
+    case EDQUOT:
+      return "Free some disk space, then save again.";
+    default:
+      return "Check the file and the disk it is on, then try again.";
+  }
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+}  // namespace
+
+ImageFile::ImageFile(const std::string& path, Mode mode) : path_(path), mode_(mode) {
+  // O_NONBLOCK keeps a named pipe or device from hanging the open; it is
+  // cleared again once the file is known to be a regular file.
+  int flags = (mode == Mode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  do {
+    fd_ = ::open(path.c_str(), flags);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) Fail("open", errno, mode == Mode::kRead ? "" : " for saving");
+  try {
+    CheckOpenedFile();
+  } catch (...) {
+    ::close(fd_);  // The destructor does not run for a constructor that throws.
+    fd_ = -1;
+    throw;
+  }
+}
+
+void ImageFile::CheckOpenedFile() {
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) Fail("examine", errno);
+  if (S_ISDIR(info.st_mode)) Fail("open", EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    throw StarterError(Quoted(path_) +
+                       " is not a regular file. Choose a game image file (usually ending in "
+                       ".gbc).");
+  }
+  int status = ::fcntl(fd_, F_GETFL);
+  if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) Fail("open", errno);
+
+  size_ = static_cast<std::uint64_t>(info.st_size);
+  if (size_ < kMinImageSize) {
+    throw StarterError(Quoted(path_) + " is " + std::to_string(size_) +
+                       " bytes long, but a Gold or Silver image needs at least " +
+                       std::to_string(kMinImageSize) +
+                       " bytes. Choose the complete game image; nothing was changed.");
+  }
+}
+
+ImageFile::~ImageFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void ImageFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+  std::size_t done = 0;
+  while (done < out.size()) {
+    ssize_t n =
+        ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail("read", errno);
+    if (n == 0) {
+      throw StarterError("Could not read " + Quoted(path_) + ": the file ended early. " +
+                         "Check that no other program is changing it, then try again.");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+std::uint8_t ImageFile::ReadByte(std::uint64_t offset) const {
+  std::uint8_t byte = 0;
+  ReadAt(offset, std::span<std::uint8_t>(&byte, 1));
+  return byte;
+}
+
+void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
+  if (offset >= size_) {
+    throw StarterError("Could not save " + Quoted(path_) + ": it is shorter than expected. " +
+                       "Check that no other program is changing it, then try again.");
+  }
+  for (;;) {
+    ssize_t n = ::pwrite(fd_, &value, 1, static_cast<off_t>(offset));
+    if (n == 1) return;
+    if (n < 0 && errno == EINTR) continue;
+    Fail("write to", n < 0 ? errno : EIO);
+  }
+}
+
+void ImageFile::SyncAndClose() {
+  if (::fsync(fd_) != 0) Fail("write to", errno);
+  Close();
+}
+
+void ImageFile::Close() {
+  int fd = fd_;
+  fd_ = -1;
+  // On Linux the descriptor is gone even when close fails, so it is never
+  // retried; the failure itself still counts.
+  if (::close(fd) != 0 && errno != EINTR) Fail(mode_ == Mode::kRead ? "close" : "save", errno);
+}
+
+void ImageFile::Fail(const std::string& verb, int error, const std::string& purpose) const {
+  throw StarterError("Could not " + verb + " " + Quoted(path_) + purpose + ": " +
+                     std::strerror(error) + ". " + Advice(error, mode_));
+}
+
+}  // namespace tavirn

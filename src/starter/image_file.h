@@ -1,0 +1,59 @@
+// A game image opened by path for reading single bytes, or for patching them
+// in place. Every call is checked and every failure throws StarterError with
+// a message that names the file and the system's reason.
+//
+// Opening never creates a file, refuses folders and other non-regular files,
+// and refuses images too short to hold the starter bytes, so that a write can
+// never lengthen a file.
+
+#ifndef TAVIRN_STARTER_IMAGE_FILE_H_
+#define TAVIRN_STARTER_IMAGE_FILE_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tavirn {
+
+class ImageFile {
+ public:
+  enum class Mode { kRead, kPatch };
+
+  // Opens `path` and checks that it is a regular file of at least
+  // kMinImageSize bytes.
+  ImageFile(const std::string& path, Mode mode);
+  ~ImageFile();  // Closes a file still open; only failure paths rely on this.
+
+  ImageFile(const ImageFile&) = delete;
+  ImageFile& operator=(const ImageFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::uint64_t size() const { return size_; }
+
+  // Fills `out` from `offset`; a read that ends early is an error.
+  void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+  std::uint8_t ReadByte(std::uint64_t offset) const;
+
+  // Writes one byte inside the file. Offsets at or past the end are refused.
+  void WriteByte(std::uint64_t offset, std::uint8_t value);
+
+  // Makes the writes durable, then closes; only after this returns has a
+  // save succeeded.
+  void SyncAndClose();
+
+  // Closes and checks the close.
+  void Close();
+
+ private:
+  void CheckOpenedFile();
+  [[noreturn]] void Fail(const std::string& verb, int error, const std::string& purpose = "") const;
+
+  std::string path_;
+  Mode mode_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_IMAGE_FILE_H_

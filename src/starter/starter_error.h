@@ -1,0 +1,40 @@
+// The one kind of failure the starter routines report. Its what() is a
+// message meant for the user: it names the file or the fields involved and
+// says what to do.
+
+#ifndef TAVIRN_STARTER_STARTER_ERROR_H_
+#define TAVIRN_STARTER_STARTER_ERROR_H_
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tavirn {
+
+enum class FieldKind { kSpecies, kLevel };
+
+// A field the user has to fix: slot index 0..2 in SlotTable order.
+struct FieldRef {
+  std::size_t slot;
+  FieldKind kind;
+
+  bool operator==(const FieldRef&) const = default;
+};
+
+class StarterError : public std::runtime_error {
+ public:
+  explicit StarterError(const std::string& message, std::vector<FieldRef> fields = {})
+      : std::runtime_error(message), fields_(std::move(fields)) {}
+
+  // The offending fields in slot order, species before level; empty when the
+  // failure is about the file rather than the texts.
+  const std::vector<FieldRef>& fields() const { return fields_; }
+
+ private:
+  std::vector<FieldRef> fields_;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_STARTER_ERROR_H_

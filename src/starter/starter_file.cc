@@ -1,0 +1,97 @@
+#include "starter/starter_file.h"
+
+#include <optional>
+#include <vector>
+
+#include "starter/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "Pokémon #1 species "9b"" or "Pokémon #1 species is empty".
+std::string FieldLead(std::size_t slot, std::string_view field, std::string_view text) {
+  std::string lead = std::string(SlotTable[slot].caption) + " " + std::string(field);
+  return text.empty() ? lead + " is empty" : lead + " " + Quoted(text);
+}
+
+// An example in the right form; for "9b" the text the user most likely meant.
+std::string SpeciesExample(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return ParseSpecies(upper) ? upper : "9B";
+}
+
+}  // namespace
+
+StarterTexts ReadStarterTexts(const ImageFile& image) {
+  StarterTexts texts;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    texts.slots[i].species = FormatSpecies(image.ReadByte(SlotTable[i].species_offset));
+    texts.slots[i].level = FormatLevel(image.ReadByte(SlotTable[i].level_offset));
+  }
+  return texts;
+}
+
+StarterTexts LoadStarters(const std::string& path) {
+  ImageFile image(path, ImageFile::Mode::kRead);
+  StarterTexts texts = ReadStarterTexts(image);
+  image.Close();
+  return texts;
+}
+
+std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts) {
+  std::array<StarterSlot, kSlotCount> slots{};
+  std::vector<FieldRef> bad;
+  std::string message;
+  auto complain = [&](FieldRef field, const std::string& line) {
+    bad.push_back(field);
+    if (!message.empty()) message += "\n";
+    message += line;
+  };
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const SlotTexts& slot = texts.slots[i];
+    if (std::optional<std::uint8_t> species = ParseSpecies(slot.species)) {
+      slots[i].species = *species;
+    } else {
+      complain({i, FieldKind::kSpecies},
+               FieldLead(i, "species", slot.species) +
+                   ": type a hexadecimal number from 1 to FF in capital letters, such as " +
+                   SpeciesExample(slot.species));
+    }
+    if (std::optional<std::uint8_t> level = ParseLevel(slot.level)) {
+      slots[i].level = *level;
+    } else {
+      complain({i, FieldKind::kLevel},
+               FieldLead(i, "level", slot.level) + ": type a whole number from 0 to 255");
+    }
+  }
+  if (!bad.empty()) throw StarterError(message, std::move(bad));
+  return slots;
+}
+
+std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, SaveOptions options) {
+  // Nothing is opened until every text has converted, so a refused save
+  // leaves the file exactly as it was.
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
+
+  ImageFile image(path, ImageFile::Mode::kPatch);
+  std::size_t written = 0;
+  (void)options;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    image.WriteByte(SlotTable[i].species_offset, slots[i].species);
+    ++written;
+  }
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    image.WriteByte(SlotTable[i].level_offset, slots[i].level);
+    ++written;
+  }
+  image.SyncAndClose();
+  return written;
+}
+
+}  // namespace tavirn

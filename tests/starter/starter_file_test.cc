@@ -1,0 +1,183 @@
+// Loading and saving on small synthetic images: what is read, exactly which
+// bytes are written, and that every refusal leaves the file as it was.
+
+#include "starter/starter_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "starter/starter_error.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteImage;
+
+StarterTexts Texts(const char* s1, const char* l1, const char* s2, const char* l2, const char* s3,
+                   const char* l3) {
+  return StarterTexts{{{{s1, l1}, {s2, l2}, {s3, l3}}}};
+}
+
+// Runs `f`, expects a StarterError and returns its message.
+template <typename F>
+std::string ErrorOf(F f) {
+  try {
+    f();
+  } catch (const StarterError& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no StarterError";
+  return {};
+}
+
+class StarterFileTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  std::string path_ = dir_.File("gold.gbc");
+};
+
+TEST_F(StarterFileTest, LoadShowsTheSixBytesAsText) {
+  WriteImage(path_, {{{0x01, 5}, {0x9B, 50}, {0xFF, 100}}});
+  EXPECT_EQ(LoadStarters(path_), Texts("1", "5", "9B", "50", "FF", "100"));
+
+  WriteImage(path_, {{{0, 0}, {0xFF, 255}, {0x10, 1}}});
+  EXPECT_EQ(LoadStarters(path_), Texts("0", "0", "FF", "255", "10", "1"));
+}
+
+TEST_F(StarterFileTest, LoadChangesNothing) {
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  LoadStarters(path_);
+  LoadStarters(path_);
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
+  Bytes expected = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  EXPECT_EQ(SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0")), 6u);
+  expected[0x1800F6] = 0xA0;
+  expected[0x1800F7] = 50;
+  expected[0x180174] = 0xFF;
+  expected[0x180175] = 0;
+  EXPECT_EQ(ReadFile(path_), expected);
+}
+
+TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
+  Bytes before = WriteImage(path_, {{{0x01, 0}, {0x9B, 255}, {0xFF, 100}}});
+  SaveStarters(path_, LoadStarters(path_));
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
+  // A larger image, a hard link and unusual permissions all survive a save,
+  // which patches in place instead of writing a new file.
+  Bytes bytes = test::PatternBytes(2 * 1024 * 1024);
+  test::WriteFile(path_, bytes);
+  ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+  std::string link = dir_.File("link.gbc");
+  ASSERT_EQ(::link(path_.c_str(), link.c_str()), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+
+  SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
+
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_size, static_cast<off_t>(bytes.size()));
+  test::SetStarters(bytes, {{{1, 2}, {3, 4}, {5, 6}}});
+  EXPECT_EQ(ReadFile(link), bytes);
+}
+
+TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  try {
+    SaveStarters(path_, Texts("9b", "5", "0", "300", "FF", ""));
+    FAIL() << "save accepted bad texts";
+  } catch (const StarterError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Pokémon #1 species \"9b\": type a hexadecimal number from 1 to FF in capital "
+              "letters, such as 9B\n"
+              "Pokémon #2 species \"0\": type a hexadecimal number from 1 to FF in capital "
+              "letters, such as 9B\n"
+              "Pokémon #2 level \"300\": type a whole number from 0 to 255\n"
+              "Pokémon #3 level is empty: type a whole number from 0 to 255");
+    std::vector<FieldRef> expected = {{0, FieldKind::kSpecies},
+                                      {1, FieldKind::kSpecies},
+                                      {1, FieldKind::kLevel},
+                                      {2, FieldKind::kLevel}};
+    EXPECT_EQ(e.fields(), expected);
+  }
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+TEST_F(StarterFileTest, ASpeciesByteZeroLoadsButMustBeChangedBeforeSaving) {
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0, 5}, {0x98, 5}}});
+  StarterTexts texts = LoadStarters(path_);
+  EXPECT_EQ(texts.slots[1].species, "0");
+  std::string message = ErrorOf([&] { SaveStarters(path_, texts); });
+  EXPECT_EQ(message.rfind("Pokémon #2 species \"0\"", 0), 0u) << message;
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+TEST_F(StarterFileTest, TooShortFileIsNeitherReadNorLengthened) {
+  for (std::uint64_t size : {std::uint64_t{0}, std::uint64_t{0x8000}, kMinImageSize - 1}) {
+    Bytes bytes = test::PatternBytes(size);
+    test::WriteFile(path_, bytes);
+    std::string needed = std::to_string(kMinImageSize);
+    std::string load = ErrorOf([&] { LoadStarters(path_); });
+    EXPECT_NE(load.find("is " + std::to_string(size) + " bytes long"), std::string::npos) << load;
+    EXPECT_NE(load.find(needed), std::string::npos) << load;
+    std::string save = ErrorOf([&] { SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1")); });
+    EXPECT_NE(save.find(needed), std::string::npos) << save;
+    EXPECT_EQ(ReadFile(path_), bytes) << "size " << size;
+  }
+}
+
+TEST_F(StarterFileTest, PathsThatAreNotImagesAreRefusedWithTheReason) {
+  struct Case {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {dir_.File("missing.gbc"), "No such file or directory"},
+      {dir_.path(), "Is a directory"},
+      {dir_.File("missing/gold.gbc"), "No such file or directory"},
+  };
+  StarterTexts good = Texts("1", "1", "1", "1", "1", "1");
+  for (const Case& c : cases) {
+    std::string load = ErrorOf([&] { LoadStarters(c.path); });
+    std::string save = ErrorOf([&] { SaveStarters(c.path, good); });
+    for (const std::string& message : {load, save}) {
+      EXPECT_NE(message.find("\"" + c.path + "\""), std::string::npos) << message;
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("missing.gbc"))) << "save created a file";
+}
+
+TEST_F(StarterFileTest, NamedPipeIsRefusedWithoutHanging) {
+  std::string fifo = dir_.File("pipe.gbc");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_NE(ErrorOf([&] { LoadStarters(fifo); }).find("not a regular file"), std::string::npos);
+}
+
+TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
+  if (test::RunningAsRoot()) GTEST_SKIP() << "running as root, where file permissions do not apply";
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  EXPECT_EQ(LoadStarters(path_), Texts("9B", "5", "9E", "5", "98", "5"));
+  std::string save = ErrorOf([&] { SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1")); });
+  EXPECT_NE(save.find("Permission denied"), std::string::npos) << save;
+  EXPECT_EQ(ReadFile(path_), before);
+}
+
+}  // namespace
+}  // namespace tavirn
