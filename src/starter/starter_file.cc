@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "starter/lab_scripts.h"
 #include "starter/starter_error.h"
 
 namespace tavirn {
@@ -80,9 +81,21 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
 
   ImageFile image(path, ImageFile::Mode::kPatch);
+  // The layout was checked at load time, but the file may have been changed
+  // or swapped since; the species bytes beside the commands are only written
+  // while the commands are still there.
+  if (options.update_lab && !LabLayoutHolds(image)) {
+    throw StarterError("The lab scripts in \"" + path +
+                       "\" are not laid out like those of English Gold or Silver, so nothing "
+                       "was saved. Turn off \"Also update the lab's picture, cry and name\" to "
+                       "change only the six starter bytes.");
+  }
   std::size_t written = 0;
-  (void)options;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
+    if (options.update_lab) {
+      WriteLabSpecies(image, i, slots[i].species);
+      written += 3;
+    }
     image.WriteByte(SlotTable[i].species_offset, slots[i].species);
     ++written;
   }

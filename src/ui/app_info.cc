@@ -1,0 +1,26 @@
+#include "ui/app_info.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+
+namespace tavirn {
+
+void SetUpApplication() {
+  QApplication::setApplicationName(kAppName);
+  QApplication::setApplicationDisplayName(kAppName);
+  QApplication::setApplicationVersion(kAppVersion);
+  QApplication::setDesktopFileName("tavirn");
+  QApplication::setWindowIcon(QIcon(":/tavirn.png"));
+}
+
+void ApplyWindowIcon(QWidget* window) { window->setWindowIcon(QIcon(":/tavirn.png")); }
+
+void ApplyFormFont(QWidget* form) {
+  QFont font = form->font();
+  font.setPixelSize(11);
+  form->setFont(font);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,28 @@
+// How the program names itself to the platform and to people.
+
+#ifndef TAVIRN_UI_APP_INFO_H_
+#define TAVIRN_UI_APP_INFO_H_
+
+class QWidget;
+
+namespace tavirn {
+
+inline constexpr char kAppName[] = "Tavirn";
+inline constexpr char kAppVersion[] = "1.00";
+inline constexpr char kAppDescription[] =
+    "Pokémon Gold and Silver (English Version) starting Pokémon changer.";
+inline constexpr char kMessageTitle[] = "Tavirn!";
+
+// Sets the application name, display name, version and window icon.
+void SetUpApplication();
+
+// The icon shared by every window.
+void ApplyWindowIcon(QWidget* window);
+
+// A font small enough for the fixed-size controls: every caption and a
+// three-character value fit their boxes.
+void ApplyFormFont(QWidget* form);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_UI_APP_INFO_H_

@@ -1,0 +1,57 @@
+#include "ui/frmabout.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/app_info.h"
+#include "ui/twips.h"
+
+namespace tavirn {
+
+QString frmabout::NoteText() {
+  return QStringLiteral(
+      "Tavirn is the first program of its developers.\n"
+      "For now it changes the three starting Pokémon of\n"
+      "Pokémon Gold and Silver (English version) and the\n"
+      "level at which each one is handed over.\n"
+      "Type species numbers in hexadecimal with capital\n"
+      "letters, such as 9B. Tavirn checks every field\n"
+      "before it saves: any other text gets a message\n"
+      "naming the field, and nothing is written.\n"
+      "Support for the Pokédex pictures is planned for\n"
+      "the next version.\n");
+}
+
+frmabout::frmabout(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmabout");
+  setWindowTitle("About Tavirn...");
+  ApplyWindowIcon(this);
+  ApplyFormFont(this);
+  setFixedSize(TwipsRect(0, 0, 5025, 3030).size());
+
+  Text1 = new QPlainTextEdit(NoteText(), this);
+  Text1->setObjectName("Text1");
+  Text1->setGeometry(TwipsRect(120, 120, 4095, 2295));
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text1->setTabChangesFocus(true);
+
+  Command1 = new QPushButton("OK", this);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry(TwipsRect(4320, 120, 615, 2295));
+  Command1->setAutoDefault(false);
+  Command1->setDefault(false);
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+  Label1 = new QLabel("Report any bugs to Tavirn's issue tracker", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(TwipsRect(120, 2520, 3495, 255));
+
+  Label2 = new QLabel("Created by the Tavirn developers", this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(TwipsRect(120, 2760, 2895, 255));
+
+  Text1->setFocus();
+}
+
+}  // namespace tavirn

@@ -1,0 +1,328 @@
+#include "ui/zizo_zide.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "starter/image_summary.h"
+#include "starter/species_names.h"
+#include "starter/starter_file.h"
+#include "ui/app_info.h"
+#include "ui/frmabout.h"
+#include "ui/message_box.h"
+#include "ui/twips.h"
+
+namespace tavirn {
+
+namespace {
+
+// The client area below the menu bar, 5775 x 3240 twips.
+constexpr int kClientWidth = 5775;
+constexpr int kClientHeight = 3240;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromCore(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+ZizoZide::ZizoZide(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("ZizoZide");
+  setWindowTitle("Tavirn v1.0");
+  ApplyWindowIcon(this);
+  setAcceptDrops(true);
+  CreateControls();
+  CreateMenus();
+  SetTabOrder();
+  UpdateStatus();
+  // The form has a fixed layout, so the window has a fixed size.
+  adjustSize();
+  setFixedSize(sizeHint());
+  Text1->setFocus();
+}
+
+void ZizoZide::CreateControls() {
+  Client = new QWidget(this);
+  Client->setObjectName("Client");
+  Client->setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  ApplyFormFont(Client);
+  setCentralWidget(Client);
+
+  Frame1 = CreateFrame("Frame1", "Pokémon #1", 120);
+  Label1 = CreateLabel(Frame1, "Label1", "Hex #", TwipsRect(120, 360, 735, 255));
+  Text1 = CreateField(Frame1, "Text1", TwipsRect(840, 240, 615, 285));
+  Label2 = CreateLabel(Frame1, "Label2", "Level", TwipsRect(120, 840, 735, 255));
+  Text2 = CreateField(Frame1, "Text2", TwipsRect(840, 720, 615, 285));
+  Picture1 = CreatePicture(Frame1, "Picture1", ":/picture1.png");
+  SpeciesName1 = CreateSpeciesName(Frame1, "SpeciesName1");
+
+  Frame2 = CreateFrame("Frame2", "Pokémon #2", 2040);
+  Label3 = CreateLabel(Frame2, "Label3", "Hex #", TwipsRect(120, 360, 735, 255));
+  Text3 = CreateField(Frame2, "Text3", TwipsRect(960, 240, 615, 285));
+  Label4 = CreateLabel(Frame2, "Label4", "Level", TwipsRect(120, 840, 735, 255));
+  Text4 = CreateField(Frame2, "Text4", TwipsRect(960, 840, 615, 285));
+  Picture2 = CreatePicture(Frame2, "Picture2", ":/picture2.png");
+  SpeciesName2 = CreateSpeciesName(Frame2, "SpeciesName2");
+
+  Frame3 = CreateFrame("Frame3", "Pokémon #3", 3960);
+  Label8 = CreateLabel(Frame3, "Label8", "Hex #", TwipsRect(120, 360, 735, 255));
+  Text5 = CreateField(Frame3, "Text5", TwipsRect(960, 240, 615, 285));
+  Label7 = CreateLabel(Frame3, "Label7", "Level", TwipsRect(120, 840, 735, 255));
+  Text6 = CreateField(Frame3, "Text6", TwipsRect(960, 840, 615, 285));
+  Picture3 = CreatePicture(Frame3, "Picture3", ":/picture3.png");
+  SpeciesName3 = CreateSpeciesName(Frame3, "SpeciesName3");
+
+  Command1 = CreateButton("Command1", "Save!", 480);
+  Command2 = CreateButton("Command2", "Cancel", 2400);
+  Command3 = CreateButton("Command3", "Exit", 4320);
+  connect(Command1, &QPushButton::clicked, this, &ZizoZide::Save);
+  // Cancel has no action: there is nothing to cancel between commands.
+  connect(Command3, &QPushButton::clicked, this, &ZizoZide::close);
+
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    species_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].species_field));
+    level_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].level_field));
+  }
+  species_names_ = {SpeciesName1, SpeciesName2, SpeciesName3};
+
+  StatusLine = new QLabel(this);
+  StatusLine->setObjectName("StatusLine");
+  StatusLine->setWordWrap(true);
+  StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ApplyFormFont(StatusLine);
+  // Room for three lines, so the longest notes never change the window's size.
+  StatusLine->setFixedSize(Client->width() - 8, StatusLine->fontMetrics().lineSpacing() * 3 + 2);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(StatusLine, 1);
+
+  CommonDialog1 = new QFileDialog(this);
+  CommonDialog1->setObjectName("CommonDialog1");
+  CommonDialog1->setFileMode(QFileDialog::ExistingFile);
+}
+
+void ZizoZide::CreateMenus() {
+  MenuFile = menuBar()->addMenu("&File");
+  MenuFile->setObjectName("MenuFile");
+  MenuFileLoad = MenuFile->addAction("&Load", this, &ZizoZide::Load);
+  MenuFileLoad->setObjectName("MenuFileLoad");
+  MenuFileUpdateLab = MenuFile->addAction("Also update the lab's &picture, cry and name");
+  MenuFileUpdateLab->setObjectName("MenuFileUpdateLab");
+  MenuFileUpdateLab->setCheckable(true);
+  MenuFileUpdateLab->setEnabled(false);  // Until an image with the usual layout is loaded.
+  MenuFileExit = MenuFile->addAction("E&xit", this, &ZizoZide::close);
+  MenuFileExit->setObjectName("MenuFileExit");
+  MenuFile->setToolTipsVisible(true);
+
+  // An item on the menu bar itself, acting when chosen, with no menu.
+  MenuAbout = menuBar()->addAction("About", this, &ZizoZide::ShowAbout);
+  MenuAbout->setObjectName("MenuAbout");
+}
+
+void ZizoZide::SetTabOrder() {
+  QWidget* order[] = {Text1, Text2, Command1, Command2, Text6, Text5, Text3, Text4, Command3};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+QGroupBox* ZizoZide::CreateFrame(const char* name, const char* caption, int left) {
+  auto* frame = new QGroupBox(QString::fromUtf8(caption), Client);
+  frame->setObjectName(name);
+  frame->setGeometry(TwipsRect(left, 120, 1695, 2415));
+  return frame;
+}
+
+QLabel* ZizoZide::CreateLabel(QWidget* frame, const char* name, const char* caption,
+                              QRect geometry) {
+  auto* label = new QLabel(caption, frame);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLineEdit* ZizoZide::CreateField(QWidget* frame, const char* name, QRect geometry) {
+  // Any text may be typed; only the save judges it.
+  auto* field = new QLineEdit(frame);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  // A file dropped on a field loads it, like one dropped anywhere else.
+  field->setAcceptDrops(false);
+  connect(field, &QLineEdit::textChanged, this, &ZizoZide::FieldEdited);
+  return field;
+}
+
+QLabel* ZizoZide::CreatePicture(QWidget* frame, const char* name, const char* resource) {
+  // Drawn at its own 50 x 50 size from the top left corner; the 49-pixel box
+  // cuts off the right and bottom edges.
+  auto* picture = new QLabel(frame);
+  picture->setObjectName(name);
+  picture->setGeometry(TwipsRect(480, 1320, 735, 735));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setPixmap(QPixmap(resource));
+  return picture;
+}
+
+QLabel* ZizoZide::CreateSpeciesName(QWidget* frame, const char* name) {
+  auto* label = new QLabel(frame);
+  label->setObjectName(name);
+  label->setGeometry(TwipsRect(120, 2100, 1455, 255));
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QPushButton* ZizoZide::CreateButton(const char* name, const char* caption, int left) {
+  auto* button = new QPushButton(caption, Client);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, 2760, 855, 375));
+  // No button answers Enter or Escape.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+void ZizoZide::CenterOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+bool ZizoZide::LoadFile(const QString& path) {
+  ImageSummary summary;
+  try {
+    summary = InspectImage(LocalPath(path));
+  } catch (const StarterError& e) {
+    ShowMessage(this, FromCore(e.what()));
+    return false;
+  }
+  ShowTexts(summary.starters);
+  CurrentFile = path;
+  stored_texts_ = summary.starters;
+
+  status_.file_name = QFileInfo(path).fileName();
+  status_.header = summary.header;
+  status_.lab_layout_differs = !summary.lab.layout_holds;
+  status_.lab_notes.clear();
+  for (const std::string& note : LabDisagreements(summary.lab)) {
+    status_.lab_notes << QString::fromStdString(note);
+  }
+  MenuFileUpdateLab->setEnabled(summary.lab.layout_holds);
+  if (!summary.lab.layout_holds) MenuFileUpdateLab->setChecked(false);
+  MenuFileUpdateLab->setToolTip(summary.lab.layout_holds ? QString() : LabLayoutDiffersText());
+  UpdateStatus();
+  return true;
+}
+
+void ZizoZide::OpenAtStart(const QStringList& files) {
+  if (files.isEmpty()) return;
+  status_.ignored_files = static_cast<int>(files.size()) - 1;
+  UpdateStatus();
+  LoadFile(files.first());
+}
+
+void ZizoZide::Load() {
+  // Cancelling the dialog changes nothing: the edits and the loaded file stay.
+  if (CommonDialog1->exec() != QDialog::Accepted) return;
+  const QStringList files = CommonDialog1->selectedFiles();
+  if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
+}
+
+void ZizoZide::Save() {
+  if (CurrentFile.isEmpty()) return;
+  const StarterTexts texts = CurrentTexts();
+  SaveOptions options;
+  options.update_lab = MenuFileUpdateLab->isEnabled() && MenuFileUpdateLab->isChecked();
+  std::size_t written = 0;
+  try {
+    written = SaveStarters(LocalPath(CurrentFile), texts, options);
+  } catch (const StarterError& e) {
+    if (e.fields().empty()) {
+      ShowMessage(this, FromCore(e.what()));
+    } else {
+      ShowMessage(this, "Nothing was saved. Please correct these fields, then save again:\n\n" +
+                            FromCore(e.what()));
+      FocusField(e.fields().front());
+    }
+    return;
+  }
+  stored_texts_ = texts;
+  UpdateStatus();
+  ShowMessage(this, options.update_lab ? QString("Saved! %1 bytes written.").arg(written)
+                                       : QString("Saved!"));
+}
+
+void ZizoZide::ShowAbout() {
+  // Built afresh for every showing, so edits to the note do not survive.
+  frmabout dialog(this);
+  dialog.exec();
+}
+
+void ZizoZide::FieldEdited() {
+  UpdateSpeciesNames();
+  UpdateStatus();
+}
+
+StarterTexts ZizoZide::CurrentTexts() const {
+  StarterTexts texts;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    texts.slots[i].species = species_fields_[i]->text().toStdString();
+    texts.slots[i].level = level_fields_[i]->text().toStdString();
+  }
+  return texts;
+}
+
+void ZizoZide::ShowTexts(const StarterTexts& texts) {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    species_fields_[i]->setText(QString::fromStdString(texts.slots[i].species));
+    level_fields_[i]->setText(QString::fromStdString(texts.slots[i].level));
+  }
+}
+
+void ZizoZide::FocusField(const FieldRef& field) {
+  QLineEdit* edit =
+      field.kind == FieldKind::kSpecies ? species_fields_[field.slot] : level_fields_[field.slot];
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+void ZizoZide::UpdateSpeciesNames() {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    SpeciesNote note = DescribeSpeciesText(species_fields_[i]->text().toStdString());
+    bool problem = note.kind == SpeciesNote::Kind::kInvalid;
+    QLabel* label = species_names_[i];
+    label->setText(QString::fromStdString(note.text));
+    label->setProperty("problem", problem);
+    label->setStyleSheet(problem ? "color: #b3261e;" : "");
+  }
+}
+
+void ZizoZide::UpdateStatus() {
+  status_.unsaved = stored_texts_.has_value() && CurrentTexts() != *stored_texts_;
+  StatusLine->setText(StatusLineText(status_));
+}
+
+void ZizoZide::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void ZizoZide::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  LoadFile(urls.first().toLocalFile());
+}
+
+}  // namespace tavirn

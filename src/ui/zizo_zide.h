@@ -1,0 +1,122 @@
+// The main window: the three starter slots side by side, each in a frame with
+// its species field, level field, picture and species name, and the commands
+// Load, Save, Cancel, Exit and About.
+//
+// The window keeps no logic of its own beyond remembering the loaded file:
+// reading, checking and writing the image are the starter library's.
+
+#ifndef TAVIRN_UI_ZIZO_ZIDE_H_
+#define TAVIRN_UI_ZIZO_ZIDE_H_
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "starter/field_text.h"
+#include "starter/starter_error.h"
+#include "ui/status_line.h"
+
+class QAction;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace tavirn {
+
+class ZizoZide : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit ZizoZide(QWidget* parent = nullptr);
+
+  // Loads `path` as if it had been chosen with File > Load: on failure a
+  // message explains why and nothing in the window changes.
+  bool LoadFile(const QString& path);
+
+  // Loads the first of the files named on the command line and notes in the
+  // status line that the rest were ignored.
+  void OpenAtStart(const QStringList& files);
+
+  // Places the window in the centre of its screen.
+  void CenterOnScreen();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private Q_SLOTS:
+  void Load();
+  void Save();
+  void ShowAbout();
+  void FieldEdited();
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void SetTabOrder();
+  QGroupBox* CreateFrame(const char* name, const char* caption, int left);
+  QLabel* CreateLabel(QWidget* frame, const char* name, const char* caption, QRect geometry);
+  QLineEdit* CreateField(QWidget* frame, const char* name, QRect geometry);
+  QLabel* CreatePicture(QWidget* frame, const char* name, const char* resource);
+  QLabel* CreateSpeciesName(QWidget* frame, const char* name);
+  QPushButton* CreateButton(const char* name, const char* caption, int left);
+
+  StarterTexts CurrentTexts() const;
+  void ShowTexts(const StarterTexts& texts);
+  void FocusField(const FieldRef& field);
+  void UpdateSpeciesNames();
+  void UpdateStatus();
+
+  // Controls, named as the window's objects are named.
+  QWidget* Client = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+  QLineEdit* Text5 = nullptr;
+  QLineEdit* Text6 = nullptr;
+  QLabel* Picture1 = nullptr;
+  QLabel* Picture2 = nullptr;
+  QLabel* Picture3 = nullptr;
+  QLabel* SpeciesName1 = nullptr;
+  QLabel* SpeciesName2 = nullptr;
+  QLabel* SpeciesName3 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QLabel* StatusLine = nullptr;
+  QFileDialog* CommonDialog1 = nullptr;
+  QMenu* MenuFile = nullptr;
+  QAction* MenuFileLoad = nullptr;
+  QAction* MenuFileUpdateLab = nullptr;
+  QAction* MenuFileExit = nullptr;
+  QAction* MenuAbout = nullptr;
+
+  // The fields of each slot, in slot order, bound by the slot table's names.
+  std::array<QLineEdit*, kSlotCount> species_fields_{};
+  std::array<QLineEdit*, kSlotCount> level_fields_{};
+  std::array<QLabel*, kSlotCount> species_names_{};
+
+  // The path of the loaded image; set only by a load that succeeded.
+  QString CurrentFile;
+  // The texts as last loaded or saved, to tell whether there are edits.
+  std::optional<StarterTexts> stored_texts_;
+  StatusFacts status_;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_UI_ZIZO_ZIDE_H_

@@ -1,0 +1,241 @@
+// The commands through the real widgets: Load through the real file dialog,
+// Save with good and bad texts, Cancel, Exit and About.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_answerer.h"
+#include "support/temp_image.h"
+#include "ui/zizo_zide.h"
+
+namespace tavirn {
+
+using test::Bytes;
+using test::ModalAnswerer;
+using test::ReadFile;
+
+namespace {
+
+// Answers the open-file dialog with `path`, or cancels it when `path` is empty.
+std::function<void(QWidget*)> ChooseFile(const QString& path) {
+  return [path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog != nullptr);
+    if (path.isEmpty()) {
+      dialog->reject();
+    } else {
+      // Type the path into the name box and press Enter, as a person would.
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      QVERIFY(name != nullptr);
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+    }
+  };
+}
+
+}  // namespace
+
+class MainWindowCommandsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
+    original_ = test::WriteImage(gold_.toStdString(), {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    window_ = std::make_unique<ZizoZide>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void load_through_the_file_dialog_fills_the_fields() {
+    LoadThroughDialog(gold_);
+    QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void save_with_good_texts_writes_the_bytes_and_says_saved() {
+    LoadThroughDialog(gold_);
+    Field("Text1")->setText("A0");
+    Field("Text2")->setText("50");
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    QCOMPARE(answerer.titles, QStringList({"Tavirn!"}));
+    QCOMPARE(answerer.icons, QList<QMessageBox::Icon>({QMessageBox::Warning}));
+    Bytes expected = original_;
+    expected[0x1800F6] = 0xA0;
+    expected[0x1800F7] = 50;
+    QCOMPARE(ReadFile(gold_.toStdString()), expected);
+  }
+
+  void save_with_bad_texts_names_them_writes_nothing_and_focuses_the_first() {
+    LoadThroughDialog(gold_);
+    Field("Text3")->setText("9e");
+    Field("Text6")->setText("300");
+    Field("Text1")->setFocus();
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains("Pokémon #2 species \"9e\""),
+             qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains("Pokémon #3 level \"300\""));
+    QVERIFY(!answerer.texts[0].contains("Saved!"));
+    QCOMPARE(answerer.titles, QStringList({"Tavirn!"}));
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+    QCOMPARE(window_->focusWidget(), Field("Text3"));
+  }
+
+  void save_before_any_load_does_nothing() {
+    Field("Text1")->setText("9B");
+    ModalAnswerer answerer;
+    Click("Command1");
+    QTest::qWait(30);
+    QCOMPARE(answerer.modal_count, 0);
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void cancelling_the_dialog_keeps_the_edits_and_the_file() {
+    LoadThroughDialog(gold_);
+    Field("Text1")->setText("A0");
+    {
+      ModalAnswerer answerer(ChooseFile(QString()));
+      Action("MenuFileLoad")->trigger();
+      QCOMPARE(answerer.modal_count, 1);
+    }
+    QCOMPARE(Field("Text1")->text(), QString("A0"));
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    QCOMPARE(ReadFile(gold_.toStdString())[0x1800F6], 0xA0);
+  }
+
+  void a_failed_load_changes_nothing() {
+    LoadThroughDialog(gold_);
+    Field("Text1")->setText("A0");
+    QString short_file = QString::fromStdString(dir_->File("short.gbc"));
+    test::WriteFile(short_file.toStdString(), Bytes(100, 0));
+    {
+      ModalAnswerer answerer;
+      QVERIFY(!window_->LoadFile(short_file));
+      QCOMPARE(answerer.texts.size(), 1);
+      QVERIFY2(answerer.texts[0].contains(short_file), qPrintable(answerer.texts[0]));
+      QCOMPARE(answerer.titles, QStringList({"Tavirn!"}));
+    }
+    QCOMPARE(Field("Text1")->text(), QString("A0"));
+    // The image loaded before is still the one a save writes to.
+    ModalAnswerer saved;
+    Click("Command1");
+    QCOMPARE(saved.texts, QStringList({"Saved!"}));
+    QCOMPARE(ReadFile(gold_.toStdString())[0x1800F6], 0xA0);
+    QCOMPARE(ReadFile(short_file.toStdString()), Bytes(100, 0));
+  }
+
+  void after_a_second_load_the_save_writes_the_second_file() {
+    QString silver = QString::fromStdString(dir_->File("silver.gbc"));
+    Bytes second = test::WriteImage(silver.toStdString(), {{{1, 2}, {3, 4}, {5, 6}}});
+    LoadThroughDialog(gold_);
+    LoadThroughDialog(silver);
+    QCOMPARE(Texts(), QStringList({"1", "2", "3", "4", "5", "6"}));
+    Field("Text5")->setText("FF");
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    second[0x180174] = 0xFF;
+    QCOMPARE(ReadFile(silver.toStdString()), second);
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void cancel_button_does_nothing() {
+    LoadThroughDialog(gold_);
+    Field("Text2")->setText("77");
+    ModalAnswerer answerer;
+    Click("Command2");
+    QTest::qWait(30);
+    QCOMPARE(answerer.modal_count, 0);
+    QCOMPARE(Field("Text2")->text(), QString("77"));
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void exit_ends_without_asking_or_writing_data() {
+    QTest::addColumn<bool>("from_menu");
+    QTest::newRow("button") << false;
+    QTest::newRow("menu") << true;
+  }
+  void exit_ends_without_asking_or_writing() {
+    QFETCH(bool, from_menu);
+    LoadThroughDialog(gold_);
+    Field("Text1")->setText("A0");
+    ModalAnswerer answerer;
+    if (from_menu) {
+      Action("MenuFileExit")->trigger();
+    } else {
+      Click("Command3");
+    }
+    QVERIFY(!window_->isVisible());
+    QCOMPARE(answerer.modal_count, 0);
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void about_is_modal_and_fresh_each_time() {
+    QString first_note;
+    bool main_window_blocked = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+      QCOMPARE(modal->objectName(), QString("frmabout"));
+      main_window_blocked =
+          QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
+      auto* note = modal->findChild<QPlainTextEdit*>("Text1");
+      if (first_note.isEmpty()) {
+        first_note = note->toPlainText();
+        note->setPlainText("typed over");
+      } else {
+        QCOMPARE(note->toPlainText(), first_note);
+      }
+      modal->findChild<QPushButton*>("Command1")->click();
+    });
+    Action("MenuAbout")->trigger();
+    QVERIFY(main_window_blocked);
+    Action("MenuAbout")->trigger();
+    QCOMPARE(answerer.modal_count, 2);
+    QVERIFY(!first_note.isEmpty());
+    QVERIFY2(window_->findChild<QWidget*>("frmabout") == nullptr, "dialog discarded");
+  }
+
+ private:
+  void LoadThroughDialog(const QString& path) {
+    ModalAnswerer answerer(ChooseFile(path));
+    Action("MenuFileLoad")->trigger();
+    QCOMPARE(answerer.modal_count, 1);
+  }
+  QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(name); }
+  QAction* Action(const char* name) { return window_->findChild<QAction*>(name); }
+  void Click(const char* name) {
+    QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+  QStringList Texts() {
+    QStringList texts;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
+      texts << Field(name)->text();
+    }
+    return texts;
+  }
+
+  std::unique_ptr<test::TempDir> dir_;
+  QString gold_;
+  Bytes original_;
+  std::unique_ptr<ZizoZide> window_;
+};
+
+}  // namespace tavirn
+
+QTEST_MAIN(tavirn::MainWindowCommandsTest)
+#include "main_window_commands_test.moc"

@@ -1,0 +1,55 @@
+// Answers the modal dialogs and message boxes a command opens, from inside
+// their own event loops, so tests can drive the real widgets.
+
+#ifndef TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
+#define TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+namespace tavirn::test {
+
+class ModalAnswerer {
+ public:
+  // `answer` is called once for every modal widget that appears; the default
+  // presses OK on message boxes after noting their text, title and icon.
+  explicit ModalAnswerer(std::function<void(QWidget*)> answer = {}) : answer_(std::move(answer)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+  }
+
+  QStringList texts;   // Text of each message box, in order.
+  QStringList titles;  // Title of each message box.
+  QList<QMessageBox::Icon> icons;
+  int modal_count = 0;  // Every modal widget answered, boxes included.
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == last_ || !modal->isVisible()) return;
+    last_ = modal;
+    ++modal_count;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      texts << box->text();
+      titles << box->windowTitle();
+      icons << box->icon();
+      if (!answer_) {
+        box->button(QMessageBox::Ok)->click();
+        return;
+      }
+    }
+    if (answer_) answer_(modal);
+  }
+
+  std::function<void(QWidget*)> answer_;
+  QTimer timer_;
+  QPointer<QWidget> last_;
+};
+
+}  // namespace tavirn::test
+
+#endif  // TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
