@@ -36,8 +36,6 @@ std::string Advice(int error, ImageFile::Mode mode) {
   }
 }
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
 }  // namespace
 
 ImageFile::ImageFile(const std::string& path, Mode mode) : path_(path), mode_(mode) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavirn {
@@ -34,6 +35,16 @@ class StarterError : public std::runtime_error {
  private:
   std::vector<FieldRef> fields_;
 };
+
+// `text` in double quotes, as file names and field texts appear in messages.
+inline std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '"';
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 }  // namespace tavirn
 

@@ -10,8 +10,6 @@ namespace tavirn {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 // "Pokémon #1 species "9b"" or "Pokémon #1 species is empty".
 std::string FieldLead(std::size_t slot, std::string_view field, std::string_view text) {
   std::string lead = std::string(SlotTable[slot].caption) + " " + std::string(field);
@@ -85,8 +83,8 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
   // or swapped since; the species bytes beside the commands are only written
   // while the commands are still there.
   if (options.update_lab && !LabLayoutHolds(image)) {
-    throw StarterError("The lab scripts in \"" + path +
-                       "\" are not laid out like those of English Gold or Silver, so nothing "
+    throw StarterError("The lab scripts in " + Quoted(path) +
+                       " are not laid out like those of English Gold or Silver, so nothing "
                        "was saved. Turn off \"Also update the lab's picture, cry and name\" to "
                        "change only the six starter bytes.");
   }

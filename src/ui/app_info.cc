@@ -9,7 +9,9 @@ namespace tavirn {
 
 void SetUpApplication() {
   QApplication::setApplicationName(kAppName);
-  QApplication::setApplicationDisplayName(kAppName);
+  // The display name is left to fall back on the application name: set
+  // explicitly, Qt appends it to every window title on Linux, which would
+  // turn "Tavirn v1.0" into "Tavirn v1.0 — Tavirn".
   QApplication::setApplicationVersion(kAppVersion);
   QApplication::setDesktopFileName("tavirn");
   QApplication::setWindowIcon(QIcon(":/tavirn.png"));

@@ -13,7 +13,8 @@ inline constexpr char kAppDescription[] =
     "Pokémon Gold and Silver (English Version) starting Pokémon changer.";
 inline constexpr char kMessageTitle[] = "Tavirn!";
 
-// Sets the application name, display name, version and window icon.
+// Sets the application name (which is also its display name), version,
+// desktop entry and window icon.
 void SetUpApplication();
 
 // The icon shared by every window.

@@ -10,17 +10,18 @@
 namespace tavirn {
 
 QString frmabout::NoteText() {
+  // One paragraph for each point; the box wraps the lines.
   return QStringLiteral(
       "Tavirn is the first program of its developers.\n"
-      "For now it changes the three starting Pokémon of\n"
-      "Pokémon Gold and Silver (English version) and the\n"
-      "level at which each one is handed over.\n"
-      "Type species numbers in hexadecimal with capital\n"
-      "letters, such as 9B. Tavirn checks every field\n"
-      "before it saves: any other text gets a message\n"
-      "naming the field, and nothing is written.\n"
-      "Support for the Pokédex pictures is planned for\n"
-      "the next version.\n");
+      "\n"
+      "For now it changes the three starting Pokémon of Pokémon Gold and Silver (English "
+      "version) and the level at which each one is handed over.\n"
+      "\n"
+      "Type species numbers in hexadecimal with capital letters, such as 9B. Tavirn checks "
+      "every field before it saves: any other text gets a message naming the field, and "
+      "nothing is written.\n"
+      "\n"
+      "Support for the Pokédex pictures is planned for the next version.\n");
 }
 
 frmabout::frmabout(QWidget* parent) : QDialog(parent) {
