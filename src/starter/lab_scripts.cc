@@ -18,7 +18,7 @@ struct Expected {
 
 constexpr Expected kLayout[] = {
     {kPictureCommand, 0x55}, {kCryCommand, 0x83},
-    {kCryCommand + 3, 0x00},  // High byte of the 16-bit cry number.
+    {kCryCommand + 2, 0x00},  // High byte of the 16-bit cry number.
     {kNameCommand, 0x40},    {kGiveCommand, 0x2D},
 };
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -48,9 +49,7 @@ ZizoZide::ZizoZide(QWidget* parent) : QMainWindow(parent) {
   CreateMenus();
   SetTabOrder();
   UpdateStatus();
-  // The form has a fixed layout, so the window has a fixed size.
-  adjustSize();
-  setFixedSize(sizeHint());
+  FitStatusLine();
   Text1->setFocus();
 }
 
@@ -103,8 +102,7 @@ void ZizoZide::CreateControls() {
   StatusLine->setWordWrap(true);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ApplyFormFont(StatusLine);
-  // Room for three lines, so the longest notes never change the window's size.
-  StatusLine->setFixedSize(Client->width() - 8, StatusLine->fontMetrics().lineSpacing() * 3 + 2);
+  StatusLine->setFixedWidth(Client->width() - 8);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(StatusLine, 1);
 
@@ -222,6 +220,7 @@ bool ZizoZide::LoadFile(const QString& path) {
   if (!summary.lab.layout_holds) MenuFileUpdateLab->setChecked(false);
   MenuFileUpdateLab->setToolTip(summary.lab.layout_holds ? QString() : LabLayoutDiffersText());
   UpdateStatus();
+  FitStatusLine();
   return true;
 }
 
@@ -229,6 +228,7 @@ void ZizoZide::OpenAtStart(const QStringList& files) {
   if (files.isEmpty()) return;
   status_.ignored_files = static_cast<int>(files.size()) - 1;
   UpdateStatus();
+  FitStatusLine();
   LoadFile(files.first());
 }
 
@@ -311,6 +311,19 @@ void ZizoZide::UpdateSpeciesNames() {
 void ZizoZide::UpdateStatus() {
   status_.unsaved = stored_texts_.has_value() && CurrentTexts() != *stored_texts_;
   StatusLine->setText(StatusLineText(status_));
+}
+
+void ZizoZide::FitStatusLine() {
+  // Tall enough for the text with "unsaved changes" added, so typing never
+  // changes the window's size; only loading another image may. The form
+  // above keeps its place and the window has a fixed size.
+  StatusFacts edited = status_;
+  edited.unsaved = !edited.file_name.isEmpty();
+  QRect needed = StatusLine->fontMetrics().boundingRect(QRect(0, 0, StatusLine->width(), 10000),
+                                                        Qt::TextWordWrap, StatusLineText(edited));
+  StatusLine->setFixedHeight(needed.height() + 2);
+  layout()->invalidate();
+  setFixedSize(sizeHint());
 }
 
 void ZizoZide::dragEnterEvent(QDragEnterEvent* event) {

@@ -70,6 +70,7 @@ class ZizoZide : public QMainWindow {
   void FocusField(const FieldRef& field);
   void UpdateSpeciesNames();
   void UpdateStatus();
+  void FitStatusLine();
 
   // Controls, named as the window's objects are named.
   QWidget* Client = nullptr;

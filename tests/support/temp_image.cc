@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "starter/cartridge_header.h"
+#include "starter/lab_scripts.h"
 
 namespace tavirn::test {
 
@@ -37,6 +41,37 @@ void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots)
     bytes.at(SlotTable[i].species_offset) = slots[i].species;
     bytes.at(SlotTable[i].level_offset) = slots[i].level;
   }
+}
+
+void SetHeader(Bytes& bytes, const std::string& title, const std::string& code) {
+  std::string padded = title;
+  padded.resize(kTitleLength, '\0');
+  std::copy(padded.begin(), padded.end(), bytes.begin() + kTitleOffset);
+  std::copy(code.begin(), code.end(), bytes.begin() + kGameCodeOffset);
+}
+
+void SetLabScripts(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots) {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    std::uint8_t* script = bytes.data() + kLabScriptOffsets[i];
+    std::uint8_t species = slots[i].species;
+    script[kPictureCommand] = 0x55;
+    script[kPictureCommand + 1] = species;
+    script[kCryCommand] = 0x83;
+    script[kCryCommand + 1] = species;
+    script[kCryCommand + 2] = 0x00;
+    script[kNameCommand] = 0x40;
+    script[kNameCommand + 1] = species;
+    script[kGiveCommand] = 0x2D;
+    script[kGiveCommand + 1] = species;
+    script[kGiveCommand + 2] = slots[i].level;
+  }
+}
+
+Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
+  Bytes bytes = PatternBytes(kMinImageSize);
+  SetHeader(bytes, "POKEMON_GLD", "AAUE");
+  SetLabScripts(bytes, slots);
+  return bytes;
 }
 
 Bytes ReadFile(const std::string& path) {

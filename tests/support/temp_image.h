@@ -37,6 +37,16 @@ Bytes PatternBytes(std::size_t size);
 // Sets the species and level bytes of the three slots.
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
 
+// Writes a cartridge title (zero-padded to 11 bytes) and a 4-byte game code.
+void SetHeader(Bytes& bytes, const std::string& title, const std::string& code);
+
+// Lays out the three lab scripts as English Gold and Silver have them, each
+// naming its species in all four places and handing it over at `level`.
+void SetLabScripts(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
+
+// A minimum-size English Gold image with consistent lab scripts.
+Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
+
 Bytes ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const Bytes& bytes);
 

@@ -29,10 +29,13 @@ std::function<void(QWidget*)> ChooseFile(const QString& path) {
     if (path.isEmpty()) {
       dialog->reject();
     } else {
-      // Type the path into the name box and press Enter, as a person would.
+      // Go to the file's folder, type its name and press Enter, as a person would.
+      QFileInfo file(path);
+      dialog->setDirectory(file.absolutePath());
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       QVERIFY(name != nullptr);
-      name->setText(path);
+      name->clear();
+      QTest::keyClicks(name, file.fileName());
       QTest::keyClick(name, Qt::Key_Return);
     }
   };

@@ -1,0 +1,184 @@
+// Other ways in: a file named at start and a file dropped on the window load
+// exactly as File > Load does, failures included. And the option that also
+// updates the lab's picture, cry and name.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_answerer.h"
+#include "support/temp_image.h"
+#include "ui/zizo_zide.h"
+
+namespace tavirn {
+
+using test::Bytes;
+
+class WindowOpenAndLabTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
+    original_ = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    test::WriteFile(gold_.toStdString(), original_);
+    window_ = std::make_unique<ZizoZide>();
+    window_->show();
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void ways_in_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("drop") << "drop";
+  }
+  void ways_in() {
+    QFETCH(QString, way);
+    auto open = [&](const QStringList& files) {
+      if (way == "drop") {
+        Drop(files.first());
+      } else {
+        window_->OpenAtStart(files);
+      }
+    };
+    // A good file loads.
+    {
+      test::ModalAnswerer answerer;
+      open({gold_});
+      QTest::qWait(20);
+      QCOMPARE(answerer.modal_count, 0);
+    }
+    QCOMPARE(Field("Text1")->text(), QString("9B"));
+    QVERIFY(Status().startsWith("gold.gbc — Pokémon Gold (English)"));
+
+    // A missing file gets the Load command's message and changes nothing.
+    Field("Text1")->setText("A0");
+    QString missing = QString::fromStdString(dir_->File("missing.gbc"));
+    test::ModalAnswerer answerer;
+    open({missing});
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains(missing), qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains("No such file or directory"));
+    QCOMPARE(answerer.titles, QStringList({"Tavirn!"}));
+    QCOMPARE(Field("Text1")->text(), QString("A0"));
+    QVERIFY(!QFile::exists(missing));
+  }
+
+  void further_files_on_the_command_line_are_ignored_and_said_so() {
+    QString other = QString::fromStdString(dir_->File("other.gbc"));
+    test::WriteImage(other.toStdString(), {{{1, 1}, {2, 2}, {3, 3}}});
+    window_->OpenAtStart({gold_, other, other});
+    QCOMPARE(Field("Text1")->text(), QString("9B"));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). The 2 other files named at "
+                               "start were ignored"));
+  }
+
+  void dropping_something_that_is_not_a_file_does_nothing() {
+    QMimeData data;
+    data.setText("9B");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+  }
+
+  void lab_option_is_off_at_start_and_follows_the_image() {
+    QAction* option = Option();
+    QVERIFY(option->isCheckable());
+    QVERIFY(!option->isChecked());
+    QVERIFY(!option->isEnabled());  // Nothing loaded yet.
+    QVERIFY(window_->LoadFile(gold_));
+    QVERIFY(option->isEnabled());
+    QVERIFY(!option->isChecked());
+    QVERIFY(option->toolTip().isEmpty() || !option->toolTip().contains("differently"));
+
+    Bytes odd = original_;
+    odd[0x180108 + 36] = 0x41;  // Slot 2's name command is something else.
+    QString odd_path = QString::fromStdString(dir_->File("odd.gbc"));
+    test::WriteFile(odd_path.toStdString(), odd);
+    option->setChecked(true);
+    QVERIFY(window_->LoadFile(odd_path));
+    QVERIFY(!option->isEnabled());
+    QVERIFY(!option->isChecked());
+    QVERIFY(option->toolTip().contains("laid out differently"));
+    QVERIFY(
+        Status().contains("laid out differently, so only the six starter bytes can be changed"));
+
+    // A save of that image writes the six starter bytes and nothing of the scripts.
+    Field("Text3")->setText("19");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    odd[0x180138] = 0x19;
+    QCOMPARE(test::ReadFile(odd_path.toStdString()), odd);
+  }
+
+  void lab_option_writes_fifteen_bytes_and_says_so() {
+    QVERIFY(window_->LoadFile(gold_));
+    Option()->setChecked(true);
+    Field("Text1")->setText("19");
+    Field("Text2")->setText("6");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written."}));
+    Bytes expected = test::GoldImageBytes({{{0x19, 6}, {0x9E, 5}, {0x98, 5}}});
+    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+  }
+
+  void lab_layout_changed_after_load_stops_the_save() {
+    QVERIFY(window_->LoadFile(gold_));
+    Option()->setChecked(true);
+    Bytes changed = original_;
+    changed[0x1800C6 + 11] = 0x00;  // Another program rewrote the picture command.
+    test::WriteFile(gold_.toStdString(), changed);
+    Field("Text1")->setText("19");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains("nothing was saved"), qPrintable(answerer.texts[0]));
+    QCOMPARE(test::ReadFile(gold_.toStdString()), changed);
+  }
+
+  void disagreeing_lab_bytes_are_noted_after_load() {
+    Bytes six_byte_edit = original_;
+    six_byte_edit[0x180138] = 0x19;
+    test::WriteFile(gold_.toStdString(), six_byte_edit);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 2: the lab shows 9E but "
+                               "hands over 19"));
+  }
+
+ private:
+  void Drop(const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QPoint where = window_->findChild<QWidget*>("Text1")->mapTo(window_.get(), QPoint(2, 2));
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+  }
+  QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(name); }
+  QAction* Option() { return window_->findChild<QAction*>("MenuFileUpdateLab"); }
+  QString Status() { return window_->findChild<QLabel*>("StatusLine")->text(); }
+  void Click(const char* name) {
+    QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+
+  std::unique_ptr<test::TempDir> dir_;
+  QString gold_;
+  Bytes original_;
+  std::unique_ptr<ZizoZide> window_;
+};
+
+}  // namespace tavirn
+
+QTEST_MAIN(tavirn::WindowOpenAndLabTest)
+#include "window_open_and_lab_test.moc"

@@ -1,0 +1,168 @@
+// What the window tells about the image: the species name under each slot
+// and the status line after a load, an edit and a save.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_answerer.h"
+#include "support/temp_image.h"
+#include "ui/status_line.h"
+#include "ui/zizo_zide.h"
+
+namespace tavirn {
+
+class WindowStatusTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    dir_ = std::make_unique<test::TempDir>();
+    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
+    test::WriteFile(gold_.toStdString(), test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}}));
+    window_ = std::make_unique<ZizoZide>();
+    window_->show();
+  }
+  void cleanup() {
+    window_.reset();
+    dir_.reset();
+  }
+
+  void species_name_follows_the_typing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("name") << "9B"
+                          << "Cyndaquil" << false;
+    QTest::newRow("egg") << "FD"
+                         << "Egg" << false;
+    QTest::newRow("no species") << "FC"
+                                << "not a species" << false;
+    QTest::newRow("lower case") << "9b"
+                                << "capitals, 1 to FF" << true;
+    QTest::newRow("zero") << "0"
+                          << "capitals, 1 to FF" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+  }
+  void species_name_follows_the_typing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, problem);
+    const char* fields[] = {"Text1", "Text3", "Text5"};
+    const char* names[] = {"SpeciesName1", "SpeciesName2", "SpeciesName3"};
+    for (int i = 0; i < 3; ++i) {
+      auto* field = window_->findChild<QLineEdit*>(fields[i]);
+      auto* name = window_->findChild<QLabel*>(names[i]);
+      field->setText("1");  // Start from something else so the change shows.
+      field->clear();
+      QTest::keyClicks(field, typed);
+      QCOMPARE(name->text(), shown);
+      QCOMPARE(name->property("problem").toBool(), problem);
+      QCOMPARE(name->styleSheet().contains("color"), problem);
+      QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+    }
+  }
+
+  void longest_species_name_fits() {
+    auto* field = window_->findChild<QLineEdit*>("Text1");
+    auto* name = window_->findChild<QLabel*>("SpeciesName1");
+    for (const char* text : {"1F", "20", "53", "7A", "B3", "FA"}) {
+      field->setText(text);
+      QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(),
+               qPrintable(name->text()));
+    }
+  }
+
+  void status_line_text_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("ignored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("gold") << "POKEMON_GLD"
+                          << "AAUE" << false << 0 << "gold.gbc — Pokémon Gold (English)";
+    QTest::newRow("silver, edited")
+        << "POKEMON_SLV"
+        << "AAXE" << true << 0 << "gold.gbc — Pokémon Silver (English) — unsaved changes";
+    QTest::newRow("crystal")
+        << "PM_CRYSTAL"
+        << "BYTE" << false << 0
+        << "gold.gbc — not an English Gold or Silver image (header \"PM_CRYSTAL\"): its starters "
+           "may be stored elsewhere";
+    QTest::newRow("more files named") << "POKEMON_GLD"
+                                      << "AAUE" << false << 2
+                                      << "gold.gbc — Pokémon Gold (English). The 2 other files "
+                                         "named at start were ignored";
+  }
+  void status_line_text() {
+    QFETCH(QString, title);
+    QFETCH(QString, code);
+    QFETCH(bool, unsaved);
+    QFETCH(int, ignored);
+    QFETCH(QString, expected);
+    StatusFacts facts;
+    facts.file_name = "gold.gbc";
+    facts.header = {title.toStdString(), code.toStdString()};
+    facts.unsaved = unsaved;
+    facts.ignored_files = ignored;
+    QCOMPARE(StatusLineText(facts), expected);
+  }
+
+  void status_line_after_load_edit_and_save() {
+    auto* status = window_->findChild<QLabel*>("StatusLine");
+    QCOMPARE(status->text(), QString("Choose File > Load to open a Gold or Silver image"));
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+
+    auto* level = window_->findChild<QLineEdit*>("Text2");
+    level->setText("50");
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English) — unsaved changes"));
+    level->setText("5");  // Back to what the file holds: nothing to save.
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+
+    level->setText("50");
+    test::ModalAnswerer answerer;
+    QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    // A save with edits the file refused keeps them unsaved.
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+    level->setText("500");
+    QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English) — unsaved changes"));
+  }
+
+  void status_line_fits_its_longest_text() {
+    // Another game's header, lab bytes that disagree in every slot and a long
+    // name: the status line grows to hold it all, below the unchanged form.
+    test::Bytes bytes = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    test::SetHeader(bytes, "PM_CRYSTAL", "BYTE");
+    test::SetStarters(bytes, {{{0x19, 5}, {0x01, 5}, {0xFD, 5}}});
+    QString path = QString::fromStdString(dir_->File("a rather long file name for an image.gbc"));
+    test::WriteFile(path.toStdString(), bytes);
+    QVERIFY(window_->LoadFile(path));
+    window_->findChild<QLineEdit*>("Text2")->setText("6");
+
+    auto* status = window_->findChild<QLabel*>("StatusLine");
+    QVERIFY(status->text().endsWith("Slot 3: the lab shows 98 but hands over FD"));
+    QVERIFY(status->text().contains("unsaved changes"));
+    QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 1000),
+                                                      Qt::TextWordWrap, status->text());
+    QVERIFY2(needed.height() <= status->height(), qPrintable(status->text()));
+    QCOMPARE(window_->centralWidget()->size(), QSize(385, 216));
+    QVERIFY(status->mapTo(window_.get(), QPoint(0, 0)).y() >=
+            window_->centralWidget()->geometry().bottom());
+    QVERIFY(status->mapTo(window_.get(), QPoint(0, status->height())).y() <= window_->height());
+  }
+
+ private:
+  std::unique_ptr<test::TempDir> dir_;
+  QString gold_;
+  std::unique_ptr<ZizoZide> window_;
+};
+
+}  // namespace tavirn
+
+QTEST_MAIN(tavirn::WindowStatusTest)
+#include "window_status_test.moc"
