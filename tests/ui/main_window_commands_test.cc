@@ -10,8 +10,7 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
-#include "support/temp_image.h"
-#include "ui/zizo_zide.h"
+#include "window_fixture.h"
 
 namespace tavirn {
 
@@ -43,22 +42,17 @@ std::function<void(QWidget*)> ChooseFile(const QString& path) {
 
 }  // namespace
 
-class MainWindowCommandsTest : public QObject {
+class MainWindowCommandsTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
   void init() {
-    dir_ = std::make_unique<test::TempDir>();
-    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
-    original_ = test::WriteImage(gold_.toStdString(), {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-    window_ = std::make_unique<ZizoZide>();
-    window_->show();
+    Bytes image = test::PatternBytes(kMinImageSize);
+    test::SetStarters(image, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    SetUpWindow(image);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void cleanup() { TearDownWindow(); }
 
   void load_through_the_file_dialog_fills_the_fields() {
     LoadThroughDialog(gold_);
@@ -219,23 +213,6 @@ class MainWindowCommandsTest : public QObject {
     Action("MenuFileLoad")->trigger();
     QCOMPARE(answerer.modal_count, 1);
   }
-  QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(name); }
-  QAction* Action(const char* name) { return window_->findChild<QAction*>(name); }
-  void Click(const char* name) {
-    QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
-  QStringList Texts() {
-    QStringList texts;
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
-      texts << Field(name)->text();
-    }
-    return texts;
-  }
-
-  std::unique_ptr<test::TempDir> dir_;
-  QString gold_;
-  Bytes original_;
-  std::unique_ptr<ZizoZide> window_;
 };
 
 }  // namespace tavirn

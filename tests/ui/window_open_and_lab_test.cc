@@ -10,29 +10,18 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
-#include "support/temp_image.h"
-#include "ui/zizo_zide.h"
+#include "window_fixture.h"
 
 namespace tavirn {
 
 using test::Bytes;
 
-class WindowOpenAndLabTest : public QObject {
+class WindowOpenAndLabTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() {
-    dir_ = std::make_unique<test::TempDir>();
-    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
-    original_ = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-    test::WriteFile(gold_.toStdString(), original_);
-    window_ = std::make_unique<ZizoZide>();
-    window_->show();
-  }
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void init() { SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}})); }
+  void cleanup() { TearDownWindow(); }
 
   void ways_in_data() {
     QTest::addColumn<QString>("way");
@@ -165,17 +154,7 @@ class WindowOpenAndLabTest : public QObject {
     QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window_.get(), &drop);
   }
-  QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(name); }
-  QAction* Option() { return window_->findChild<QAction*>("MenuFileUpdateLab"); }
-  QString Status() { return window_->findChild<QLabel*>("StatusLine")->text(); }
-  void Click(const char* name) {
-    QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
-
-  std::unique_ptr<test::TempDir> dir_;
-  QString gold_;
-  Bytes original_;
-  std::unique_ptr<ZizoZide> window_;
+  QAction* Option() { return Action("MenuFileUpdateLab"); }
 };
 
 }  // namespace tavirn

@@ -7,27 +7,17 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
-#include "support/temp_image.h"
 #include "ui/status_line.h"
-#include "ui/zizo_zide.h"
+#include "window_fixture.h"
 
 namespace tavirn {
 
-class WindowStatusTest : public QObject {
+class WindowStatusTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() {
-    dir_ = std::make_unique<test::TempDir>();
-    gold_ = QString::fromStdString(dir_->File("gold.gbc"));
-    test::WriteFile(gold_.toStdString(), test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}}));
-    window_ = std::make_unique<ZizoZide>();
-    window_->show();
-  }
-  void cleanup() {
-    window_.reset();
-    dir_.reset();
-  }
+  void init() { SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}})); }
+  void cleanup() { TearDownWindow(); }
 
   void species_name_follows_the_typing_data() {
     QTest::addColumn<QString>("typed");
@@ -155,11 +145,6 @@ class WindowStatusTest : public QObject {
             window_->centralWidget()->geometry().bottom());
     QVERIFY(status->mapTo(window_.get(), QPoint(0, status->height())).y() <= window_->height());
   }
-
- private:
-  std::unique_ptr<test::TempDir> dir_;
-  QString gold_;
-  std::unique_ptr<ZizoZide> window_;
 };
 
 }  // namespace tavirn
