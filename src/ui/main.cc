@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "ui/app_info.h"
 #include "ui/zizo_zide.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
   tavirn::ZizoZide window;
   window.show();
   window.CenterOnScreen();
-  window.OpenAtStart(files);
+  // Opened once the event loop runs, so the window is on screen first and a
+  // message about the file appears over it.
+  QTimer::singleShot(0, &window, [&window, files] { window.OpenAtStart(files); });
   return app.exec();
 }

@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStatusBar>
 #include <QWidget>
 
 #include "starter/image_summary.h"
@@ -54,11 +53,14 @@ ZizoZide::ZizoZide(QWidget* parent) : QMainWindow(parent) {
 }
 
 void ZizoZide::CreateControls() {
-  Client = new QWidget(this);
+  // Below the menu bar: the form at its fixed size, then the status line.
+  Form = new QWidget(this);
+  Form->setObjectName("Form");
+  setCentralWidget(Form);
+  Client = new QWidget(Form);
   Client->setObjectName("Client");
-  Client->setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  Client->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight));
   ApplyFormFont(Client);
-  setCentralWidget(Client);
 
   Frame1 = CreateFrame("Frame1", "Pokémon #1", 120);
   Label1 = CreateLabel(Frame1, "Label1", "Hex #", TwipsRect(120, 360, 735, 255));
@@ -97,14 +99,13 @@ void ZizoZide::CreateControls() {
   }
   species_names_ = {SpeciesName1, SpeciesName2, SpeciesName3};
 
-  StatusLine = new QLabel(this);
+  StatusLine = new QLabel(Form);
   StatusLine->setObjectName("StatusLine");
   StatusLine->setWordWrap(true);
   StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StatusLine->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  StatusLine->setMargin(3);
   ApplyFormFont(StatusLine);
-  StatusLine->setFixedWidth(Client->width() - 8);
-  statusBar()->setSizeGripEnabled(false);
-  statusBar()->addWidget(StatusLine, 1);
 
   CommonDialog1 = new QFileDialog(this);
   CommonDialog1->setObjectName("CommonDialog1");
@@ -319,9 +320,15 @@ void ZizoZide::FitStatusLine() {
   // above keeps its place and the window has a fixed size.
   StatusFacts edited = status_;
   edited.unsaved = !edited.file_name.isEmpty();
-  QRect needed = StatusLine->fontMetrics().boundingRect(QRect(0, 0, StatusLine->width(), 10000),
+  // Placed by hand rather than by a layout, so the sizes are known at once.
+  StatusLine->setGeometry(0, Client->height(), Client->width(), 100);
+  QRect room = StatusLine->contentsRect();
+  room.adjust(StatusLine->margin(), 0, -StatusLine->margin(), 0);
+  QRect needed = StatusLine->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
                                                         Qt::TextWordWrap, StatusLineText(edited));
-  StatusLine->setFixedHeight(needed.height() + 2);
+  int height = needed.height() + StatusLine->height() - room.height() + 2 * StatusLine->margin();
+  StatusLine->setGeometry(0, Client->height(), Client->width(), height);
+  Form->setFixedSize(Client->width(), Client->height() + height);
   layout()->invalidate();
   setFixedSize(sizeHint());
 }

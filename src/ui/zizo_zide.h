@@ -73,7 +73,8 @@ class ZizoZide : public QMainWindow {
   void FitStatusLine();
 
   // Controls, named as the window's objects are named.
-  QWidget* Client = nullptr;
+  QWidget* Form = nullptr;    // Holds the client area and the status line.
+  QWidget* Client = nullptr;  // The fixed form of the window's controls.
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   QGroupBox* Frame3 = nullptr;

@@ -91,7 +91,10 @@ class MainWindowLayoutTest : public QObject {
 
   void window_size_and_title() {
     QCOMPARE(window_->windowTitle(), QString("Tavirn v1.0"));
-    QCOMPARE(window_->centralWidget()->size(), QSize(385, 216));
+    // The client area starts right below the menu bar.
+    auto* client = window_->findChild<QWidget*>("Client");
+    QCOMPARE(client->geometry(), QRect(0, 0, 385, 216));
+    QCOMPARE(client->parentWidget(), window_->centralWidget());
     QVERIFY(!window_->windowIcon().isNull());
     // Six labels in all, none numbered 5 or 6.
     QVERIFY(window_->findChild<QWidget*>("Label5") == nullptr);

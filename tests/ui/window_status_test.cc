@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -137,13 +138,17 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     auto* status = window_->findChild<QLabel*>("StatusLine");
     QVERIFY(status->text().endsWith("Slot 3: the lab shows 98 but hands over FD"));
     QVERIFY(status->text().contains("unsaved changes"));
-    QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 1000),
+    int margin = status->margin();
+    QRect room = status->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1000),
                                                       Qt::TextWordWrap, status->text());
-    QVERIFY2(needed.height() <= status->height(), qPrintable(status->text()));
-    QCOMPARE(window_->centralWidget()->size(), QSize(385, 216));
-    QVERIFY(status->mapTo(window_.get(), QPoint(0, 0)).y() >=
-            window_->centralWidget()->geometry().bottom());
+    QVERIFY2(needed.height() <= room.height(), qPrintable(status->text()));
+    // The grown status line sits below the form, inside the window, at once.
+    auto* client = window_->findChild<QWidget*>("Client");
+    QCOMPARE(client->geometry(), QRect(0, 0, 385, 216));
+    QCOMPARE(status->y(), 216);
     QVERIFY(status->mapTo(window_.get(), QPoint(0, status->height())).y() <= window_->height());
+    QVERIFY(window_->height() >= window_->menuBar()->height() + 216 + status->height());
   }
 };
 
