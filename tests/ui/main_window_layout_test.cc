@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "ui/app_info.h"
 #include "ui/frmabout.h"
 #include "ui/zizo_zide.h"
 
@@ -87,6 +88,14 @@ class MainWindowLayoutTest : public QObject {
       QCOMPARE(field->maxLength(), 32767);  // Qt's default: no limit of the program's own.
       QVERIFY(field->validator() == nullptr);
     }
+  }
+
+  void application_names_itself() {
+    SetUpApplication();
+    QCOMPARE(QApplication::applicationName(), QString("Tavirn"));
+    QCOMPARE(QApplication::applicationDisplayName(), QString("Tavirn"));
+    QCOMPARE(QApplication::applicationVersion(), QString("1.00"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("tavirn"));
   }
 
   void window_size_and_title() {
