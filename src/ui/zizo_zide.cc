@@ -209,8 +209,12 @@ bool ZizoZide::LoadFile(const QString& path) {
   ShowTexts(summary.starters);
   CurrentFile = path;
   stored_texts_ = summary.starters;
-
   status_.file_name = QFileInfo(path).fileName();
+  ShowImageFacts(summary);
+  return true;
+}
+
+void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
   status_.header = summary.header;
   status_.lab_layout_differs = !summary.lab.layout_holds;
   status_.lab_notes.clear();
@@ -222,7 +226,6 @@ bool ZizoZide::LoadFile(const QString& path) {
   MenuFileUpdateLab->setToolTip(summary.lab.layout_holds ? QString() : LabLayoutDiffersText());
   UpdateStatus();
   FitStatusLine();
-  return true;
 }
 
 void ZizoZide::OpenAtStart(const QStringList& files) {
@@ -259,7 +262,12 @@ void ZizoZide::Save() {
     return;
   }
   stored_texts_ = texts;
-  UpdateStatus();
+  // What the lab shows may have changed with the save; the file says.
+  try {
+    ShowImageFacts(InspectImage(LocalPath(CurrentFile)));
+  } catch (const StarterError&) {
+    UpdateStatus();  // The save itself succeeded; keep what was known.
+  }
   ShowMessage(this, options.update_lab ? QString("Saved! %1 bytes written.").arg(written)
                                        : QString("Saved!"));
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "starter/field_text.h"
+#include "starter/image_summary.h"
 #include "starter/starter_error.h"
 #include "ui/status_line.h"
 
@@ -69,6 +70,7 @@ class ZizoZide : public QMainWindow {
   void ShowTexts(const StarterTexts& texts);
   void FocusField(const FieldRef& field);
   void UpdateSpeciesNames();
+  void ShowImageFacts(const ImageSummary& summary);
   void UpdateStatus();
   void FitStatusLine();
 

@@ -141,6 +141,18 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 2: the lab shows 9E but "
                                "hands over 19"));
+
+    // A save that brings the lab in step clears the note; one that does not adds to it.
+    Option()->setChecked(true);
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English)"));
+    Option()->setChecked(false);
+    Field("Text5")->setText("1");
+    Click("Command1");
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 3: the lab shows 98 but "
+                               "hands over 1"));
+    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written.", "Saved!"}));
   }
 
  private:
