@@ -121,6 +121,7 @@ void ZizoZide::CreateMenus() {
   MenuFileUpdateLab->setObjectName("MenuFileUpdateLab");
   MenuFileUpdateLab->setCheckable(true);
   MenuFileUpdateLab->setEnabled(false);  // Until an image with the usual layout is loaded.
+  MenuFileUpdateLab->setToolTip("Available once a Gold or Silver image is loaded");
   MenuFileExit = MenuFile->addAction("E&xit", this, &ZizoZide::close);
   MenuFileExit->setObjectName("MenuFileExit");
   MenuFile->setToolTipsVisible(true);
