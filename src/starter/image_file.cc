@@ -108,7 +108,10 @@ void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
   }
   for (;;) {
     ssize_t n = ::pwrite(fd_, &value, 1, static_cast<off_t>(offset));
-    if (n == 1) return;
+    if (n == 1) {
+      ++bytes_written_;
+      return;
+    }
     if (n < 0 && errno == EINTR) continue;
     Fail("write to", n < 0 ? errno : EIO);
   }

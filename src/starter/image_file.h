@@ -9,6 +9,7 @@
 #ifndef TAVIRN_STARTER_IMAGE_FILE_H_
 #define TAVIRN_STARTER_IMAGE_FILE_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,6 +30,8 @@ class ImageFile {
 
   const std::string& path() const { return path_; }
   std::uint64_t size() const { return size_; }
+  // How many bytes WriteByte has written so far.
+  std::size_t bytes_written() const { return bytes_written_; }
 
   // Fills `out` from `offset`; a read that ends early is an error.
   void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
@@ -52,6 +55,7 @@ class ImageFile {
   Mode mode_;
   int fd_ = -1;
   std::uint64_t size_ = 0;
+  std::size_t bytes_written_ = 0;
 };
 
 }  // namespace tavirn

@@ -88,21 +88,24 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
                        "was saved. Turn off \"Also update the lab's picture, cry and name\" to "
                        "change only the six starter bytes.");
   }
-  std::size_t written = 0;
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    if (options.update_lab) {
-      WriteLabSpecies(image, i, slots[i].species);
-      written += 3;
+  try {
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      if (options.update_lab) WriteLabSpecies(image, i, slots[i].species);
+      image.WriteByte(SlotTable[i].species_offset, slots[i].species);
     }
-    image.WriteByte(SlotTable[i].species_offset, slots[i].species);
-    ++written;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      image.WriteByte(SlotTable[i].level_offset, slots[i].level);
+    }
+    image.SyncAndClose();
+  } catch (const StarterError& e) {
+    if (image.bytes_written() == 0) throw;
+    // Say plainly that the file is no longer as it was.
+    throw StarterError(std::string(e.what()) + " The save stopped partway, after " +
+                       std::to_string(image.bytes_written()) +
+                       " bytes, so the file may hold some of the new values: save again once "
+                       "the problem is solved, or restore your backup copy.");
   }
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    image.WriteByte(SlotTable[i].level_offset, slots[i].level);
-    ++written;
-  }
-  image.SyncAndClose();
-  return written;
+  return image.bytes_written();
 }
 
 }  // namespace tavirn

@@ -4,9 +4,11 @@
 #include "starter/starter_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "starter/starter_error.h"
@@ -167,6 +169,27 @@ TEST_F(StarterFileTest, NamedPipeIsRefusedWithoutHanging) {
   std::string fifo = dir_.File("pipe.gbc");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_NE(ErrorOf([&] { LoadStarters(fifo); }).find("not a regular file"), std::string::npos);
+}
+
+TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
+  // A file size limit between slot 1 and slot 2 lets the first write through
+  // and makes the second fail, as a failing disk would.
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 0x180100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::string message = ErrorOf([&] { SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_NE(message.find("Could not write to \"" + path_ + "\": File too large"), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("stopped partway, after 1 bytes"), std::string::npos) << message;
+  before[0x1800F6] = 1;
+  EXPECT_EQ(ReadFile(path_), before);
 }
 
 TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
