@@ -100,9 +100,10 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
   } catch (const StarterError& e) {
     if (image.bytes_written() == 0) throw;
     // Say plainly that the file is no longer as it was.
+    std::size_t n = image.bytes_written();
     throw StarterError(std::string(e.what()) + " The save stopped partway, after " +
-                       std::to_string(image.bytes_written()) +
-                       " bytes, so the file may hold some of the new values: save again once "
+                       std::to_string(n) + (n == 1 ? " byte" : " bytes") +
+                       ", so the file may hold some of the new values: save again once "
                        "the problem is solved, or restore your backup copy.");
   }
   return image.bytes_written();

@@ -187,7 +187,7 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
 
   EXPECT_NE(message.find("Could not write to \"" + path_ + "\": File too large"), std::string::npos)
       << message;
-  EXPECT_NE(message.find("stopped partway, after 1 bytes"), std::string::npos) << message;
+  EXPECT_NE(message.find("stopped partway, after 1 byte,"), std::string::npos) << message;
   before[0x1800F6] = 1;
   EXPECT_EQ(ReadFile(path_), before);
 }
