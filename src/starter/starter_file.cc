@@ -98,9 +98,9 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
     }
     image.SyncAndClose();
   } catch (const StarterError& e) {
-    if (image.bytes_written() == 0) throw;
-    // Say plainly that the file is no longer as it was.
     std::size_t n = image.bytes_written();
+    if (n == 0) throw;  // The file is still as it was; the reason says it all.
+    // Otherwise say plainly that the file is no longer as it was.
     throw StarterError(std::string(e.what()) + " The save stopped partway, after " +
                        std::to_string(n) + (n == 1 ? " byte" : " bytes") +
                        ", so the file may hold some of the new values: save again once "

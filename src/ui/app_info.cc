@@ -7,6 +7,12 @@
 
 namespace tavirn {
 
+namespace {
+
+QIcon AppIcon() { return QIcon(":/tavirn.png"); }
+
+}  // namespace
+
 void SetUpApplication() {
   QApplication::setApplicationName(kAppName);
   // The display name is left to fall back on the application name: set
@@ -14,10 +20,10 @@ void SetUpApplication() {
   // turn "Tavirn v1.0" into "Tavirn v1.0 — Tavirn".
   QApplication::setApplicationVersion(kAppVersion);
   QApplication::setDesktopFileName("tavirn");
-  QApplication::setWindowIcon(QIcon(":/tavirn.png"));
+  QApplication::setWindowIcon(AppIcon());  // Also for the message boxes.
 }
 
-void ApplyWindowIcon(QWidget* window) { window->setWindowIcon(QIcon(":/tavirn.png")); }
+void ApplyWindowIcon(QWidget* window) { window->setWindowIcon(AppIcon()); }
 
 void ApplyFormFont(QWidget* form) {
   QFont font = form->font();
