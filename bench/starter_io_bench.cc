@@ -1,57 +1,106 @@
-// Times a load and a save on a 2 MiB image and on a 1 GiB sparse image. Both
-// routines seek to the six bytes they need, so the two sizes should cost the
-// same within noise; a gap means something started reading the whole file.
+// Times loading and saving the starters, and counts the bytes a load reads.
+//
+// - An English image: the load looks where those releases keep the scripts
+//   and reads a few hundred bytes, on a 2 MiB image and on a 1 GiB one.
+// - An image whose scripts moved: the load searches it once; on 2 MiB the
+//   median should stay under 20 ms, and on a 1 GiB file the search stops at
+//   8 MiB (see bytes_read).
+// - The save, which syncs the file, so its times depend on the disk.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "starter/image_summary.h"
 #include "starter/starter_file.h"
+#include "support/temp_image.h"
 
 namespace {
 
-using tavirn::SlotTable;
+using tavirn::Engine;
+namespace test = tavirn::test;
 
-// A sparse file of `size` bytes with valid starters; removed at exit.
-std::string MakeImage(std::uint64_t size) {
+constexpr std::array<tavirn::StarterSlot, tavirn::kSlotCount> kStarters{
+    {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
+
+// A file of `size` bytes with three Gold scripts at `scripts`, removed at
+// exit. The part the search reads holds varied bytes, as a real image does,
+// so the search meets as many near misses; the rest is left sparse.
+std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& scripts) {
   static const std::filesystem::path dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavirn-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::atexit([] { std::filesystem::remove_all(dir); });
     return std::filesystem::path(pattern);
   }();
-  std::string path = (dir / ("image-" + std::to_string(size))).string();
+  std::string path =
+      (dir / ("image-" + std::to_string(size) + "-" + std::to_string(scripts[0]))).string();
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
   if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
-  for (const auto& row : SlotTable) {
-    const std::uint8_t slot[2] = {0x9B, 5};
-    if (::pwrite(fd, slot, 2, row.species_offset) != 2) std::abort();
+  test::Bytes varied = test::PatternBytes(std::min<std::uint64_t>(size, tavirn::kSearchLimit));
+  if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
+    std::abort();
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    test::Bytes script = test::PickupScript(Engine::kGoldSilver, kStarters[i]);
+    if (::pwrite(fd, script.data(), script.size(), static_cast<off_t>(scripts[i])) !=
+        static_cast<ssize_t>(script.size()))
+      std::abort();
   }
   ::close(fd);
   return path;
 }
 
-void BM_LoadStarters(benchmark::State& state) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(tavirn::LoadStarters(path));
+// Bytes this process has read so far, by any read call.
+std::uint64_t BytesReadByProcess() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
 }
 
-void BM_SaveStarters(benchmark::State& state) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)));
-  tavirn::StarterTexts texts = tavirn::LoadStarters(path);
-  for (auto _ : state) benchmark::DoNotOptimize(tavirn::SaveStarters(path, texts));
+constexpr std::array<std::uint64_t, 3> kEnglishPlaces = test::kGoldSilverScripts;
+constexpr std::array<std::uint64_t, 3> kMovedPlaces{0x1A0000, 0x1A0100, 0x1A0200};
+
+void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts) {
+  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts);
+  std::uint64_t before = BytesReadByProcess();
+  for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
+  state.counters["bytes_read"] = benchmark::Counter(
+      static_cast<double>(BytesReadByProcess() - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_LoadEnglish(benchmark::State& state) { Load(state, kEnglishPlaces); }
+void BM_LoadSearching(benchmark::State& state) { Load(state, kMovedPlaces); }
+
+void BM_SaveEnglish(benchmark::State& state) {
+  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces);
+  tavirn::ImageSummary loaded = tavirn::InspectImage(path);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));
+  }
 }
 
 constexpr std::int64_t k2MiB = std::int64_t{2} << 20;
 constexpr std::int64_t k1GiB = std::int64_t{1} << 30;
 
-BENCHMARK(BM_LoadStarters)->Arg(k2MiB)->Arg(k1GiB);
-BENCHMARK(BM_SaveStarters)->Arg(k2MiB)->Arg(k1GiB);
+BENCHMARK(BM_LoadEnglish)->Arg(k2MiB)->Arg(k1GiB);
+BENCHMARK(BM_LoadSearching)
+    ->Arg(k2MiB)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSearching)->Arg(k1GiB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveEnglish)->Arg(k2MiB)->Arg(k1GiB);
 
 }  // namespace
 

@@ -2,36 +2,69 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace tavirn {
 
+namespace {
+
+std::string_view TitleName(const std::string& title) {
+  if (title == "POKEMON_GLD") return "Gold";
+  if (title == "POKEMON_SLV") return "Silver";
+  if (title == "PM_CRYSTAL") return "Crystal";
+  return {};
+}
+
+// The language or country of the release the code's last letter names.
+std::string_view RegionName(const std::string& code) {
+  if (code.size() != kGameCodeLength) return {};
+  switch (code.back()) {
+    case 'E':
+      return "English";
+    case 'U':
+      return "Australian";
+    case 'F':
+      return "French";
+    case 'D':
+      return "German";
+    case 'S':
+      return "Spanish";
+    case 'I':
+      return "Italian";
+    case 'J':
+      return "Japanese";
+    case 'K':
+      return "Korean";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 CartridgeHeader ReadCartridgeHeader(const ImageFile& image) {
-  std::array<std::uint8_t, kTitleLength + kGameCodeLength> bytes{};
-  static_assert(kTitleOffset + kTitleLength == kGameCodeOffset);
-  image.ReadAt(kTitleOffset, bytes);
   CartridgeHeader header;
-  header.title.assign(bytes.begin(), bytes.begin() + kTitleLength);
-  header.code.assign(bytes.begin() + kTitleLength, bytes.end());
+  if (image.size() < kHeaderEnd) return header;
+  std::array<std::uint8_t, kHeaderEnd - kTitleOffset> bytes{};
+  image.ReadAt(kTitleOffset, bytes);
+  auto at = [&](std::uint32_t offset) { return bytes.begin() + (offset - kTitleOffset); };
+  header.title.assign(at(kTitleOffset), at(kTitleOffset + kTitleLength));
+  header.code.assign(at(kGameCodeOffset), at(kGameCodeOffset + kGameCodeLength));
+  header.version = *at(kVersionOffset);
   while (!header.title.empty() && header.title.back() == '\0') header.title.pop_back();
   return header;
 }
 
-Game RecognizeGame(const CartridgeHeader& header) {
-  if (header.title == "POKEMON_GLD" && header.code == "AAUE") return Game::kGoldEnglish;
-  if (header.title == "POKEMON_SLV" && header.code == "AAXE") return Game::kSilverEnglish;
-  return Game::kOther;
-}
-
-std::string GameName(Game game) {
-  switch (game) {
-    case Game::kGoldEnglish:
-      return "Pokémon Gold (English)";
-    case Game::kSilverEnglish:
-      return "Pokémon Silver (English)";
-    case Game::kOther:
-      break;
-  }
-  return "";
+std::string GameName(const CartridgeHeader& header) {
+  std::string_view game = TitleName(header.title);
+  if (game.empty()) return "";
+  std::string name = "Pokémon " + std::string(game);
+  // Crystal was revised once; the first release and the other languages
+  // carry version 0.
+  if (game == "Crystal" && header.version == 1) name += " 1.1";
+  std::string_view region = RegionName(header.code);
+  if (!region.empty()) name += " (" + std::string(region) + ")";
+  return name;
 }
 
 std::string PrintableTitle(const CartridgeHeader& header) {
@@ -40,6 +73,12 @@ std::string PrintableTitle(const CartridgeHeader& header) {
     if (c < ' ' || c > '~') c = '?';
   }
   return text;
+}
+
+std::string DescribeGame(const CartridgeHeader& header) {
+  std::string name = GameName(header);
+  if (!name.empty()) return name;
+  return "not a Gold, Silver or Crystal image (header \"" + PrintableTitle(header) + "\")";
 }
 
 }  // namespace tavirn

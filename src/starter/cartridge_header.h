@@ -1,5 +1,5 @@
 // The cartridge header at the start of every Game Boy image: enough of it to
-// tell an English Gold or Silver image from anything else.
+// name the game, its language and, for Crystal, its version.
 
 #ifndef TAVIRN_STARTER_CARTRIDGE_HEADER_H_
 #define TAVIRN_STARTER_CARTRIDGE_HEADER_H_
@@ -14,25 +14,33 @@ namespace tavirn {
 inline constexpr std::uint32_t kTitleOffset = 0x134;
 inline constexpr std::size_t kTitleLength = 11;  // Padded with zero bytes.
 inline constexpr std::uint32_t kGameCodeOffset = 0x13F;
-inline constexpr std::size_t kGameCodeLength = 4;
+inline constexpr std::size_t kGameCodeLength = 4;  // The last letter names the region.
+inline constexpr std::uint32_t kVersionOffset = 0x14C;
+inline constexpr std::uint32_t kHeaderEnd = 0x150;  // One past the global checksum.
 
 struct CartridgeHeader {
   std::string title;  // Raw bytes, trailing zero padding removed.
-  std::string code;   // Raw bytes, exactly four.
+  std::string code;   // Raw bytes, exactly four; empty when the file has no header.
+  std::uint8_t version = 0;
+
+  bool operator==(const CartridgeHeader&) const = default;
 };
 
-enum class Game { kGoldEnglish, kSilverEnglish, kOther };
-
+// The header, or an empty one when the file is too short to hold a header.
 CartridgeHeader ReadCartridgeHeader(const ImageFile& image);
 
-Game RecognizeGame(const CartridgeHeader& header);
-
-// "Pokémon Gold (English)", "Pokémon Silver (English)"; empty for kOther.
-std::string GameName(Game game);
+// What the header says, as a person reads it: "Pokémon Gold (English)",
+// "Pokémon Crystal 1.1 (English)", "Pokémon Crystal (French)". Empty when the
+// title is none of Gold, Silver and Crystal.
+std::string GameName(const CartridgeHeader& header);
 
 // The title as a person can read it: bytes outside printable ASCII become
 // '?', so a damaged header cannot garble the window.
 std::string PrintableTitle(const CartridgeHeader& header);
+
+// "Pokémon Gold (English)", or for any other title a sentence that says what
+// the header holds instead.
+std::string DescribeGame(const CartridgeHeader& header);
 
 }  // namespace tavirn
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "starter/slot_table.h"
 #include "starter/starter_error.h"
 
 namespace tavirn {
@@ -66,14 +65,7 @@ void ImageFile::CheckOpenedFile() {
   }
   int status = ::fcntl(fd_, F_GETFL);
   if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) Fail("open", errno);
-
   size_ = static_cast<std::uint64_t>(info.st_size);
-  if (size_ < kMinImageSize) {
-    throw StarterError(Quoted(path_) + " is " + std::to_string(size_) +
-                       " bytes long, but a Gold or Silver image needs at least " +
-                       std::to_string(kMinImageSize) +
-                       " bytes. Choose the complete game image; nothing was changed.");
-  }
 }
 
 ImageFile::~ImageFile() {

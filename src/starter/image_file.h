@@ -2,9 +2,9 @@
 // in place. Every call is checked and every failure throws StarterError with
 // a message that names the file and the system's reason.
 //
-// Opening never creates a file, refuses folders and other non-regular files,
-// and refuses images too short to hold the starter bytes, so that a write can
-// never lengthen a file.
+// Opening never creates a file and refuses folders and other non-regular
+// files; a write past the end is refused, so a save can never lengthen a
+// file.
 
 #ifndef TAVIRN_STARTER_IMAGE_FILE_H_
 #define TAVIRN_STARTER_IMAGE_FILE_H_
@@ -20,8 +20,7 @@ class ImageFile {
  public:
   enum class Mode { kRead, kPatch };
 
-  // Opens `path` and checks that it is a regular file of at least
-  // kMinImageSize bytes.
+  // Opens `path` and checks that it is a regular file.
   ImageFile(const std::string& path, Mode mode);
   ~ImageFile();  // Closes a file still open; only failure paths rely on this.
 

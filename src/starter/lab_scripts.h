@@ -1,7 +1,7 @@
-// The lab's pick-up scripts, one per starter. Each names its species four
+// The lab as the player meets it. Each pick-up script names its species four
 // times: the picture shown before the choice, the cry, the name in
 // "received ...!" and the creature handed over. The starter bytes are only
-// the last of these (plus the level), so an image patched in those six bytes
+// the last of these (plus the level), so an image patched in those bytes
 // alone shows one creature and gives another.
 
 #ifndef TAVIRN_STARTER_LAB_SCRIPTS_H_
@@ -14,18 +14,9 @@
 
 #include "starter/image_file.h"
 #include "starter/slot_table.h"
+#include "starter/starter_places.h"
 
 namespace tavirn {
-
-// Where each slot's script starts; the same in English Gold and Silver.
-inline constexpr std::array<std::uint32_t, kSlotCount> kLabScriptOffsets{0x1800C6, 0x180108,
-                                                                         0x180144};
-
-// Positions inside a script.
-inline constexpr std::uint32_t kPictureCommand = 11;  // 0x55, then the species.
-inline constexpr std::uint32_t kCryCommand = 13;      // 0x83, then species as 16 bits LE.
-inline constexpr std::uint32_t kNameCommand = 36;     // 0x40, the species, a buffer number.
-inline constexpr std::uint32_t kGiveCommand = 47;     // 0x2D, the species, the level.
 
 struct LabSlot {
   std::uint8_t picture = 0;
@@ -35,24 +26,21 @@ struct LabSlot {
 };
 
 struct LabScripts {
-  bool layout_holds = false;  // All command bytes are where they should be.
+  bool found = false;  // The scripts were found, so these bytes mean something.
   std::array<LabSlot, kSlotCount> slots{};
 };
 
-// True when the command bytes of all three scripts hold what English Gold
-// and Silver have there, so the species bytes beside them may be written.
-bool LabLayoutHolds(const ImageFile& image);
-
-// Reads the layout check and the four species bytes of each slot.
-LabScripts ReadLabScripts(const ImageFile& image);
+// The four species bytes of each slot's script; nothing when the scripts
+// were not found.
+LabScripts ReadLabScripts(const ImageFile& image, const StarterPlaces& places);
 
 // One line per slot whose four species bytes disagree, for example
 // "Slot 2: the lab shows 9E but hands over 19".
 std::vector<std::string> LabDisagreements(const LabScripts& lab);
 
-// Writes `species` into the picture, cry and name commands of `slot`: three
-// bytes. The hand-over byte is the starter byte and is written by the save.
-void WriteLabSpecies(ImageFile& image, std::size_t slot, std::uint8_t species);
+// Where the picture, cry and name of `slot` name the species; only for
+// places that were found.
+std::array<std::uint64_t, 3> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot);
 
 }  // namespace tavirn
 

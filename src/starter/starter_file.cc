@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "starter/lab_scripts.h"
+#include "starter/image_summary.h"
 #include "starter/starter_error.h"
 
 namespace tavirn {
@@ -27,21 +27,16 @@ std::string SpeciesExample(std::string_view text) {
 
 }  // namespace
 
-StarterTexts ReadStarterTexts(const ImageFile& image) {
+StarterTexts ReadStarterTexts(const ImageFile& image, const StarterPlaces& places) {
   StarterTexts texts;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    texts.slots[i].species = FormatSpecies(image.ReadByte(SlotTable[i].species_offset));
-    texts.slots[i].level = FormatLevel(image.ReadByte(SlotTable[i].level_offset));
+    texts.slots[i].species = FormatSpecies(image.ReadByte(places.SpeciesOffset(i)));
+    texts.slots[i].level = FormatLevel(image.ReadByte(places.LevelOffset(i)));
   }
   return texts;
 }
 
-StarterTexts LoadStarters(const std::string& path) {
-  ImageFile image(path, ImageFile::Mode::kRead);
-  StarterTexts texts = ReadStarterTexts(image);
-  image.Close();
-  return texts;
-}
+StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).starters; }
 
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts) {
   std::array<StarterSlot, kSlotCount> slots{};
@@ -73,29 +68,18 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts)
   return slots;
 }
 
-std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, SaveOptions options) {
+namespace {
+
+// Patches `image` with the plan that `plan` makes from it, then syncs.
+template <typename Plan>
+std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan plan) {
   // Nothing is opened until every text has converted, so a refused save
   // leaves the file exactly as it was.
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
-
   ImageFile image(path, ImageFile::Mode::kPatch);
-  // The layout was checked at load time, but the file may have been changed
-  // or swapped since; the species bytes beside the commands are only written
-  // while the commands are still there.
-  if (options.update_lab && !LabLayoutHolds(image)) {
-    throw StarterError("The lab scripts in " + Quoted(path) +
-                       " are not laid out like those of English Gold or Silver, so nothing "
-                       "was saved. Turn off \"Also update the lab's picture, cry and name\" to "
-                       "change only the six starter bytes.");
-  }
+  const std::vector<ByteWrite> writes = plan(image, slots);
   try {
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-      if (options.update_lab) WriteLabSpecies(image, i, slots[i].species);
-      image.WriteByte(SlotTable[i].species_offset, slots[i].species);
-    }
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-      image.WriteByte(SlotTable[i].level_offset, slots[i].level);
-    }
+    for (const ByteWrite& write : writes) image.WriteByte(write.offset, write.value);
     image.SyncAndClose();
   } catch (const StarterError& e) {
     std::size_t n = image.bytes_written();
@@ -107,6 +91,22 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts, Sav
                        "the problem is solved, or restore your backup copy.");
   }
   return image.bytes_written();
+}
+
+}  // namespace
+
+std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+                         const StarterPlaces& places, const SaveOptions& options) {
+  return PatchImage(path, texts, [&](const ImageFile& image, const auto& slots) {
+    return PlanSave(image, places, slots, options);
+  });
+}
+
+std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+                         const SaveOptions& options) {
+  return PatchImage(path, texts, [&](const ImageFile& image, const auto& slots) {
+    return PlanSave(image, FindStarters(image), slots, options);
+  });
 }
 
 }  // namespace tavirn

@@ -14,8 +14,8 @@ QString frmabout::NoteText() {
   return QStringLiteral(
       "Tavirn is the first program of its developers.\n"
       "\n"
-      "For now it changes the three starting Pokémon of Pokémon Gold and Silver (English "
-      "version) and the level at which each one is handed over.\n"
+      "It changes the three starting Pokémon of Pokémon Gold, Silver and Crystal, in every "
+      "language and in hacks built on them, and the level at which each one is handed over.\n"
       "\n"
       "Type species numbers in hexadecimal with capital letters, such as 9B. Tavirn checks "
       "every field before it saves: any other text gets a message naming the field, and "

@@ -1,6 +1,7 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/app_info.h"
 
@@ -11,6 +12,19 @@ void ShowMessage(QWidget* parent, const QString& text) {
                   parent);
   box.setObjectName("TavirnMessage");
   box.exec();
+}
+
+bool AskQuestion(QWidget* parent, const QString& text, const QString& go_ahead) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text,
+                  QMessageBox::NoButton, parent);
+  box.setObjectName("TavirnQuestion");
+  QPushButton* yes = box.addButton(go_ahead, QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  // Enter and Escape both keep the file as it is.
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 }  // namespace tavirn

@@ -1,5 +1,6 @@
-// The program's one kind of message: a modal box titled "Tavirn!" with the
-// exclamation icon and a single OK button.
+// The program's messages: modal boxes titled "Tavirn!". A message has the
+// exclamation icon and a single OK button; a question has a button that
+// goes ahead and a Cancel button, which is the default and answers Escape.
 
 #ifndef TAVIRN_UI_MESSAGE_BOX_H_
 #define TAVIRN_UI_MESSAGE_BOX_H_
@@ -10,6 +11,9 @@ class QWidget;
 namespace tavirn {
 
 void ShowMessage(QWidget* parent, const QString& text);
+
+// True only when the user chose `go_ahead`.
+bool AskQuestion(QWidget* parent, const QString& text, const QString& go_ahead);
 
 }  // namespace tavirn
 

@@ -2,31 +2,26 @@
 
 namespace tavirn {
 
-QString LabLayoutDiffersText() {
+QString LabUnavailableText() {
   return QStringLiteral(
-      "The lab scripts of this image are laid out differently, so only the six starter bytes "
+      "Unavailable: the lab scripts of this image were not found, so only the six starter bytes "
       "can be changed");
 }
 
 QString StatusLineText(const StatusFacts& facts) {
   QStringList sentences;
   if (facts.file_name.isEmpty()) {
-    sentences << QStringLiteral("Choose File > Load to open a Gold or Silver image");
+    sentences << QStringLiteral("Choose File > Load to open a Gold, Silver or Crystal image");
   } else {
-    Game game = RecognizeGame(facts.header);
-    QString first = facts.file_name + QStringLiteral(" — ");
-    if (game == Game::kOther) {
-      first += QStringLiteral(
-                   "not an English Gold or Silver image (header \"%1\"): its starters may be "
-                   "stored elsewhere")
-                   .arg(QString::fromStdString(PrintableTitle(facts.header)));
-    } else {
-      first += QString::fromStdString(GameName(game));
-    }
+    QString first = facts.file_name + QStringLiteral(" — ") +
+                    QString::fromStdString(DescribeGame(facts.header));
     if (facts.unsaved) first += QStringLiteral(" — unsaved changes");
     sentences << first;
+    // Where the English releases keep them goes without saying.
+    if (facts.places.found_by != FoundBy::kKnownPlace) {
+      sentences << QString::fromStdString(DescribePlaces(facts.places));
+    }
     for (const QString& note : facts.lab_notes) sentences << note;
-    if (facts.lab_layout_differs) sentences << LabLayoutDiffersText();
   }
   if (facts.ignored_files == 1) {
     sentences << QStringLiteral("The other file named at start was ignored");

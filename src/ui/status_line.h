@@ -1,6 +1,6 @@
 // The text of the status line at the bottom of the main window: which file
-// is loaded, what game it is, whether there are unsaved edits, and anything
-// about the image the user should know.
+// is loaded, what game it is, where its starters are, whether there are
+// unsaved edits, and anything about the image the user should know.
 
 #ifndef TAVIRN_UI_STATUS_LINE_H_
 #define TAVIRN_UI_STATUS_LINE_H_
@@ -9,14 +9,15 @@
 #include <QStringList>
 
 #include "starter/cartridge_header.h"
+#include "starter/starter_places.h"
 
 namespace tavirn {
 
 struct StatusFacts {
   QString file_name;  // Empty until an image has been loaded.
   CartridgeHeader header;
+  StarterPlaces places;
   bool unsaved = false;
-  bool lab_layout_differs = false;
   QStringList lab_notes;  // Slots whose lab bytes disagree.
   int ignored_files = 0;  // Further files named on the command line.
 };
@@ -24,7 +25,7 @@ struct StatusFacts {
 QString StatusLineText(const StatusFacts& facts);
 
 // Why the lab option is unavailable for this image.
-QString LabLayoutDiffersText();
+QString LabUnavailableText();
 
 }  // namespace tavirn
 

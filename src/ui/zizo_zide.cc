@@ -120,8 +120,8 @@ void ZizoZide::CreateMenus() {
   MenuFileUpdateLab = MenuFile->addAction("Also update the lab's &picture, cry and name");
   MenuFileUpdateLab->setObjectName("MenuFileUpdateLab");
   MenuFileUpdateLab->setCheckable(true);
-  MenuFileUpdateLab->setEnabled(false);  // Until an image with the usual layout is loaded.
-  MenuFileUpdateLab->setToolTip("Available once a Gold or Silver image is loaded");
+  MenuFileUpdateLab->setEnabled(false);  // Until an image whose scripts are found is loaded.
+  MenuFileUpdateLab->setToolTip("Available once a Gold, Silver or Crystal image is loaded");
   MenuFileExit = MenuFile->addAction("E&xit", this, &ZizoZide::close);
   MenuFileExit->setObjectName("MenuFileExit");
   MenuFile->setToolTipsVisible(true);
@@ -216,15 +216,17 @@ bool ZizoZide::LoadFile(const QString& path) {
 }
 
 void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
+  places_ = summary.places;
   status_.header = summary.header;
-  status_.lab_layout_differs = !summary.lab.layout_holds;
+  status_.places = summary.places;
   status_.lab_notes.clear();
   for (const std::string& note : LabDisagreements(summary.lab)) {
     status_.lab_notes << QString::fromStdString(note);
   }
-  MenuFileUpdateLab->setEnabled(summary.lab.layout_holds);
-  if (!summary.lab.layout_holds) MenuFileUpdateLab->setChecked(false);
-  MenuFileUpdateLab->setToolTip(summary.lab.layout_holds ? QString() : LabLayoutDiffersText());
+  const bool lab = summary.places.found();
+  MenuFileUpdateLab->setEnabled(lab);
+  if (!lab) MenuFileUpdateLab->setChecked(false);
+  MenuFileUpdateLab->setToolTip(lab ? QString() : LabUnavailableText());
   UpdateStatus();
   FitStatusLine();
 }
@@ -247,19 +249,25 @@ void ZizoZide::Load() {
 void ZizoZide::Save() {
   if (CurrentFile.isEmpty()) return;
   const StarterTexts texts = CurrentTexts();
+  // The texts come first: there is no point asking about an image for a
+  // save that would be refused anyway.
+  try {
+    ParseStarterTexts(texts);
+  } catch (const StarterError& e) {
+    ShowSaveError(e);
+    return;
+  }
   SaveOptions options;
   options.update_lab = MenuFileUpdateLab->isEnabled() && MenuFileUpdateLab->isChecked();
+  if (!places_.found()) {
+    if (!ConfirmWriteWhereNotFound()) return;
+    options.write_when_not_found = true;
+  }
   std::size_t written = 0;
   try {
-    written = SaveStarters(LocalPath(CurrentFile), texts, options);
+    written = SaveStarters(LocalPath(CurrentFile), texts, places_, options);
   } catch (const StarterError& e) {
-    if (e.fields().empty()) {
-      ShowMessage(this, FromCore(e.what()));
-    } else {
-      ShowMessage(this, "Nothing was saved. Please correct these fields, then save again:\n\n" +
-                            FromCore(e.what()));
-      FocusField(e.fields().front());
-    }
+    ShowSaveError(e);
     return;
   }
   stored_texts_ = texts;
@@ -271,6 +279,27 @@ void ZizoZide::Save() {
   }
   ShowMessage(this, options.update_lab ? QString("Saved! %1 bytes written.").arg(written)
                                        : QString("Saved!"));
+}
+
+bool ZizoZide::ConfirmWriteWhereNotFound() {
+  return AskQuestion(
+      this,
+      QStringLiteral("Tavirn did not find the starters in \"%1\". In this image the six bytes "
+                     "at the places English Gold and Silver use may belong to something else, "
+                     "and writing them may damage the game.\n\nWrite the six bytes there "
+                     "anyway?")
+          .arg(QFileInfo(CurrentFile).fileName()),
+      QStringLiteral("&Write Anyway"));
+}
+
+void ZizoZide::ShowSaveError(const StarterError& error) {
+  if (error.fields().empty()) {
+    ShowMessage(this, FromCore(error.what()));
+    return;
+  }
+  ShowMessage(this, "Nothing was saved. Please correct these fields, then save again:\n\n" +
+                        FromCore(error.what()));
+  FocusField(error.fields().front());
 }
 
 void ZizoZide::ShowAbout() {

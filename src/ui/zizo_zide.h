@@ -69,6 +69,10 @@ class ZizoZide : public QMainWindow {
   StarterTexts CurrentTexts() const;
   void ShowTexts(const StarterTexts& texts);
   void FocusField(const FieldRef& field);
+  // Shows a refused save's message, moving the focus to the first bad field.
+  void ShowSaveError(const StarterError& error);
+  // Asks before writing where the starters of the loaded image were not found.
+  bool ConfirmWriteWhereNotFound();
   void UpdateSpeciesNames();
   void ShowImageFacts(const ImageSummary& summary);
   void UpdateStatus();
@@ -118,6 +122,8 @@ class ZizoZide : public QMainWindow {
   QString CurrentFile;
   // The texts as last loaded or saved, to tell whether there are edits.
   std::optional<StarterTexts> stored_texts_;
+  // Where the loaded image keeps its starters, as the load found them.
+  StarterPlaces places_;
   StatusFacts status_;
 };
 

@@ -1,57 +1,65 @@
-// Telling English Gold and Silver from other images by the cartridge header.
+// Naming the game from the cartridge header: every title, region letter and
+// Crystal version, and headers that are damaged or missing.
 
 #include "starter/cartridge_header.h"
 
 #include <gtest/gtest.h>
 
-#include "starter/image_summary.h"
-#include "starter/starter_error.h"
+#include "starter/image_file.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
 namespace {
 
-TEST(CartridgeHeader, RecognisesOnlyTheEnglishGoldAndSilver) {
-  struct Case {
-    std::string title;
-    std::string code;
-    Game game;
-  } cases[] = {
-      {"POKEMON_GLD", "AAUE", Game::kGoldEnglish},
-      {"POKEMON_SLV", "AAXE", Game::kSilverEnglish},
-      {"POKEMON_GLD", "AAXE", Game::kOther},  // Title and code of different games.
-      {"POKEMON_GLD", "AAUJ", Game::kOther},  // Another language.
-      {"PM_CRYSTAL", "BYTE", Game::kOther},
-      {"POKEMON_GL", "AAUE", Game::kOther},
-      {"", "", Game::kOther},
-  };
+CartridgeHeader HeaderOf(const test::Bytes& bytes) {
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
+  test::WriteFile(path, bytes);
+  ImageFile image(path, ImageFile::Mode::kRead);
+  return ReadCartridgeHeader(image);
+}
+
+TEST(CartridgeHeader, NamesEveryTitleRegionAndVersion) {
+  struct Case {
+    const char* title;
+    const char* code;
+    std::uint8_t version;
+    const char* name;
+  } cases[] = {
+      {"POKEMON_GLD", "AAUE", 0, "Pokémon Gold (English)"},
+      {"POKEMON_SLV", "AAXE", 0, "Pokémon Silver (English)"},
+      {"PM_CRYSTAL", "BYTE", 0, "Pokémon Crystal (English)"},
+      {"PM_CRYSTAL", "BYTE", 1, "Pokémon Crystal 1.1 (English)"},
+      {"PM_CRYSTAL", "BYTU", 0, "Pokémon Crystal (Australian)"},
+      {"PM_CRYSTAL", "BYTF", 0, "Pokémon Crystal (French)"},
+      {"POKEMON_GLD", "AAUD", 0, "Pokémon Gold (German)"},
+      {"POKEMON_SLV", "AAXS", 0, "Pokémon Silver (Spanish)"},
+      {"POKEMON_GLD", "AAUI", 0, "Pokémon Gold (Italian)"},
+      {"PM_CRYSTAL", "BXTJ", 0, "Pokémon Crystal (Japanese)"},
+      {"POKEMON_SLV", "AAXK", 0, "Pokémon Silver (Korean)"},
+      {"POKEMON_GLD", "AAUQ", 0, "Pokémon Gold"},            // A region letter of no release.
+      {"POKEMON_GLD", "AAUE", 1, "Pokémon Gold (English)"},  // Only Crystal was revised.
+      {"POKEMON_GL", "AAUE", 0, ""},
+      {"", "", 0, ""},
+  };
   for (const Case& c : cases) {
-    test::Bytes bytes = test::PatternBytes(kMinImageSize);
+    test::Bytes bytes = test::PatternBytes(0x8000);
     std::string code = c.code;
     code.resize(kGameCodeLength, '\0');
-    test::SetHeader(bytes, c.title, code);
-    test::WriteFile(path, bytes);
-    ImageSummary summary = InspectImage(path);
-    EXPECT_EQ(summary.header.title, c.title);
-    EXPECT_EQ(RecognizeGame(summary.header), c.game) << c.title << " " << c.code;
+    test::SetHeader(bytes, c.title, code, c.version);
+    CartridgeHeader header = HeaderOf(bytes);
+    EXPECT_EQ(header.title, c.title);
+    EXPECT_EQ(GameName(header), c.name) << c.title << " " << c.code;
   }
 }
 
-TEST(CartridgeHeader, NamesTheGameAndShowsAnyTitleSafely) {
-  EXPECT_EQ(GameName(Game::kGoldEnglish), "Pokémon Gold (English)");
-  EXPECT_EQ(GameName(Game::kSilverEnglish), "Pokémon Silver (English)");
-  EXPECT_EQ(PrintableTitle({std::string("PM\x01\xFFX", 5), "ABCD"}), "PM??X");
-}
-
-TEST(CartridgeHeader, AFileTooShortForTheStartersIsRefusedBeforeItsHeaderIsRead) {
-  test::TempDir dir;
-  std::string path = dir.File("small.gbc");
-  test::Bytes bytes = test::PatternBytes(0x8000);
-  test::SetHeader(bytes, "POKEMON_GLD", "AAUE");
-  test::WriteFile(path, bytes);
-  EXPECT_THROW(InspectImage(path), StarterError);
+TEST(CartridgeHeader, DescribesAnyOtherHeaderSafely) {
+  EXPECT_EQ(DescribeGame({"POKEMON_GLD", "AAUE", 0}), "Pokémon Gold (English)");
+  EXPECT_EQ(DescribeGame({std::string("PM\x01\xFFX", 5), "ABCD", 0}),
+            "not a Gold, Silver or Crystal image (header \"PM??X\")");
+  // A file too short for a header has none, and reading it is no error.
+  EXPECT_EQ(HeaderOf(test::PatternBytes(kHeaderEnd - 1)), CartridgeHeader{});
+  EXPECT_EQ(HeaderOf(test::Bytes{}), CartridgeHeader{});
 }
 
 }  // namespace

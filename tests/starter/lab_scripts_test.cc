@@ -43,38 +43,60 @@ TEST_F(LabScriptsTest, OptionOffWritesExactlyTheSixStarterBytes) {
 TEST_F(LabScriptsTest, OptionOnWritesExactlyFifteenBytes) {
   EXPECT_EQ(Save(true), 15u);
   Bytes expected = original_;
-  test::SetLabScripts(expected, {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
+  test::SetScripts(expected, Engine::kGoldSilver, test::kGoldSilverScripts,
+                   {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
   Bytes actual = test::ReadFile(path_);
   EXPECT_EQ(actual, expected);
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < actual.size(); ++i) changed += actual[i] != original_[i];
-  EXPECT_EQ(changed, 15u);
+  EXPECT_EQ(test::ChangedOffsets(original_, actual).size(), 15u);
 
   ImageSummary summary = InspectImage(path_);
-  EXPECT_TRUE(summary.lab.layout_holds);
+  EXPECT_TRUE(summary.lab.found);
   EXPECT_TRUE(LabDisagreements(summary.lab).empty());
 }
 
-TEST_F(LabScriptsTest, ScriptsLaidOutDifferentlyAreNeverWritten) {
-  // Each command byte in turn, in each script, breaks the layout.
-  const std::uint32_t positions[] = {kPictureCommand, kCryCommand, kCryCommand + 2, kNameCommand,
-                                     kGiveCommand};
-  for (std::uint32_t script : kLabScriptOffsets) {
-    for (std::uint32_t position : positions) {
+TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
+  // A command byte changed in one script: the starters are not found, the
+  // lab is refused even when the save may write at the usual places, and
+  // such a save writes the six starter bytes alone.
+  for (std::uint64_t script : test::kGoldSilverScripts) {
+    for (std::size_t position :
+         {std::size_t{0}, std::size_t{11}, std::size_t{15}, kGiveSpecies - 1}) {
       Bytes bytes = original_;
       bytes[script + position] ^= 0x01;
       test::WriteFile(path_, bytes);
-      EXPECT_FALSE(InspectImage(path_).lab.layout_holds) << script << "+" << position;
+      EXPECT_FALSE(InspectImage(path_).lab.found) << script << "+" << position;
+      StarterTexts texts{{{{"19", "6"}, {"1", "10"}, {"FD", "100"}}}};
       try {
-        Save(true);
-        ADD_FAILURE() << "saved into a different layout at " << script << "+" << position;
+        SaveStarters(path_, texts, {.update_lab = true, .write_when_not_found = true});
+        ADD_FAILURE() << "wrote the lab of unknown scripts at " << script << "+" << position;
       } catch (const StarterError& e) {
-        EXPECT_NE(std::string(e.what()).find("nothing was saved"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Nothing was saved"), std::string::npos) << e.what();
       }
       EXPECT_EQ(test::ReadFile(path_), bytes);
-      // With the option off the six starter bytes are still written.
-      EXPECT_EQ(Save(false), 6u);
+      EXPECT_EQ(SaveStarters(path_, texts, {.write_when_not_found = true}), 6u);
     }
+  }
+}
+
+TEST_F(LabScriptsTest, TheLabIsKeptInStepWhereverTheScriptsAre) {
+  // Crystal at its English places, and Gold scripts moved by a hack.
+  Bytes crystal = test::CrystalImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes moved = test::PatternBytes(test::kImageSize);
+  const std::array<std::uint64_t, kSlotCount> elsewhere{0x1A0000, 0x1A0100, 0x1A0200};
+  test::SetScripts(moved, Engine::kGoldSilver, elsewhere, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  struct Case {
+    Bytes image;
+    Engine engine;
+    std::array<std::uint64_t, kSlotCount> scripts;
+  } cases[] = {{crystal, Engine::kCrystal, test::kCrystalScripts},
+               {moved, Engine::kGoldSilver, elsewhere}};
+  for (const Case& c : cases) {
+    test::WriteFile(path_, c.image);
+    EXPECT_EQ(Save(true), 15u);
+    Bytes expected = c.image;
+    test::SetScripts(expected, c.engine, c.scripts, {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
+    EXPECT_EQ(test::ReadFile(path_), expected);
+    EXPECT_TRUE(LabDisagreements(InspectImage(path_).lab).empty());
   }
 }
 
@@ -87,7 +109,7 @@ TEST_F(LabScriptsTest, DisagreementsAfterASixByteEditAreNoted) {
                                       "Slot 3: the lab shows 98 but hands over FD"}));
 
   Bytes bytes = original_;
-  bytes[kLabScriptOffsets[1] + kNameCommand + 1] = 0x19;  // Only the name differs.
+  bytes[test::kGoldSilverScripts[1] + kNameSpecies] = 0x19;  // Only the name differs.
   test::WriteFile(path_, bytes);
   EXPECT_EQ(LabDisagreements(InspectImage(path_).lab),
             (std::vector<std::string>{"Slot 2: the lab shows 19 but hands over 9E"}));

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "starter/starter_error.h"
+#include "support/error_of.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -27,17 +28,7 @@ StarterTexts Texts(const char* s1, const char* l1, const char* s2, const char* l
   return StarterTexts{{{{s1, l1}, {s2, l2}, {s3, l3}}}};
 }
 
-// Runs `f`, expects a StarterError and returns its message.
-template <typename F>
-std::string ErrorOf(F f) {
-  try {
-    f();
-  } catch (const StarterError& e) {
-    return e.what();
-  }
-  ADD_FAILURE() << "no StarterError";
-  return {};
-}
+using test::ErrorOf;
 
 class StarterFileTest : public ::testing::Test {
  protected:
@@ -79,7 +70,7 @@ TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
 TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
   // A larger image, a hard link and unusual permissions all survive a save,
   // which patches in place instead of writing a new file.
-  Bytes bytes = test::PatternBytes(2 * 1024 * 1024);
+  Bytes bytes = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
   test::WriteFile(path_, bytes);
   ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
   std::string link = dir_.File("link.gbc");
@@ -131,6 +122,7 @@ TEST_F(StarterFileTest, ASpeciesByteZeroLoadsButMustBeChangedBeforeSaving) {
 }
 
 TEST_F(StarterFileTest, TooShortFileIsNeitherReadNorLengthened) {
+  StarterTexts good = Texts("1", "1", "1", "1", "1", "1");
   for (std::uint64_t size : {std::uint64_t{0}, std::uint64_t{0x8000}, kMinImageSize - 1}) {
     Bytes bytes = test::PatternBytes(size);
     test::WriteFile(path_, bytes);
@@ -138,8 +130,13 @@ TEST_F(StarterFileTest, TooShortFileIsNeitherReadNorLengthened) {
     std::string load = ErrorOf([&] { LoadStarters(path_); });
     EXPECT_NE(load.find("is " + std::to_string(size) + " bytes long"), std::string::npos) << load;
     EXPECT_NE(load.find(needed), std::string::npos) << load;
-    std::string save = ErrorOf([&] { SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1")); });
-    EXPECT_NE(save.find(needed), std::string::npos) << save;
+    // No scripts in it: a plain save is refused for that, and one that may
+    // write at the slot table's places for the length.
+    std::string save = ErrorOf([&] { SaveStarters(path_, good); });
+    EXPECT_NE(save.find("did not find the starters"), std::string::npos) << save;
+    std::string forced =
+        ErrorOf([&] { SaveStarters(path_, good, {.write_when_not_found = true}); });
+    EXPECT_NE(forced.find(needed), std::string::npos) << forced;
     EXPECT_EQ(ReadFile(path_), bytes) << "size " << size;
   }
 }

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "starter/cartridge_header.h"
-#include "starter/lab_scripts.h"
 
 namespace tavirn::test {
 
@@ -43,35 +42,63 @@ void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots)
   }
 }
 
-void SetHeader(Bytes& bytes, const std::string& title, const std::string& code) {
+void SetHeader(Bytes& bytes, const std::string& title, const std::string& code,
+               std::uint8_t version) {
   std::string padded = title;
   padded.resize(kTitleLength, '\0');
   std::copy(padded.begin(), padded.end(), bytes.begin() + kTitleOffset);
   std::copy(code.begin(), code.end(), bytes.begin() + kGameCodeOffset);
+  bytes.at(kVersionOffset) = version;
 }
 
-void SetLabScripts(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots) {
+Bytes PickupScript(Engine engine, StarterSlot slot) {
+  // Cyndaquil's script from the English releases of each engine.
+  static const Bytes kGoldSilver = {
+      0x31, 0x1a, 0x00, 0x09, 0xbf, 0x41, 0x75, 0x02, 0x00, 0x48, 0x00, 0x55, 0x9b,
+      0x83, 0x9b, 0x00, 0x53, 0x56, 0x47, 0x4c, 0xe3, 0x45, 0x4e, 0x08, 0x80, 0x41,
+      0x6d, 0x04, 0x33, 0x1b, 0x00, 0x4c, 0xa2, 0x46, 0x54, 0x85, 0x40, 0x9b, 0x00,
+      0x4c, 0xc8, 0x46, 0x84, 0x02, 0x00, 0x85, 0x54, 0x2d, 0x9b, 0x05, 0xad, 0x00};
+  static const Bytes kCrystal = {0x31, 0x1a, 0x00, 0x09, 0x6d, 0x4d, 0x76, 0x02, 0x00, 0x48, 0x00,
+                                 0x56, 0x9b, 0x84, 0x9b, 0x00, 0x54, 0x57, 0x47, 0x4c, 0xc8, 0x53,
+                                 0x4e, 0x08, 0x2d, 0x4d, 0x6e, 0x04, 0x33, 0x1b, 0x00, 0x4c, 0x87,
+                                 0x54, 0x55, 0x86, 0x40, 0x9b, 0x00, 0x4c, 0xad, 0x54, 0x85, 0x02,
+                                 0x00, 0x86, 0x55, 0x2d, 0x9b, 0x05, 0xad, 0x00};
+  Bytes script = engine == Engine::kGoldSilver ? kGoldSilver : kCrystal;
+  for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
+    script[at] = slot.species;
+  }
+  script[kGiveLevel] = slot.level;
+  return script;
+}
+
+void SetScripts(Bytes& bytes, Engine engine, const std::array<std::uint64_t, kSlotCount>& at,
+                const std::array<StarterSlot, kSlotCount>& slots) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    std::uint8_t* script = bytes.data() + kLabScriptOffsets[i];
-    std::uint8_t species = slots[i].species;
-    script[kPictureCommand] = 0x55;
-    script[kPictureCommand + 1] = species;
-    script[kCryCommand] = 0x83;
-    script[kCryCommand + 1] = species;
-    script[kCryCommand + 2] = 0x00;
-    script[kNameCommand] = 0x40;
-    script[kNameCommand + 1] = species;
-    script[kGiveCommand] = 0x2D;
-    script[kGiveCommand + 1] = species;
-    script[kGiveCommand + 2] = slots[i].level;
+    Bytes script = PickupScript(engine, slots[i]);
+    std::copy(script.begin(), script.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at[i]));
   }
 }
 
 Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
-  Bytes bytes = PatternBytes(kMinImageSize);
+  Bytes bytes = PatternBytes(kImageSize);
   SetHeader(bytes, "POKEMON_GLD", "AAUE");
-  SetLabScripts(bytes, slots);
+  SetScripts(bytes, Engine::kGoldSilver, kGoldSilverScripts, slots);
   return bytes;
+}
+
+Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
+  Bytes bytes = PatternBytes(kImageSize);
+  SetHeader(bytes, "PM_CRYSTAL", "BYTE");
+  SetScripts(bytes, Engine::kCrystal, kCrystalScripts, slots);
+  return bytes;
+}
+
+std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    if (before[i] != after[i]) changed.push_back(i);
+  }
+  return changed;
 }
 
 Bytes ReadFile(const std::string& path) {
@@ -92,8 +119,7 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
 }
 
 Bytes WriteImage(const std::string& path, const std::array<StarterSlot, kSlotCount>& slots) {
-  Bytes bytes = PatternBytes(kMinImageSize);
-  SetStarters(bytes, slots);
+  Bytes bytes = GoldImageBytes(slots);
   WriteFile(path, bytes);
   return bytes;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "starter/pickup_script.h"
 #include "starter/slot_table.h"
 
 namespace tavirn::test {
@@ -34,23 +35,42 @@ class TempDir {
 // written in the wrong place shows up in a whole-file comparison.
 Bytes PatternBytes(std::size_t size);
 
-// Sets the species and level bytes of the three slots.
+// The size of a Gold, Silver or Crystal image.
+inline constexpr std::size_t kImageSize = 2 * 1024 * 1024;
+
+// Where the English releases keep the three pick-up scripts.
+inline constexpr std::array<std::uint64_t, kSlotCount> kGoldSilverScripts{0x1800C6, 0x180108,
+                                                                          0x180144};
+inline constexpr std::array<std::uint64_t, kSlotCount> kCrystalScripts{0x078C73, 0x078CB5,
+                                                                       0x078CF1};
+
+// Sets the species and level bytes of the three slots at the slot table's
+// places, with no scripts around them.
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
 
 // Writes a cartridge title (zero-padded to 11 bytes) and a 4-byte game code.
-void SetHeader(Bytes& bytes, const std::string& title, const std::string& code);
+void SetHeader(Bytes& bytes, const std::string& title, const std::string& code,
+               std::uint8_t version = 0);
 
-// Lays out the three lab scripts as English Gold and Silver have them, each
-// naming its species in all four places and handing it over at `level`.
-void SetLabScripts(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
+// The English release's pick-up script of `engine`, naming `slot.species`
+// in all four places and handing it over at `slot.level`.
+Bytes PickupScript(Engine engine, StarterSlot slot);
 
-// A minimum-size English Gold image with consistent lab scripts.
+// Writes one script per slot at `at`.
+void SetScripts(Bytes& bytes, Engine engine, const std::array<std::uint64_t, kSlotCount>& at,
+                const std::array<StarterSlot, kSlotCount>& slots);
+
+// Full-size English images with their scripts where those releases keep them.
 Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
+Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
+
+// The offsets where `after` differs from `before`, which must be as long.
+std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after);
 
 Bytes ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const Bytes& bytes);
 
-// A minimum-size image with the given starters; returns its bytes.
+// An English Gold image with the given starters; returns its bytes.
 Bytes WriteImage(const std::string& path, const std::array<StarterSlot, kSlotCount>& slots);
 
 // True when the process can ignore file permissions, so tests of

@@ -47,9 +47,7 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
 
  private Q_SLOTS:
   void init() {
-    Bytes image = test::PatternBytes(kMinImageSize);
-    test::SetStarters(image, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-    SetUpWindow(image);
+    SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}}));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void cleanup() { TearDownWindow(); }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 
 namespace tavirn::test {
@@ -16,7 +17,8 @@ namespace tavirn::test {
 class ModalAnswerer {
  public:
   // `answer` is called once for every modal widget that appears; the default
-  // presses OK on message boxes after noting their text, title and icon.
+  // presses OK on message boxes after noting their text, title and icon, and
+  // answers a question with Escape.
   explicit ModalAnswerer(std::function<void(QWidget*)> answer = {}) : answer_(std::move(answer)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(5);
@@ -38,7 +40,11 @@ class ModalAnswerer {
       titles << box->windowTitle();
       icons << box->icon();
       if (!answer_) {
-        box->button(QMessageBox::Ok)->click();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+          ok->click();
+        } else {
+          QTest::keyClick(box, Qt::Key_Escape);
+        }
         return;
       }
     }
@@ -49,6 +55,36 @@ class ModalAnswerer {
   QTimer timer_;
   QPointer<QWidget> last_;
 };
+
+// An answer for ModalAnswerer: OK on message boxes, and on a question the
+// button whose text is `choice`, or the Escape key when `choice` is empty.
+// `offered` collects, for each question, its default and its Escape button.
+inline std::function<void(QWidget*)> AnswerQuestion(const QString& choice,
+                                                    QStringList* offered = nullptr) {
+  return [choice, offered](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) return;
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+      return;
+    }
+    if (offered != nullptr) {
+      *offered << (box->defaultButton() ? box->defaultButton()->text() : QString())
+               << (box->escapeButton() ? box->escapeButton()->text() : QString());
+    }
+    if (choice.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      return;
+    }
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == choice) {
+        button->click();
+        return;
+      }
+    }
+    QFAIL(qPrintable("no button " + choice));
+  };
+}
 
 }  // namespace tavirn::test
 

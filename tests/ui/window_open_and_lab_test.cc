@@ -95,15 +95,16 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     QVERIFY(window_->LoadFile(odd_path));
     QVERIFY(!option->isEnabled());
     QVERIFY(!option->isChecked());
-    QVERIFY(option->toolTip().contains("laid out differently"));
-    QVERIFY(
-        Status().contains("laid out differently, so only the six starter bytes can be changed"));
+    QVERIFY2(option->toolTip().contains("lab scripts of this image were not found"),
+             qPrintable(option->toolTip()));
 
-    // A save of that image writes the six starter bytes and nothing of the scripts.
+    // A save of that image, once agreed to, writes the six starter bytes and
+    // nothing of the scripts.
     Field("Text3")->setText("19");
-    test::ModalAnswerer answerer;
+    test::ModalAnswerer answerer(test::AnswerQuestion("&Write Anyway"));
     Click("Command1");
-    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.texts[1], QString("Saved!"));
     odd[0x180138] = 0x19;
     QCOMPARE(test::ReadFile(odd_path.toStdString()), odd);
   }
@@ -120,7 +121,7 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
   }
 
-  void lab_layout_changed_after_load_stops_the_save() {
+  void scripts_changed_after_load_stop_the_save() {
     QVERIFY(window_->LoadFile(gold_));
     Option()->setChecked(true);
     Bytes changed = original_;
@@ -130,7 +131,9 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     test::ModalAnswerer answerer;
     Click("Command1");
     QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY2(answerer.texts[0].contains("nothing was saved"), qPrintable(answerer.texts[0]));
+    QVERIFY2(answerer.texts[0].contains("has changed since it was loaded"),
+             qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains("Load the image again"));
     QCOMPARE(test::ReadFile(gold_.toStdString()), changed);
   }
 

@@ -69,33 +69,50 @@ class WindowStatusTest : public QObject, test::WindowFixture {
   void status_line_text_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("found_by");
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<int>("ignored");
     QTest::addColumn<QString>("expected");
+    const int known = static_cast<int>(FoundBy::kKnownPlace);
+    const int search = static_cast<int>(FoundBy::kSearch);
+    const int not_found = static_cast<int>(FoundBy::kNotFound);
     QTest::newRow("gold") << "POKEMON_GLD"
-                          << "AAUE" << false << 0 << "gold.gbc — Pokémon Gold (English)";
+                          << "AAUE" << known << false << 0 << "gold.gbc — Pokémon Gold (English)";
     QTest::newRow("silver, edited")
         << "POKEMON_SLV"
-        << "AAXE" << true << 0 << "gold.gbc — Pokémon Silver (English) — unsaved changes";
-    QTest::newRow("crystal")
+        << "AAXE" << known << true << 0 << "gold.gbc — Pokémon Silver (English) — unsaved changes";
+    QTest::newRow("crystal, searched")
         << "PM_CRYSTAL"
-        << "BYTE" << false << 0
-        << "gold.gbc — not an English Gold or Silver image (header \"PM_CRYSTAL\"): its starters "
-           "may be stored elsewhere";
+        << "BYTF" << search << false << 0
+        << "gold.gbc — Pokémon Crystal (French). Starters found by searching, at 0x1A0000, "
+           "0x1A0100 and 0x1A0200";
+    QTest::newRow("not found")
+        << "POKEMON_GLD"
+        << "AAUE" << not_found << false << 0
+        << "gold.gbc — Pokémon Gold (English). The starters of this image were not found, so a "
+           "save may overwrite something else";
+    QTest::newRow("another game")
+        << "TETRIS"
+        << "" << not_found << false << 0
+        << "gold.gbc — not a Gold, Silver or Crystal image (header \"TETRIS\"). The starters of "
+           "this image were not found, so a save may overwrite something else";
     QTest::newRow("more files named") << "POKEMON_GLD"
-                                      << "AAUE" << false << 2
+                                      << "AAUE" << known << false << 2
                                       << "gold.gbc — Pokémon Gold (English). The 2 other files "
                                          "named at start were ignored";
   }
   void status_line_text() {
     QFETCH(QString, title);
     QFETCH(QString, code);
+    QFETCH(int, found_by);
     QFETCH(bool, unsaved);
     QFETCH(int, ignored);
     QFETCH(QString, expected);
     StatusFacts facts;
     facts.file_name = "gold.gbc";
-    facts.header = {title.toStdString(), code.toStdString()};
+    facts.header = {title.toStdString(), code.toStdString(), 0};
+    facts.places.found_by = static_cast<FoundBy>(found_by);
+    if (facts.places.found()) facts.places.scripts = {0x1A0000, 0x1A0100, 0x1A0200};
     facts.unsaved = unsaved;
     facts.ignored_files = ignored;
     QCOMPARE(StatusLineText(facts), expected);
@@ -103,7 +120,7 @@ class WindowStatusTest : public QObject, test::WindowFixture {
 
   void status_line_after_load_edit_and_save() {
     auto* status = window_->findChild<QLabel*>("StatusLine");
-    QCOMPARE(status->text(), QString("Choose File > Load to open a Gold or Silver image"));
+    QCOMPARE(status->text(), QString("Choose File > Load to open a Gold, Silver or Crystal image"));
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
 
@@ -125,18 +142,22 @@ class WindowStatusTest : public QObject, test::WindowFixture {
   }
 
   void status_line_fits_its_longest_text() {
-    // Another game's header, lab bytes that disagree in every slot and a long
-    // name: the status line grows to hold it all, below the unchanged form.
-    test::Bytes bytes = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-    test::SetHeader(bytes, "PM_CRYSTAL", "BYTE");
-    test::SetStarters(bytes, {{{0x19, 5}, {0x01, 5}, {0xFD, 5}}});
+    // Scripts found by searching, lab bytes that disagree in every slot and a
+    // long name: the status line grows to hold it all, below the unchanged form.
+    test::Bytes bytes = test::PatternBytes(test::kImageSize);
+    test::SetHeader(bytes, "PM_CRYSTAL", "BYTE", 1);
+    test::SetScripts(bytes, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
+                     {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    for (std::uint64_t script : {0x1A0000, 0x1A0100, 0x1A0200}) bytes[script + kGiveSpecies] = 1;
     QString path = QString::fromStdString(dir_->File("a rather long file name for an image.gbc"));
     test::WriteFile(path.toStdString(), bytes);
     QVERIFY(window_->LoadFile(path));
     window_->findChild<QLineEdit*>("Text2")->setText("6");
 
     auto* status = window_->findChild<QLabel*>("StatusLine");
-    QVERIFY(status->text().endsWith("Slot 3: the lab shows 98 but hands over FD"));
+    QVERIFY(status->text().endsWith("Slot 3: the lab shows 98 but hands over 1"));
+    QVERIFY(status->text().contains("Pokémon Crystal 1.1 (English)"));
+    QVERIFY(status->text().contains("found by searching"));
     QVERIFY(status->text().contains("unsaved changes"));
     int margin = status->margin();
     QRect room = status->contentsRect().adjusted(margin, margin, -margin, -margin);

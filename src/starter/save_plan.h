@@ -1,0 +1,47 @@
+// What a save writes, worked out before anything is written: the same plan
+// serves a save in place and a patch that makes the same change.
+
+#ifndef TAVIRN_STARTER_SAVE_PLAN_H_
+#define TAVIRN_STARTER_SAVE_PLAN_H_
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "starter/image_file.h"
+#include "starter/slot_table.h"
+#include "starter/starter_places.h"
+
+namespace tavirn {
+
+struct SaveOptions {
+  // Also write each species into the lab's picture, cry and name, so the lab
+  // shows the creature it hands over. Only for images whose starters were
+  // found.
+  bool update_lab = false;
+  // Write at the English Gold and Silver places even though the starters of
+  // this image were not found there, once the user has agreed to.
+  bool write_when_not_found = false;
+};
+
+struct ByteWrite {
+  std::uint64_t offset;
+  std::uint8_t value;
+
+  bool operator==(const ByteWrite&) const = default;
+};
+
+// Checks that `image` is still as the load found it (`places`) and may be
+// written as `options` ask, then gives the writes of the save in order:
+// for each slot the lab bytes, if asked for, and the species; then the
+// levels. Throws StarterError, naming the file and what to do, otherwise.
+std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
+                                const std::array<StarterSlot, kSlotCount>& slots,
+                                const SaveOptions& options);
+
+// The refusal of an image too short to hold the slot table's bytes.
+[[noreturn]] void ThrowTooShort(const ImageFile& image);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_SAVE_PLAN_H_

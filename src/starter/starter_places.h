@@ -1,0 +1,61 @@
+// Where an image keeps its three starters.
+//
+// The load finds the three pick-up scripts and hands the result to the save
+// and the window, so every part of the program agrees on where the bytes
+// are. When no three scripts are found, the starter bytes are taken to be at
+// the English Gold and Silver places of the slot table; a save then writes
+// there only when asked to.
+
+#ifndef TAVIRN_STARTER_STARTER_PLACES_H_
+#define TAVIRN_STARTER_STARTER_PLACES_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "starter/image_file.h"
+#include "starter/pickup_script.h"
+#include "starter/slot_table.h"
+
+namespace tavirn {
+
+enum class FoundBy {
+  kNotFound,    // No three scripts of one engine.
+  kKnownPlace,  // Where the English releases keep them.
+  kSearch,      // Somewhere else, by searching the image.
+};
+
+// The search looks at no more than this much of an image: the largest
+// cartridge.
+inline constexpr std::uint64_t kSearchLimit = std::uint64_t{8} << 20;
+
+struct StarterPlaces {
+  FoundBy found_by = FoundBy::kNotFound;
+  Engine engine = Engine::kGoldSilver;  // Meaningful only when found.
+  // Where each slot's script starts, in slot order; zero when not found.
+  std::array<std::uint64_t, kSlotCount> scripts{};
+
+  bool found() const { return found_by != FoundBy::kNotFound; }
+
+  // The starter bytes of `slot`: the hand-over command's species and level
+  // when found, the slot table's places otherwise.
+  std::uint64_t SpeciesOffset(std::size_t slot) const;
+  std::uint64_t LevelOffset(std::size_t slot) const;
+
+  bool operator==(const StarterPlaces&) const = default;
+};
+
+// Looks where the English releases keep the scripts (a few hundred bytes),
+// then searches the first kSearchLimit bytes once. Found only when exactly
+// three separate scripts of one engine, and none of the other, are there.
+StarterPlaces FindStarters(const ImageFile& image);
+
+// Where the starters are, as a sentence without its full stop: "Starters
+// found by searching, at 0x1A0000, 0x1A0040 and 0x1A0080", or that they were
+// not found and what that means for a save.
+std::string DescribePlaces(const StarterPlaces& places);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_STARTER_PLACES_H_

@@ -1,0 +1,246 @@
+// Finding the starters by the shape of the lab's pick-up scripts: at the
+// English releases' places, elsewhere by searching, and never when the
+// image does not hold exactly three scripts of one engine. And the save
+// that writes only where the load found them.
+
+#include "starter/starter_places.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "starter/image_summary.h"
+#include "starter/starter_error.h"
+#include "starter/starter_file.h"
+#include "support/error_of.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 6}, {0x98, 7}}};
+const StarterTexts kEdited{{{{"19", "60"}, {"1", "10"}, {"FD", "100"}}}};
+
+using test::ErrorOf;
+
+// The offsets a save of kEdited changes when the scripts are at `at`.
+std::vector<std::size_t> StarterOffsets(const std::array<std::uint64_t, kSlotCount>& at) {
+  std::vector<std::size_t> offsets;
+  for (std::uint64_t script : at) {
+    offsets.push_back(script + kGiveSpecies);
+    offsets.push_back(script + kGiveLevel);
+  }
+  std::sort(offsets.begin(), offsets.end());
+  return offsets;
+}
+
+TEST(PickupScript, EveryCommandByteOfEachEngineCounts) {
+  // The positions whose bytes are fixed in both engines; every other byte of
+  // a script may be anything.
+  const std::set<std::size_t> commands = {0,  3,  6,  9,  11, 13, 15, 16, 17, 18, 19, 22,
+                                          23, 26, 28, 31, 34, 35, 36, 39, 42, 45, 46, 47};
+  for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
+    Bytes script = test::PickupScript(engine, {0x9B, 5});
+    EXPECT_EQ(ScriptEngine(script), engine);
+    std::set<std::size_t> telling;
+    for (std::size_t i = 0; i < kScriptLength; ++i) {
+      Bytes changed = script;
+      changed[i] ^= 0x20;
+      if (!MatchesScript(changed, engine)) telling.insert(i);
+      EXPECT_FALSE(ScriptEngine(changed).has_value() && *ScriptEngine(changed) != engine);
+    }
+    EXPECT_EQ(telling, commands);
+  }
+  EXPECT_FALSE(ScriptEngine(Bytes(kScriptLength - 1, 0x31)).has_value());
+}
+
+class StarterPlacesTest : public ::testing::Test {
+ protected:
+  ImageSummary Load(const Bytes& bytes) {
+    test::WriteFile(path_, bytes);
+    return InspectImage(path_);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("image.gbc");
+};
+
+TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
+  Bytes silver = test::GoldImageBytes(kStarters);
+  test::SetHeader(silver, "POKEMON_SLV", "AAXE");
+  Bytes crystal11 = test::CrystalImageBytes(kStarters);
+  test::SetHeader(crystal11, "PM_CRYSTAL", "BYTE", 1);
+  struct Case {
+    const char* name;
+    Bytes image;
+    Engine engine;
+    std::array<std::uint64_t, kSlotCount> scripts;
+  } cases[] = {
+      {"Gold", test::GoldImageBytes(kStarters), Engine::kGoldSilver, test::kGoldSilverScripts},
+      {"Silver", silver, Engine::kGoldSilver, test::kGoldSilverScripts},
+      {"Crystal", test::CrystalImageBytes(kStarters), Engine::kCrystal, test::kCrystalScripts},
+      {"Crystal 1.1", crystal11, Engine::kCrystal, test::kCrystalScripts},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageSummary summary = Load(c.image);
+    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kKnownPlace, c.engine, c.scripts}));
+    EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
+
+    SaveStarters(path_, kEdited, summary.places);
+    EXPECT_EQ(test::ChangedOffsets(c.image, test::ReadFile(path_)), StarterOffsets(c.scripts));
+    EXPECT_EQ(LoadStarters(path_), kEdited);
+  }
+}
+
+TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
+  struct Case {
+    const char* name;
+    Engine engine;
+    std::array<std::uint64_t, kSlotCount> scripts;
+  } cases[] = {
+      {"Gold hack", Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}},
+      {"other Crystal release", Engine::kCrystal, {0x079000, 0x079042, 0x07907E}},
+      // Across the edges of the search's reads, and right at its ends.
+      {"across reads", Engine::kGoldSilver, {0x150, 0x10000 - 20, 0x20000 - 1}},
+      {"last place searched",
+       Engine::kCrystal,
+       {0x100000, 0x1FFF00, test::kImageSize - kScriptLength}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = test::PatternBytes(test::kImageSize);
+    test::SetScripts(image, c.engine, c.scripts, kStarters);
+    ImageSummary summary = Load(image);
+    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kSearch, c.engine, c.scripts}));
+    EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
+
+    SaveStarters(path_, kEdited, summary.places);
+    EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), StarterOffsets(c.scripts));
+  }
+}
+
+TEST_F(StarterPlacesTest, AnythingButThreeScriptsOfOneEngineIsNotFound) {
+  auto with_scripts = [](std::vector<std::pair<Engine, std::uint64_t>> scripts) {
+    Bytes image = test::PatternBytes(test::kImageSize);
+    for (auto [engine, at] : scripts) {
+      Bytes script = test::PickupScript(engine, {0x9B, 5});
+      std::copy(script.begin(), script.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return image;
+  };
+  const Engine gs = Engine::kGoldSilver;
+  const Engine crystal = Engine::kCrystal;
+  struct Case {
+    const char* name;
+    Bytes image;
+  } cases[] = {
+      {"none", test::PatternBytes(test::kImageSize)},
+      {"two", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}})},
+      {"four", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0200}, {gs, 0x1A0300}})},
+      {"three and one of the other engine",
+       with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0200}, {crystal, 0x1A0300}})},
+      {"two and one of the other engine",
+       with_scripts({{crystal, 0x1A0000}, {crystal, 0x1A0100}, {gs, 0x1A0200}})},
+      // The third starts inside the second, whose bytes a save would then
+      // overwrite with the third's.
+      {"overlapping", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0100 + 50}})},
+      {"in the header", with_scripts({{gs, 0x100}, {gs, 0x1A0000}, {gs, 0x1A0100}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageSummary summary = Load(c.image);
+    EXPECT_FALSE(summary.places.found());
+    EXPECT_FALSE(summary.lab.found);
+  }
+  // One command byte changed in one script, at the English places.
+  for (std::size_t position : {std::size_t{0}, std::size_t{6}, std::size_t{15}, std::size_t{47}}) {
+    Bytes image = test::CrystalImageBytes(kStarters);
+    image[test::kCrystalScripts[1] + position] ^= 0x01;
+    EXPECT_FALSE(Load(image).places.found()) << "position " << position;
+  }
+}
+
+TEST_F(StarterPlacesTest, TheSearchStopsAtTheLargestCartridgeSize) {
+  // Scripts past the first 8 MiB of a larger file are not looked at.
+  Bytes image = test::PatternBytes(kSearchLimit + 0x10000);
+  const std::array<std::uint64_t, kSlotCount> near_end{kSearchLimit - 2 * kScriptLength,
+                                                       kSearchLimit - kScriptLength, kSearchLimit};
+  test::SetScripts(image, Engine::kGoldSilver, near_end, kStarters);
+  EXPECT_FALSE(Load(image).places.found());
+  image = test::PatternBytes(kSearchLimit + 0x10000);
+  const std::array<std::uint64_t, kSlotCount> inside{kSearchLimit - 3 * kScriptLength,
+                                                     kSearchLimit - 2 * kScriptLength,
+                                                     kSearchLimit - kScriptLength};
+  test::SetScripts(image, Engine::kGoldSilver, inside, kStarters);
+  EXPECT_EQ(Load(image).places.scripts, inside);
+}
+
+TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
+  Bytes image = test::PatternBytes(test::kImageSize);
+  test::SetStarters(image, kStarters);
+  ImageSummary summary = Load(image);
+  EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
+
+  std::string refused = ErrorOf([&] { SaveStarters(path_, kEdited, summary.places); });
+  EXPECT_NE(refused.find("did not find the starters in \"" + path_ + "\""), std::string::npos)
+      << refused;
+  EXPECT_EQ(test::ReadFile(path_), image);
+
+  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}), 6u);
+  Bytes expected = image;
+  test::SetStarters(expected, {{{0x19, 60}, {0x01, 10}, {0xFD, 100}}});
+  EXPECT_EQ(test::ReadFile(path_), expected);
+}
+
+TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
+  Bytes moved = test::PatternBytes(test::kImageSize);
+  test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+  Bytes none = test::PatternBytes(test::kImageSize);
+  struct Case {
+    const char* name;
+    Bytes loaded;
+    Bytes replaced_by;
+  } cases[] = {
+      {"Gold by Crystal", test::GoldImageBytes(kStarters), test::CrystalImageBytes(kStarters)},
+      {"Gold by a hack", test::GoldImageBytes(kStarters), moved},
+      {"a hack by Gold", moved, test::GoldImageBytes(kStarters)},
+      {"Gold by no scripts", test::GoldImageBytes(kStarters), none},
+      {"no scripts by Gold", none, test::GoldImageBytes(kStarters)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StarterPlaces places = Load(c.loaded).places;
+    test::WriteFile(path_, c.replaced_by);
+    std::string message =
+        ErrorOf([&] { SaveStarters(path_, kEdited, places, {.write_when_not_found = true}); });
+    EXPECT_NE(message.find("has changed since it was loaded"), std::string::npos) << message;
+    EXPECT_NE(message.find("Load the image again"), std::string::npos) << message;
+    EXPECT_EQ(test::ReadFile(path_), c.replaced_by);
+  }
+}
+
+TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
+  Bytes image = test::PatternBytes(0x8000);
+  const std::array<std::uint64_t, kSlotCount> at{0x4000, 0x4042, 0x407E};
+  test::SetScripts(image, Engine::kCrystal, at, kStarters);
+  ImageSummary summary = Load(image);
+  ASSERT_TRUE(summary.places.found());
+  SaveStarters(path_, kEdited, summary.places);
+  EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), StarterOffsets(at));
+  EXPECT_EQ(test::ReadFile(path_).size(), image.size());
+}
+
+TEST(DescribePlaces, SaysHowAndWhere) {
+  EXPECT_EQ(DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}}),
+            "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
+  EXPECT_EQ(DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts}),
+            "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
+  EXPECT_EQ(DescribePlaces({}),
+            "The starters of this image were not found, so a save may overwrite something else");
+}
+
+}  // namespace
+}  // namespace tavirn

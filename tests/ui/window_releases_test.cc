@@ -1,0 +1,124 @@
+// Images of every release through the window: Crystal at its own places,
+// scripts found by searching, and an image whose starters were not found,
+// which is written only after the user agrees.
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "modal_answerer.h"
+#include "window_fixture.h"
+
+namespace tavirn {
+
+using test::Bytes;
+
+namespace {
+
+constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
+
+}  // namespace
+
+class WindowReleasesTest : public QObject, test::WindowFixture {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { SetUpWindow(test::CrystalImageBytes(kStarters)); }
+  void cleanup() { TearDownWindow(); }
+
+  void crystal_is_named_shown_and_saved_at_its_own_places() {
+    test::SetHeader(original_, "PM_CRYSTAL", "BYTE", 1);
+    test::WriteFile(gold_.toStdString(), original_);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Crystal 1.1 (English)"));
+    QVERIFY(Action("MenuFileUpdateLab")->isEnabled());
+
+    Field("Text1")->setText("FA");
+    Field("Text2")->setText("40");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    Bytes expected = original_;
+    expected[test::kCrystalScripts[0] + kGiveSpecies] = 0xFA;
+    expected[test::kCrystalScripts[0] + kGiveLevel] = 40;
+    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+  }
+
+  void scripts_found_by_searching_are_shown_with_their_places() {
+    Bytes moved = test::PatternBytes(test::kImageSize);
+    test::SetHeader(moved, "POKEMON_GLD", "AAUF");
+    test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+    test::WriteFile(gold_.toStdString(), moved);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (French). Starters found by searching, at "
+                               "0x1A0000, 0x1A0100 and 0x1A0200"));
+    Action("MenuFileUpdateLab")->setChecked(true);
+    Field("Text5")->setText("1");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written."}));
+    Bytes expected = moved;
+    for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
+      expected[0x1A0200 + at] = 0x01;
+    }
+    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+  }
+
+  void not_found_asks_before_writing_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("escape") << "" << false;
+    QTest::newRow("write anyway") << "&Write Anyway" << true;
+  }
+  void not_found_asks_before_writing() {
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    Bytes plain = test::PatternBytes(test::kImageSize);
+    test::SetHeader(plain, "PM_CRYSTAL", "BYTE");
+    test::SetStarters(plain, kStarters);
+    test::WriteFile(gold_.toStdString(), plain);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
+    QVERIFY(
+        Status().contains("The starters of this image were not found, so a save may "
+                          "overwrite something else"));
+    QVERIFY(!Action("MenuFileUpdateLab")->isEnabled());
+
+    Field("Text1")->setText("A0");
+    QStringList offered;
+    test::ModalAnswerer answerer(test::AnswerQuestion(answer, &offered));
+    Click("Command1");
+    QCOMPARE(answerer.titles.first(), QString("Tavirn!"));
+    QVERIFY2(answerer.texts.first().contains("did not find the starters in \"gold.gbc\""),
+             qPrintable(answerer.texts.first()));
+    QCOMPARE(offered, QStringList({"Cancel", "Cancel"}));  // The default, and Escape.
+    Bytes expected = plain;
+    if (written) expected[0x1800F6] = 0xA0;
+    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(answerer.texts.size(), written ? 2 : 1);
+    if (written) QCOMPARE(answerer.texts[1], QString("Saved!"));
+    QCOMPARE(Status().contains("unsaved changes"), !written);
+  }
+
+  void bad_texts_are_refused_before_any_question() {
+    Bytes plain = test::PatternBytes(test::kImageSize);
+    test::SetStarters(plain, kStarters);
+    test::WriteFile(gold_.toStdString(), plain);
+    QVERIFY(window_->LoadFile(gold_));
+    Field("Text4")->setText("x");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts[0].contains("Pokémon #2 level \"x\""));
+    QCOMPARE(test::ReadFile(gold_.toStdString()), plain);
+  }
+};
+
+}  // namespace tavirn
+
+QTEST_MAIN(tavirn::WindowReleasesTest)
+#include "window_releases_test.moc"
