@@ -5,37 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "starter/file_advice.h"
 #include "starter/starter_error.h"
 
 namespace tavirn {
-
-namespace {
-
-// What a person can do about the usual reasons an image cannot be used.
-std::string Advice(int error, ImageFile::Mode mode) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return "Check the file's name and folder, then choose it again.";
-    case EISDIR:
-      return "Choose the game image file inside the folder.";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return mode == ImageFile::Mode::kPatch
-                 ? "Make the file writable, or save a copy you may change, then try again."
-                 : "Check that you may read the file, then try again.";
-    case ENOSPC:
-    case EDQUOT:
-      return "Free some disk space, then save again.";
-    default:
-      return "Check the file and the disk it is on, then try again.";
-  }
-}
-
-}  // namespace
 
 ImageFile::ImageFile(const std::string& path, Mode mode) : path_(path), mode_(mode) {
   // O_NONBLOCK keeps a named pipe or device from hanging the open; it is
@@ -123,8 +97,8 @@ void ImageFile::Close() {
 }
 
 void ImageFile::Fail(const std::string& verb, int error, const std::string& purpose) const {
-  throw StarterError("Could not " + verb + " " + Quoted(path_) + purpose + ": " +
-                     std::strerror(error) + ". " + Advice(error, mode_));
+  throw StarterError(FileFailure(verb, path_, error,
+                                 mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch, purpose));
 }
 
 }  // namespace tavirn

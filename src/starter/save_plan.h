@@ -34,10 +34,23 @@ struct ByteWrite {
 // Checks that `image` is still as the load found it (`places`) and may be
 // written as `options` ask, then gives the writes of the save in order:
 // for each slot the lab bytes, if asked for, and the species; then the
-// levels. Throws StarterError, naming the file and what to do, otherwise.
+// levels; last the cartridge's global checksum, moved by what the other
+// writes change, so that a checksum that was right stays right. Throws
+// StarterError, naming the file and what to do, otherwise.
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);
+
+// The global checksum: the 16-bit sum of every byte but its own two, stored
+// high byte first.
+inline constexpr std::uint64_t kChecksumOffset = 0x14E;
+
+// The checksum write that keeps the stored checksum as right, or as wrong,
+// as it was: the stored value moved by the sum of (new - old) over the bytes
+// `writes` change, the last write to an offset counting. Reads the old bytes
+// and the stored checksum.
+std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
+                                        const std::vector<ByteWrite>& writes);
 
 // The refusal of an image too short to hold the slot table's bytes.
 [[noreturn]] void ThrowTooShort(const ImageFile& image);

@@ -3,14 +3,12 @@
 #ifndef TAVIRN_UI_APP_INFO_H_
 #define TAVIRN_UI_APP_INFO_H_
 
+#include "cli/program_info.h"
+
 class QWidget;
 
 namespace tavirn {
 
-inline constexpr char kAppName[] = "Tavirn";
-inline constexpr char kAppVersion[] = "1.00";
-inline constexpr char kAppDescription[] =
-    "Pokémon Gold and Silver (English Version) starting Pokémon changer.";
 inline constexpr char kMessageTitle[] = "Tavirn!";
 
 // Sets the application name (which is also its display name), version,

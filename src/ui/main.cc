@@ -1,28 +1,39 @@
-// Starts Tavirn: the main window in the centre of the screen, and the image
-// named on the command line, if any, loaded as if chosen with File > Load.
+// Starts Tavirn. With options it works on the command line and never
+// touches the window toolkit, so it runs where there is no display. Without
+// them it opens the main window in the centre of the screen, and loads the
+// image named, if any, as if chosen with File > Load.
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "cli/command_line.h"
 #include "ui/app_info.h"
 #include "ui/zizo_zide.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const tavirn::ParsedCommandLine parsed = tavirn::ParseCommandLine(args);
+  if (!parsed.mistake.empty()) {
+    std::cerr << "tavirn: " << parsed.mistake << "\nTry \"tavirn --help\" for more.\n";
+    return tavirn::kExitMistake;
+  }
+  if (parsed.line.action != tavirn::CommandLine::Action::kWindow) {
+    return tavirn::RunCommandLine(parsed.line, std::cout, std::cerr);
+  }
+
+  // Qt sees only the program's name: every argument has been read above.
+  static int qt_argc = 1;
+  QApplication app(qt_argc, argv);
   tavirn::SetUpApplication();
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromUtf8(tavirn::kAppDescription));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument("file", "The game image to open.", "[file]");
-  parser.process(app);
-
   QStringList files;
-  for (const QString& file : parser.positionalArguments()) {
-    files << QFileInfo(file).absoluteFilePath();
+  for (const std::string& file : parsed.line.files) {
+    files << QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).absoluteFilePath();
   }
 
   tavirn::ZizoZide window;

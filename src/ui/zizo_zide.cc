@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "starter/image_summary.h"
+#include "starter/patch_file.h"
 #include "starter/species_names.h"
 #include "starter/starter_file.h"
 #include "ui/app_info.h"
@@ -106,10 +107,32 @@ void ZizoZide::CreateControls() {
   StatusLine->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   StatusLine->setMargin(3);
   ApplyFormFont(StatusLine);
+}
 
-  CommonDialog1 = new QFileDialog(this);
-  CommonDialog1->setObjectName("CommonDialog1");
-  CommonDialog1->setFileMode(QFileDialog::ExistingFile);
+QFileDialog* ZizoZide::OpenDialog() {
+  // Made on the first Load, not with the window: a file dialog costs memory
+  // and start-up time that a window shown for one quick edit never needs.
+  if (CommonDialog1 == nullptr) {
+    CommonDialog1 = new QFileDialog(this);
+    CommonDialog1->setObjectName("CommonDialog1");
+    CommonDialog1->setFileMode(QFileDialog::ExistingFile);
+  }
+  return CommonDialog1;
+}
+
+QFileDialog* ZizoZide::PatchDialog() {
+  if (PatchDialog1 == nullptr) {
+    PatchDialog1 = new QFileDialog(this, "Save as Patch");
+    PatchDialog1->setObjectName("PatchDialog1");
+    PatchDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    PatchDialog1->setNameFilters({"BPS patch (*.bps)", "IPS patch (*.ips)"});
+    PatchDialog1->setDefaultSuffix("bps");
+    // A name typed without an extension gets the one of the format chosen.
+    connect(PatchDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+      PatchDialog1->setDefaultSuffix(filter.contains("*.ips") ? "ips" : "bps");
+    });
+  }
+  return PatchDialog1;
 }
 
 void ZizoZide::CreateMenus() {
@@ -117,6 +140,9 @@ void ZizoZide::CreateMenus() {
   MenuFile->setObjectName("MenuFile");
   MenuFileLoad = MenuFile->addAction("&Load", this, &ZizoZide::Load);
   MenuFileLoad->setObjectName("MenuFileLoad");
+  MenuFileSavePatch = MenuFile->addAction("Save as pa&tch…", this, &ZizoZide::SavePatch);
+  MenuFileSavePatch->setObjectName("MenuFileSavePatch");
+  MenuFileSavePatch->setEnabled(false);  // Until an image is loaded.
   MenuFileUpdateLab = MenuFile->addAction("Also update the lab's &picture, cry and name");
   MenuFileUpdateLab->setObjectName("MenuFileUpdateLab");
   MenuFileUpdateLab->setCheckable(true);
@@ -224,6 +250,7 @@ void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
     status_.lab_notes << QString::fromStdString(note);
   }
   const bool lab = summary.places.found();
+  MenuFileSavePatch->setEnabled(true);
   MenuFileUpdateLab->setEnabled(lab);
   if (!lab) MenuFileUpdateLab->setChecked(false);
   MenuFileUpdateLab->setToolTip(lab ? QString() : LabUnavailableText());
@@ -241,28 +268,38 @@ void ZizoZide::OpenAtStart(const QStringList& files) {
 
 void ZizoZide::Load() {
   // Cancelling the dialog changes nothing: the edits and the loaded file stay.
-  if (CommonDialog1->exec() != QDialog::Accepted) return;
-  const QStringList files = CommonDialog1->selectedFiles();
+  QFileDialog* dialog = OpenDialog();
+  if (dialog->exec() != QDialog::Accepted) return;
+  const QStringList files = dialog->selectedFiles();
   if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
 }
 
-void ZizoZide::Save() {
-  if (CurrentFile.isEmpty()) return;
-  const StarterTexts texts = CurrentTexts();
+std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts,
+                                                 const QString& question) {
   // The texts come first: there is no point asking about an image for a
   // save that would be refused anyway.
   try {
     ParseStarterTexts(texts);
   } catch (const StarterError& e) {
     ShowSaveError(e);
-    return;
+    return std::nullopt;
   }
   SaveOptions options;
   options.update_lab = MenuFileUpdateLab->isEnabled() && MenuFileUpdateLab->isChecked();
   if (!places_.found()) {
-    if (!ConfirmWriteWhereNotFound()) return;
+    if (!ConfirmWriteWhereNotFound(question)) return std::nullopt;
     options.write_when_not_found = true;
   }
+  return options;
+}
+
+void ZizoZide::Save() {
+  if (CurrentFile.isEmpty()) return;
+  const StarterTexts texts = CurrentTexts();
+  const std::optional<SaveOptions> prepared =
+      PrepareSave(texts, QStringLiteral("Write the six bytes there anyway?"));
+  if (!prepared) return;
+  const SaveOptions options = *prepared;
   std::size_t written = 0;
   try {
     written = SaveStarters(LocalPath(CurrentFile), texts, places_, options);
@@ -281,14 +318,36 @@ void ZizoZide::Save() {
                                        : QString("Saved!"));
 }
 
-bool ZizoZide::ConfirmWriteWhereNotFound() {
+void ZizoZide::SavePatch() {
+  if (CurrentFile.isEmpty()) return;
+  const StarterTexts texts = CurrentTexts();
+  const std::optional<SaveOptions> options =
+      PrepareSave(texts, QStringLiteral("Make a patch that writes the six bytes there anyway?"));
+  if (!options) return;
+
+  QFileDialog* dialog = PatchDialog();
+  const QFileInfo image(CurrentFile);
+  dialog->setDirectory(image.absolutePath());
+  dialog->selectFile(image.completeBaseName() + "." + dialog->defaultSuffix());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  const QString patch = dialog->selectedFiles().first();
+  try {
+    SaveStarterPatch(LocalPath(CurrentFile), texts, places_, *options, LocalPath(patch));
+  } catch (const StarterError& e) {
+    ShowSaveError(e);
+    return;
+  }
+  ShowMessage(this, QStringLiteral("Patch saved as \"%1\". \"%2\" was not changed.")
+                        .arg(QFileInfo(patch).fileName(), image.fileName()));
+}
+
+bool ZizoZide::ConfirmWriteWhereNotFound(const QString& question) {
   return AskQuestion(
       this,
       QStringLiteral("Tavirn did not find the starters in \"%1\". In this image the six bytes "
                      "at the places English Gold and Silver use may belong to something else, "
-                     "and writing them may damage the game.\n\nWrite the six bytes there "
-                     "anyway?")
-          .arg(QFileInfo(CurrentFile).fileName()),
+                     "and writing them may damage the game.\n\n%2")
+          .arg(QFileInfo(CurrentFile).fileName(), question),
       QStringLiteral("&Write Anyway"));
 }
 

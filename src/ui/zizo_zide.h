@@ -15,6 +15,7 @@
 
 #include "starter/field_text.h"
 #include "starter/image_summary.h"
+#include "starter/save_plan.h"
 #include "starter/starter_error.h"
 #include "ui/status_line.h"
 
@@ -52,6 +53,7 @@ class ZizoZide : public QMainWindow {
  private Q_SLOTS:
   void Load();
   void Save();
+  void SavePatch();
   void ShowAbout();
   void FieldEdited();
 
@@ -71,8 +73,14 @@ class ZizoZide : public QMainWindow {
   void FocusField(const FieldRef& field);
   // Shows a refused save's message, moving the focus to the first bad field.
   void ShowSaveError(const StarterError& error);
-  // Asks before writing where the starters of the loaded image were not found.
-  bool ConfirmWriteWhereNotFound();
+  // The checks Save! and Save as patch share: the texts first, then, for an
+  // image whose starters were not found, the user's agreement, which
+  // `question` asks for. The options to save with, or nothing.
+  std::optional<SaveOptions> PrepareSave(const StarterTexts& texts, const QString& question);
+  bool ConfirmWriteWhereNotFound(const QString& question);
+  // The file dialogs, made when first needed.
+  QFileDialog* OpenDialog();
+  QFileDialog* PatchDialog();
   void UpdateSpeciesNames();
   void ShowImageFacts(const ImageSummary& summary);
   void UpdateStatus();
@@ -106,9 +114,11 @@ class ZizoZide : public QMainWindow {
   QPushButton* Command2 = nullptr;
   QPushButton* Command3 = nullptr;
   QLabel* StatusLine = nullptr;
-  QFileDialog* CommonDialog1 = nullptr;
+  QFileDialog* CommonDialog1 = nullptr;  // Made on the first Load.
+  QFileDialog* PatchDialog1 = nullptr;   // Made on the first Save as patch.
   QMenu* MenuFile = nullptr;
   QAction* MenuFileLoad = nullptr;
+  QAction* MenuFileSavePatch = nullptr;
   QAction* MenuFileUpdateLab = nullptr;
   QAction* MenuFileExit = nullptr;
   QAction* MenuAbout = nullptr;

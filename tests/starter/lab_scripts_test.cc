@@ -34,20 +34,18 @@ class LabScriptsTest : public ::testing::Test {
 };
 
 TEST_F(LabScriptsTest, OptionOffWritesExactlyTheSixStarterBytes) {
-  EXPECT_EQ(Save(false), 6u);
+  EXPECT_EQ(Save(false), 8u);  // With the checksum's two.
   Bytes expected = original_;
   test::SetStarters(expected, {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
-  EXPECT_EQ(test::ReadFile(path_), expected);
+  EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(original_, expected));
 }
 
 TEST_F(LabScriptsTest, OptionOnWritesExactlyFifteenBytes) {
-  EXPECT_EQ(Save(true), 15u);
+  EXPECT_EQ(Save(true), 17u);
   Bytes expected = original_;
   test::SetScripts(expected, Engine::kGoldSilver, test::kGoldSilverScripts,
                    {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
-  Bytes actual = test::ReadFile(path_);
-  EXPECT_EQ(actual, expected);
-  EXPECT_EQ(test::ChangedOffsets(original_, actual).size(), 15u);
+  EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(original_, expected));
 
   ImageSummary summary = InspectImage(path_);
   EXPECT_TRUE(summary.lab.found);
@@ -73,7 +71,7 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
         EXPECT_NE(std::string(e.what()).find("Nothing was saved"), std::string::npos) << e.what();
       }
       EXPECT_EQ(test::ReadFile(path_), bytes);
-      EXPECT_EQ(SaveStarters(path_, texts, {.write_when_not_found = true}), 6u);
+      EXPECT_EQ(SaveStarters(path_, texts, {.write_when_not_found = true}), 8u);
     }
   }
 }
@@ -92,10 +90,10 @@ TEST_F(LabScriptsTest, TheLabIsKeptInStepWhereverTheScriptsAre) {
                {moved, Engine::kGoldSilver, elsewhere}};
   for (const Case& c : cases) {
     test::WriteFile(path_, c.image);
-    EXPECT_EQ(Save(true), 15u);
+    EXPECT_EQ(Save(true), 17u);
     Bytes expected = c.image;
     test::SetScripts(expected, c.engine, c.scripts, {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
-    EXPECT_EQ(test::ReadFile(path_), expected);
+    EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(c.image, expected));
     EXPECT_TRUE(LabDisagreements(InspectImage(path_).lab).empty());
   }
 }

@@ -104,7 +104,9 @@ TEST(SaveProperty, ASaveChangesExactlyTheParsedBytesOrNothing) {
     try {
       SaveStarters(path, texts);
       ASSERT_TRUE(bad.empty()) << "save accepted a bad text in round " << round;
-      test::SetStarters(expected, slots);
+      test::Bytes after = expected;
+      test::SetStarters(after, slots);
+      expected = test::WithChecksumMoved(expected, after);
       ++saved;
     } catch (const StarterError& e) {
       ASSERT_EQ(e.fields(), bad) << e.what();

@@ -4,15 +4,14 @@
 #include "starter/starter_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "starter/starter_error.h"
 #include "support/error_of.h"
+#include "support/file_size_limit.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -52,13 +51,15 @@ TEST_F(StarterFileTest, LoadChangesNothing) {
 }
 
 TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
-  Bytes expected = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-  EXPECT_EQ(SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0")), 6u);
+  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  // The six bytes, then the two of the checksum.
+  EXPECT_EQ(SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0")), 8u);
+  Bytes expected = before;
   expected[0x1800F6] = 0xA0;
   expected[0x1800F7] = 50;
   expected[0x180174] = 0xFF;
   expected[0x180175] = 0;
-  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(ReadFile(path_), test::WithChecksumMoved(before, expected));
 }
 
 TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
@@ -86,8 +87,9 @@ TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
   EXPECT_EQ(after.st_nlink, 2u);
   EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(after.st_size, static_cast<off_t>(bytes.size()));
-  test::SetStarters(bytes, {{{1, 2}, {3, 4}, {5, 6}}});
-  EXPECT_EQ(ReadFile(link), bytes);
+  Bytes expected = bytes;
+  test::SetStarters(expected, {{{1, 2}, {3, 4}, {5, 6}}});
+  EXPECT_EQ(ReadFile(link), test::WithChecksumMoved(bytes, expected));
 }
 
 TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
@@ -172,15 +174,10 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
   // A file size limit between slot 1 and slot 2 lets the first write through
   // and makes the second fail, as a failing disk would.
   Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-  struct rlimit saved {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit limited = saved;
-  limited.rlim_cur = 0x180100;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-  std::string message = ErrorOf([&] { SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); });
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
+  std::string message = ErrorOf([&] {
+    test::FileSizeLimit limit(0x180100);
+    SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
+  });
 
   EXPECT_NE(message.find("Could not write to \"" + path_ + "\": File too large"), std::string::npos)
       << message;

@@ -25,15 +25,15 @@ const StarterTexts kEdited{{{{"19", "60"}, {"1", "10"}, {"FD", "100"}}}};
 
 using test::ErrorOf;
 
-// The offsets a save of kEdited changes when the scripts are at `at`.
-std::vector<std::size_t> StarterOffsets(const std::array<std::uint64_t, kSlotCount>& at) {
-  std::vector<std::size_t> offsets;
-  for (std::uint64_t script : at) {
-    offsets.push_back(script + kGiveSpecies);
-    offsets.push_back(script + kGiveLevel);
+// `image` as a save of kEdited leaves it when the scripts are at `at`.
+Bytes SavedAt(const Bytes& image, const std::array<std::uint64_t, kSlotCount>& at) {
+  const std::array<StarterSlot, kSlotCount> edited{{{0x19, 60}, {0x01, 10}, {0xFD, 100}}};
+  Bytes saved = image;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    saved[at[i] + kGiveSpecies] = edited[i].species;
+    saved[at[i] + kGiveLevel] = edited[i].level;
   }
-  std::sort(offsets.begin(), offsets.end());
-  return offsets;
+  return test::WithChecksumMoved(image, saved);
 }
 
 TEST(PickupScript, EveryCommandByteOfEachEngineCounts) {
@@ -90,7 +90,7 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
     EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
     SaveStarters(path_, kEdited, summary.places);
-    EXPECT_EQ(test::ChangedOffsets(c.image, test::ReadFile(path_)), StarterOffsets(c.scripts));
+    EXPECT_EQ(test::ReadFile(path_), SavedAt(c.image, c.scripts));
     EXPECT_EQ(LoadStarters(path_), kEdited);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
     EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
 
     SaveStarters(path_, kEdited, summary.places);
-    EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), StarterOffsets(c.scripts));
+    EXPECT_EQ(test::ReadFile(path_), SavedAt(image, c.scripts));
   }
 }
 
@@ -189,10 +189,10 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
       << refused;
   EXPECT_EQ(test::ReadFile(path_), image);
 
-  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}), 6u);
+  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}), 8u);
   Bytes expected = image;
   test::SetStarters(expected, {{{0x19, 60}, {0x01, 10}, {0xFD, 100}}});
-  EXPECT_EQ(test::ReadFile(path_), expected);
+  EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(image, expected));
 }
 
 TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
@@ -229,8 +229,7 @@ TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
   ImageSummary summary = Load(image);
   ASSERT_TRUE(summary.places.found());
   SaveStarters(path_, kEdited, summary.places);
-  EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), StarterOffsets(at));
-  EXPECT_EQ(test::ReadFile(path_).size(), image.size());
+  EXPECT_EQ(test::ReadFile(path_), SavedAt(image, at));
 }
 
 TEST(DescribePlaces, SaysHowAndWhere) {

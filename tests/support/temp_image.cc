@@ -93,6 +93,32 @@ Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
   return bytes;
 }
 
+std::uint16_t GlobalChecksum(const Bytes& bytes) {
+  std::uint32_t sum = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i != 0x14E && i != 0x14F) sum += bytes[i];
+  }
+  return static_cast<std::uint16_t>(sum);
+}
+
+std::uint16_t StoredChecksum(const Bytes& bytes) {
+  return static_cast<std::uint16_t>(bytes.at(0x14E) << 8 | bytes.at(0x14F));
+}
+
+Bytes WithChecksumMoved(const Bytes& before, Bytes after) {
+  auto stored = static_cast<std::uint16_t>(StoredChecksum(before) + GlobalChecksum(after) -
+                                           GlobalChecksum(before));
+  after.at(0x14E) = static_cast<std::uint8_t>(stored >> 8);
+  after.at(0x14F) = static_cast<std::uint8_t>(stored & 0xFF);
+  return after;
+}
+
+void SetChecksum(Bytes& bytes) {
+  std::uint16_t sum = GlobalChecksum(bytes);
+  bytes.at(0x14E) = static_cast<std::uint8_t>(sum >> 8);
+  bytes.at(0x14F) = static_cast<std::uint8_t>(sum & 0xFF);
+}
+
 std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {

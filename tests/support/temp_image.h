@@ -64,6 +64,19 @@ void SetScripts(Bytes& bytes, Engine engine, const std::array<std::uint64_t, kSl
 Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 
+// The 16-bit sum of every byte but the two of the global checksum at
+// 0x14E, and the checksum as stored there.
+std::uint16_t GlobalChecksum(const Bytes& bytes);
+std::uint16_t StoredChecksum(const Bytes& bytes);
+
+// `after` with its stored checksum as far from the true sum as `before`'s
+// was: what a save that changed `before` into `after` must store. Worked
+// out from whole sums, not from the bytes changed.
+Bytes WithChecksumMoved(const Bytes& before, Bytes after);
+
+// Stores the right checksum.
+void SetChecksum(Bytes& bytes);
+
 // The offsets where `after` differs from `before`, which must be as long.
 std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after);
 

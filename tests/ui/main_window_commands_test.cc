@@ -70,7 +70,7 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
     Bytes expected = original_;
     expected[0x1800F6] = 0xA0;
     expected[0x1800F7] = 50;
-    QCOMPARE(ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
   }
 
   void save_with_bad_texts_names_them_writes_nothing_and_focuses_the_first() {
@@ -145,8 +145,9 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
     ModalAnswerer answerer;
     Click("Command1");
     QCOMPARE(answerer.texts, QStringList({"Saved!"}));
-    second[0x180174] = 0xFF;
-    QCOMPARE(ReadFile(silver.toStdString()), second);
+    Bytes expected = second;
+    expected[0x180174] = 0xFF;
+    QCOMPARE(ReadFile(silver.toStdString()), test::WithChecksumMoved(second, expected));
     QCOMPARE(ReadFile(gold_.toStdString()), original_);
   }
 

@@ -136,9 +136,10 @@ class MainWindowLayoutTest : public QObject {
       items << action->text();
       names << action->objectName();
     }
-    QCOMPARE(items,
-             QStringList({"&Load", "Also update the lab's &picture, cry and name", "E&xit"}));
-    QCOMPARE(names, QStringList({"MenuFileLoad", "MenuFileUpdateLab", "MenuFileExit"}));
+    QCOMPARE(items, QStringList({"&Load", "Save as pa&tch…",
+                                 "Also update the lab's &picture, cry and name", "E&xit"}));
+    QCOMPARE(names, QStringList({"MenuFileLoad", "MenuFileSavePatch", "MenuFileUpdateLab",
+                                 "MenuFileExit"}));
   }
 
   void focus_starts_in_text1_and_tab_runs_in_order() {

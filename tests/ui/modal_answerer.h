@@ -4,9 +4,11 @@
 #ifndef TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
 #define TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>

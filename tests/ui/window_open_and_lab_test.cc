@@ -105,8 +105,9 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     Click("Command1");
     QCOMPARE(answerer.texts.size(), 2);
     QCOMPARE(answerer.texts[1], QString("Saved!"));
-    odd[0x180138] = 0x19;
-    QCOMPARE(test::ReadFile(odd_path.toStdString()), odd);
+    Bytes expected = odd;
+    expected[0x180138] = 0x19;
+    QCOMPARE(test::ReadFile(odd_path.toStdString()), test::WithChecksumMoved(odd, expected));
   }
 
   void lab_option_writes_fifteen_bytes_and_says_so() {
@@ -116,9 +117,9 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     Field("Text2")->setText("6");
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written."}));
+    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written."}));
     Bytes expected = test::GoldImageBytes({{{0x19, 6}, {0x9E, 5}, {0x98, 5}}});
-    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
   }
 
   void scripts_changed_after_load_stop_the_save() {
@@ -155,7 +156,7 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     Click("Command1");
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 3: the lab shows 98 but "
                                "hands over 1"));
-    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written.", "Saved!"}));
+    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written.", "Saved!"}));
   }
 
  private:

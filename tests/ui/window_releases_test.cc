@@ -44,7 +44,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     Bytes expected = original_;
     expected[test::kCrystalScripts[0] + kGiveSpecies] = 0xFA;
     expected[test::kCrystalScripts[0] + kGiveLevel] = 40;
-    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
   }
 
   void scripts_found_by_searching_are_shown_with_their_places() {
@@ -59,12 +59,12 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     Field("Text5")->setText("1");
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(answerer.texts, QStringList({"Saved! 15 bytes written."}));
+    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written."}));
     Bytes expected = moved;
     for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
       expected[0x1A0200 + at] = 0x01;
     }
-    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(moved, expected));
   }
 
   void not_found_asks_before_writing_data() {
@@ -98,7 +98,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     QCOMPARE(offered, QStringList({"Cancel", "Cancel"}));  // The default, and Escape.
     Bytes expected = plain;
     if (written) expected[0x1800F6] = 0xA0;
-    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(plain, expected));
     QCOMPARE(answerer.texts.size(), written ? 2 : 1);
     if (written) QCOMPARE(answerer.texts[1], QString("Saved!"));
     QCOMPARE(Status().contains("unsaved changes"), !written);

@@ -1,0 +1,216 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+
+#include "cli/program_info.h"
+#include "cli/usage.h"
+#include "starter/field_text.h"
+#include "starter/image_summary.h"
+#include "starter/patch_file.h"
+#include "starter/patch_format.h"
+#include "starter/species_names.h"
+#include "starter/starter_error.h"
+#include "starter/starter_file.h"
+
+namespace tavirn {
+
+namespace {
+
+// "1=9E:50", "3=FA" or "2=:30".
+std::optional<SlotChange> ParseSlotChange(const std::string& text) {
+  if (text.size() < 3 || text[1] != '=' || text[0] < '1' || text[0] > '3') return std::nullopt;
+  SlotChange change;
+  change.slot = static_cast<std::size_t>(text[0] - '1');
+  std::string value = text.substr(2);
+  std::size_t colon = value.find(':');
+  std::string species = value.substr(0, colon);
+  if (!species.empty()) change.species = species;
+  if (colon != std::string::npos) {
+    change.level = value.substr(colon + 1);
+    if (change.level->empty()) return std::nullopt;
+  }
+  if (!change.species && !change.level) return std::nullopt;
+  return change;
+}
+
+ParsedCommandLine Mistake(std::string message) { return {{}, std::move(message)}; }
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool show = false;
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (arg == "--") {
+      files.insert(files.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-') {
+      files.push_back(arg);
+      continue;
+    }
+    // "--set=1=9B" is "--set 1=9B".
+    std::optional<std::string> value;
+    if (std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
+    auto take_value = [&]() -> std::optional<std::string> {
+      if (value) return value;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    auto flag = [&](bool& which) {
+      which = true;
+      return !value.has_value();
+    };
+    if (arg == "--set") {
+      std::optional<std::string> text = take_value();
+      if (!text) return Mistake("--set needs a slot and a value, such as --set 1=9B:5.");
+      std::optional<SlotChange> change = ParseSlotChange(*text);
+      if (!change) {
+        return Mistake("--set " + *text +
+                       ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL or SLOT=:LEVEL, with SLOT 1, 2 "
+                       "or 3, such as --set 1=9B:5.");
+      }
+      auto same_slot = [&](const SlotChange& c) { return c.slot == change->slot; };
+      if (std::any_of(line.changes.begin(), line.changes.end(), same_slot)) {
+        return Mistake("Slot " + std::to_string(change->slot + 1) +
+                       " is given more than once: give each slot one --set.");
+      }
+      line.changes.push_back(*change);
+    } else if (arg == "--patch") {
+      std::optional<std::string> out = take_value();
+      if (!out || out->empty())
+        return Mistake("--patch needs a file name, such as --patch out.bps.");
+      if (!PatchFormatOf(*out)) {
+        return Mistake("--patch " + *out +
+                       ": the name must end in .bps or .ips, which says the "
+                       "patch's format.");
+      }
+      line.patch = *out;
+    } else if ((arg == "--show" && flag(show)) ||
+               (arg == "--update-lab" && flag(line.update_lab)) ||
+               (arg == "--force" && flag(line.force)) ||
+               ((arg == "--help" || arg == "-h") && flag(help)) ||
+               ((arg == "--version" || arg == "-v") && flag(version))) {
+      // A flag; noted above.
+    } else {
+      return Mistake("Unknown option " + Quoted(args[i]) + ".");
+    }
+  }
+
+  if (help || version) {
+    line.action = help ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
+    return {line, ""};
+  }
+  const bool saving = !line.changes.empty() || line.update_lab;
+  if (!show && !saving) {
+    if (line.patch || line.force) {
+      return Mistake("--patch and --force need --set or --update-lab: there is nothing to change.");
+    }
+    line.action = CommandLine::Action::kWindow;
+    line.files = files;
+    return {line, ""};
+  }
+  if (show && (saving || line.patch || line.force)) {
+    return Mistake("--show only shows: give it without --set, --update-lab, --patch or --force.");
+  }
+  if (files.size() != 1) {
+    return Mistake(files.empty() ? "Name the image, such as: tavirn --show gold.gbc."
+                                 : "Name one image only; " + std::to_string(files.size()) +
+                                       " files were named.");
+  }
+  line.action = show ? CommandLine::Action::kShow : CommandLine::Action::kSave;
+  line.image = files.front();
+  return {line, ""};
+}
+
+namespace {
+
+int Show(const CommandLine& line, std::ostream& out) {
+  ImageSummary summary = InspectImage(line.image);
+  out << line.image << ": " << DescribeGame(summary.header) << "\n"
+      << DescribePlaces(summary.places) << "\n";
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const SlotTexts& slot = summary.starters.slots[i];
+    // The text of byte 0 parses as nothing, and names no species either way.
+    std::string_view name = SpeciesName(ParseSpecies(slot.species).value_or(0));
+    out << i + 1 << "  " << slot.species << "  " << (name.empty() ? "not a species" : name)
+        << "  level " << slot.level << "\n";
+  }
+  return kExitDone;
+}
+
+int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  ImageSummary summary = InspectImage(line.image);
+  StarterTexts texts = summary.starters;
+  for (const SlotChange& change : line.changes) {
+    if (change.species) texts.slots[change.slot].species = *change.species;
+    if (change.level) texts.slots[change.slot].level = *change.level;
+  }
+  try {
+    ParseStarterTexts(texts);
+  } catch (const StarterError& e) {
+    err << "Nothing was saved. Please correct these values, then try again:\n" << e.what() << "\n";
+    for (const FieldRef& field : e.fields()) {
+      auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
+      if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
+        err << "A slot not given with --set keeps what the image holds, which cannot be saved "
+               "back as it is: give that slot with --set.\n";
+        break;
+      }
+    }
+    return kExitRefused;
+  }
+  SaveOptions options;
+  options.update_lab = line.update_lab;
+  options.write_when_not_found = line.force;
+  if (!summary.places.found() && !line.force) {
+    err << "Tavirn did not find the starters in " << Quoted(line.image)
+        << ", so nothing was saved: in this image the bytes at the English Gold and Silver "
+           "places may belong to something else. Add --force to write there anyway.\n";
+    return kExitRefused;
+  }
+  if (line.patch) {
+    SaveStarterPatch(line.image, texts, summary.places, options, *line.patch);
+    out << "Patch written to " << Quoted(*line.patch) << "; " << Quoted(line.image)
+        << " was not changed.\n";
+  } else {
+    std::size_t written = SaveStarters(line.image, texts, summary.places, options);
+    out << "Saved! " << written << (written == 1 ? " byte" : " bytes") << " written.\n";
+  }
+  return kExitDone;
+}
+
+}  // namespace
+
+int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  try {
+    switch (line.action) {
+      case CommandLine::Action::kHelp:
+        out << UsageText();
+        return kExitDone;
+      case CommandLine::Action::kVersion:
+        out << kAppName << " " << kAppVersion << "\n";
+        return kExitDone;
+      case CommandLine::Action::kShow:
+        return Show(line, out);
+      case CommandLine::Action::kSave:
+        return Save(line, out, err);
+      case CommandLine::Action::kWindow:
+        break;
+    }
+  } catch (const StarterError& e) {
+    err << e.what() << "\n";
+    return kExitRefused;
+  }
+  err << "The window cannot be opened from here.\n";
+  return kExitMistake;
+}
+
+}  // namespace tavirn

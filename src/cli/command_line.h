@@ -1,0 +1,52 @@
+// Tavirn's command line: open the window, or show or change an image's
+// starters without one. Nothing here needs a window toolkit or a display.
+
+#ifndef TAVIRN_CLI_COMMAND_LINE_H_
+#define TAVIRN_CLI_COMMAND_LINE_H_
+
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tavirn {
+
+// What one --set asks of one slot; texts as typed, judged by the save.
+struct SlotChange {
+  std::size_t slot = 0;  // 0..2
+  std::optional<std::string> species;
+  std::optional<std::string> level;
+};
+
+struct CommandLine {
+  enum class Action { kWindow, kHelp, kVersion, kShow, kSave };
+  Action action = Action::kWindow;
+  std::vector<std::string> files;  // kWindow: the files named, if any.
+  std::string image;               // kShow and kSave.
+  std::vector<SlotChange> changes;
+  bool update_lab = false;
+  bool force = false;
+  std::optional<std::string> patch;
+};
+
+// The command line `args` (without the program's name) asks for, or a
+// message that says what is wrong with it.
+struct ParsedCommandLine {
+  CommandLine line;
+  std::string mistake;  // Empty when the command line is sound.
+};
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitMistake = 2;
+
+// Carries out every action but kWindow, printing results on `out` and
+// messages on `err`. Returns the exit status.
+int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_CLI_COMMAND_LINE_H_

@@ -1,0 +1,179 @@
+#include "cli/usage.h"
+
+#include <cstdio>
+#include <sstream>
+#include <string_view>
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::string_view kSynopsis[] = {
+    "tavirn [FILE]",
+    "tavirn --show IMAGE",
+    "tavirn --set SLOT=SPECIES[:LEVEL]... [--update-lab] [--force] [--patch OUT] IMAGE",
+};
+
+constexpr std::string_view kDescription[] = {
+    "Changes the three starting Pok\u00e9mon, species and level, that Pok\u00e9mon Gold, Silver "
+    "and Crystal game images offer the player, in every language and in hacks built on them.",
+    "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
+    "below it works without a window and needs no display.",
+    "Tavirn finds the starters by the lab's pick-up scripts. When an image does not hold them, "
+    "the values shown are the bytes where English Gold and Silver keep the starters, and a save "
+    "is refused unless --force is given.",
+};
+
+struct Option {
+  std::string_view names;
+  std::string_view text;
+};
+
+constexpr Option kOptions[] = {
+    {"--show",
+     "Print the game, where its starters are, and each slot's number, species in "
+     "hexadecimal, name and level."},
+    {"--set SLOT=SPECIES[:LEVEL]",
+     "Give slot 1, 2 or 3 a new species, in hexadecimal with capital letters such as 9B, and "
+     "after a colon a new level from 0 to 255. SLOT=:LEVEL changes only the level. Repeat for "
+     "more slots; a slot not named keeps its bytes, a level not given keeps its level. The "
+     "image is changed in place, its checksum kept correct."},
+    {"--update-lab",
+     "Also write each species into the lab's picture, cry and name, so the lab "
+     "shows the creature it hands over."},
+    {"--patch OUT",
+     "Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
+     "ends in .bps, IPS when it ends in .ips."},
+    {"--force",
+     "Write at the places English Gold and Silver use even though the starters of "
+     "IMAGE were not found, where those bytes may belong to something else."},
+    {"-h, --help", "Print this help."},
+    {"-v, --version", "Print the version."},
+};
+
+struct Status {
+  std::string_view code;
+  std::string_view text;
+};
+
+constexpr Status kStatuses[] = {
+    {"0", "Done."},
+    {"1",
+     "Refused: a bad species or level, a file problem, or starters not found. Nothing "
+     "was changed."},
+    {"2", "A mistake in the command line."},
+};
+
+struct Example {
+  std::string_view command;
+  std::string_view text;
+};
+
+constexpr Example kExamples[] = {
+    {"tavirn --show gold.gbc", "Show the starters of gold.gbc."},
+    {"tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc",
+     "Make the first starter Totodile at level 50 and the third Ho-Oh, lab included."},
+    {"tavirn --set 2=:30 --patch level30.bps crystal.gbc",
+     "Write a patch that hands over the second starter at level 30."},
+};
+
+// `text` wrapped to `width` columns, each line after `indent` blanks.
+std::string Wrap(std::string_view text, std::size_t indent, std::size_t width) {
+  std::string out;
+  std::size_t column = 0;
+  while (!text.empty()) {
+    std::size_t space = text.find(' ');
+    std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (column > 0 && column + 1 + word.size() > width) {
+      out += '\n';
+      column = 0;
+    }
+    if (column == 0) {
+      out.append(indent, ' ');
+      column = indent;
+    } else {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+  }
+  return out + "\n";
+}
+
+// roff treats a leading dot or quote as a request and a backslash as an
+// escape; hyphens in options are written as minus signs, and letters beyond
+// ASCII by their Unicode number, which every roff reads the same way.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\\') {
+      out += "\\e";
+    } else if (c == '-') {
+      out += "\\-";
+    } else if (c >= 0xC0 && c < 0xE0 && i + 1 < text.size()) {  // Two bytes of UTF-8.
+      unsigned code = (c & 0x1Fu) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\[u%04X]", code);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (!out.empty() && (out.front() == '.' || out.front() == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  constexpr std::size_t kWidth = 79;
+  std::ostringstream out;
+  for (std::size_t i = 0; i < std::size(kSynopsis); ++i) {
+    out << (i == 0 ? "Usage: " : "       ") << kSynopsis[i] << "\n";
+  }
+  for (std::string_view paragraph : kDescription) out << "\n" << Wrap(paragraph, 0, kWidth);
+  out << "\nOptions:\n";
+  for (const Option& option : kOptions) {
+    out << "  " << option.names << "\n" << Wrap(option.text, 6, kWidth);
+  }
+  out << "\nExit status:\n";
+  for (const Status& status : kStatuses) {
+    out << "  " << status.code << "  " << Wrap(status.text, 5, kWidth).substr(5);
+  }
+  out << "\nExamples:\n";
+  for (const Example& example : kExamples) {
+    out << "  " << example.command << "\n" << Wrap(example.text, 6, kWidth);
+  }
+  return out.str();
+}
+
+std::string ManPage() {
+  std::ostringstream out;
+  out << ".TH TAVIRN 1 \"\" \"Tavirn 1.00\" \"User Commands\"\n"
+      << ".SH NAME\ntavirn \\- "
+      << Roff("change the starting Pok\u00e9mon of Gold, Silver and Crystal images") << "\n"
+      << ".SH SYNOPSIS\n";
+  for (std::string_view line : kSynopsis) out << ".nf\n" << Roff(line) << "\n.fi\n";
+  out << ".SH DESCRIPTION\n";
+  for (std::string_view paragraph : kDescription) out << ".PP\n" << Roff(paragraph) << "\n";
+  out << ".SH OPTIONS\n";
+  for (const Option& option : kOptions) {
+    out << ".TP\n.B " << Roff(option.names) << "\n" << Roff(option.text) << "\n";
+  }
+  out << ".SH EXIT STATUS\n";
+  for (const Status& status : kStatuses) {
+    out << ".TP\n.B " << status.code << "\n" << Roff(status.text) << "\n";
+  }
+  out << ".SH EXAMPLES\n";
+  for (const Example& example : kExamples) {
+    out << ".PP\n"
+        << Roff(example.text) << "\n.PP\n.RS\n.nf\n"
+        << Roff(example.command) << "\n.fi\n.RE\n";
+  }
+  return out.str();
+}
+
+}  // namespace tavirn

@@ -1,0 +1,50 @@
+#include "starter/file_advice.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "starter/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+// What a person can do about the usual reasons a file cannot be used.
+std::string Advice(int error, FileUse use) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return use == FileUse::kWriteNew ? "Check the folder's name, then choose it again."
+                                       : "Check the file's name and folder, then choose it again.";
+    case EISDIR:
+      return use == FileUse::kWriteNew ? "Choose a file name inside the folder."
+                                       : "Choose the game image file inside the folder.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      switch (use) {
+        case FileUse::kPatch:
+          return "Make the file writable, or save a copy you may change, then try again.";
+        case FileUse::kWriteNew:
+          return "Choose a folder you may write to, then try again.";
+        case FileUse::kRead:
+          break;
+      }
+      return "Check that you may read the file, then try again.";
+    case ENOSPC:
+    case EDQUOT:
+      return "Free some disk space, then save again.";
+    default:
+      return "Check the file and the disk it is on, then try again.";
+  }
+}
+
+}  // namespace
+
+std::string FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
+                        const std::string& purpose) {
+  return "Could not " + verb + " " + Quoted(path) + purpose + ": " + std::strerror(error) + ". " +
+         Advice(error, use);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,23 @@
+// Messages for the ways a file can fail a person: what went wrong, in the
+// system's words, and what to do about it.
+
+#ifndef TAVIRN_STARTER_FILE_ADVICE_H_
+#define TAVIRN_STARTER_FILE_ADVICE_H_
+
+#include <string>
+
+namespace tavirn {
+
+enum class FileUse {
+  kRead,     // Loading an image.
+  kPatch,    // Changing an image in place.
+  kWriteNew  // Writing a new file, such as a patch.
+};
+
+// "Could not <verb> "<path>"<purpose>: <reason>. <what to do>"
+std::string FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
+                        const std::string& purpose = "");
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_FILE_ADVICE_H_

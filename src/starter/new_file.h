@@ -1,0 +1,21 @@
+// Writing a whole new file so that it is never seen half written: the bytes
+// go to a new file beside the chosen name, which replaces the name only once
+// it is complete and synced.
+
+#ifndef TAVIRN_STARTER_NEW_FILE_H_
+#define TAVIRN_STARTER_NEW_FILE_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tavirn {
+
+// Writes `bytes` as the file `path`, replacing any file of that name. On
+// failure throws StarterError and leaves no new file behind; a file that
+// was there keeps its old contents.
+void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_NEW_FILE_H_

@@ -1,0 +1,95 @@
+#include "starter/patch_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "starter/image_file.h"
+#include "starter/new_file.h"
+#include "starter/patch_format.h"
+#include "starter/starter_error.h"
+#include "starter/starter_file.h"
+
+namespace tavirn {
+
+namespace {
+
+// The bytes the save would change, each with its final value, leaving out
+// those it would write unchanged.
+PatchChanges ChangesOf(const ImageFile& image, const std::vector<ByteWrite>& writes) {
+  std::map<std::uint64_t, std::uint8_t> final_values;
+  for (const ByteWrite& write : writes) final_values[write.offset] = write.value;
+  PatchChanges changes{image.size(), {}};
+  for (const auto& [offset, value] : final_values) {
+    if (image.ReadByte(offset) != value) changes.bytes.push_back({offset, value});
+  }
+  return changes;
+}
+
+// The CRC-32 of the image and of the image with `changes` made, read once.
+std::pair<std::uint32_t, std::uint32_t> SourceAndTargetCrc(const ImageFile& image,
+                                                           const PatchChanges& changes) {
+  constexpr std::size_t kChunk = 1 << 20;
+  std::vector<std::uint8_t> chunk;
+  std::uint32_t source_crc = 0;
+  std::uint32_t target_crc = 0;
+  auto change = changes.bytes.begin();
+  for (std::uint64_t offset = 0; offset < image.size(); offset += chunk.size()) {
+    chunk.resize(static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, image.size() - offset)));
+    image.ReadAt(offset, chunk);
+    source_crc = Crc32(chunk, source_crc);
+    for (; change != changes.bytes.end() && change->offset < offset + chunk.size(); ++change) {
+      chunk[change->offset - offset] = change->value;
+    }
+    target_crc = Crc32(chunk, target_crc);
+  }
+  return {source_crc, target_crc};
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
+                      const StarterPlaces& places, const SaveOptions& options,
+                      const std::string& patch_path) {
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
+  // Renaming the patch over the image would destroy it.
+  if (SameFile(image_path, patch_path)) {
+    throw StarterError(Quoted(patch_path) +
+                       " is the image itself. Choose another name for the patch; nothing was "
+                       "written.");
+  }
+  std::optional<PatchFormat> format = PatchFormatOf(patch_path);
+  if (!format) {
+    throw StarterError("Tavirn writes BPS and IPS patches: name the patch " + Quoted(patch_path) +
+                       " with .bps or .ips at the end. Nothing was written.");
+  }
+
+  ImageFile image(image_path, ImageFile::Mode::kRead);
+  const std::vector<ByteWrite> writes = PlanSave(image, places, slots, options);
+  if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
+    throw StarterError("An IPS patch cannot reach past the first 16 MiB, and " +
+                       Quoted(image_path) + " is " + std::to_string(image.size()) +
+                       " bytes long. Save the patch as .bps instead; nothing was written.");
+  }
+  const PatchChanges changes = ChangesOf(image, writes);
+  std::vector<std::uint8_t> patch;
+  if (*format == PatchFormat::kBps) {
+    auto [source_crc, target_crc] = SourceAndTargetCrc(image, changes);
+    patch = EncodeBps(changes, source_crc, target_crc);
+  } else {
+    patch = EncodeIps(changes, [&](std::uint64_t offset) { return image.ReadByte(offset); });
+  }
+  image.Close();
+  WriteNewFile(patch_path, patch);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,263 @@
+// The command line, run as its own process with no display: every option,
+// the exit statuses, the messages and what each does to the files.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "starter/lab_scripts.h"
+#include "starter/pickup_script.h"
+#include "support/patch_apply.h"
+#include "support/temp_image.h"
+
+extern char** environ;
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gold_ = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    test::SetChecksum(gold_);
+    test::WriteFile(image_, gold_);
+  }
+
+  // Runs tavirn with `args` in the test's folder, without any display.
+  Outcome Tavirn(std::vector<std::string> args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      std::string entry = *e;
+      for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}) {
+        if (entry.rfind(name, 0) == 0) entry.clear();
+      }
+      if (!entry.empty()) env.push_back(entry);
+    }
+    args.insert(args.begin(), TAVIRN_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    std::string out = dir_.File(".out");
+    std::string err = dir_.File(".err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, dir_.path().c_str());
+    pid_t pid = 0;
+    Outcome run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadText(out);
+    run.err = ReadText(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+  }
+
+  test::TempDir dir_;
+  std::string image_ = dir_.File("gold.gbc");
+  Bytes gold_;
+};
+
+TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
+  Outcome run = Tavirn({"--show", "gold.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "gold.gbc: Pokémon Gold (English)\n"
+            "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144\n"
+            "1  9B  Cyndaquil  level 5\n"
+            "2  9E  Totodile  level 5\n"
+            "3  98  Chikorita  level 5\n");
+  EXPECT_EQ(run.err, "");
+
+  Bytes plain = test::PatternBytes(test::kImageSize);
+  test::SetHeader(plain, "PM_CRYSTAL", "BYTE", 1);
+  test::SetStarters(plain, {{{0x00, 5}, {0xFC, 7}, {0xFD, 1}}});
+  test::WriteFile(dir_.File("plain.gbc"), plain);
+  run = Tavirn({"--show", "plain.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "plain.gbc: Pokémon Crystal 1.1 (English)\n"
+            "The starters of this image were not found, so a save may overwrite something else\n"
+            "1  0  not a species  level 5\n"
+            "2  FC  not a species  level 7\n"
+            "3  FD  Egg  level 1\n");
+  EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
+}
+
+TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+    std::array<StarterSlot, kSlotCount> slots;
+    bool lab;
+  } cases[] = {
+      {{"--set", "1=9E:50", "--set", "3=FA"},
+       "Saved! 8 bytes written.\n",
+       {{{0x9E, 50}, {0x9E, 5}, {0xFA, 5}}},
+       false},
+      {{"--set=2=:30"}, "Saved! 8 bytes written.\n", {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
+      {{"--update-lab", "--set", "2=1"},
+       "Saved! 17 bytes written.\n",
+       {{{0x9B, 5}, {0x01, 5}, {0x98, 5}}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    test::WriteFile(image_, gold_);
+    std::vector<std::string> args = c.args;
+    args.push_back("gold.gbc");
+    Outcome run = Tavirn(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    Bytes expected = gold_;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      std::uint64_t script = test::kGoldSilverScripts[i];
+      expected[script + kGiveSpecies] = c.slots[i].species;
+      expected[script + kGiveLevel] = c.slots[i].level;
+      if (c.lab) {
+        for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies}) {
+          expected[script + at] = c.slots[i].species;
+        }
+      }
+    }
+    test::SetChecksum(expected);  // It was right, so it stays right.
+    EXPECT_EQ(test::ReadFile(image_), expected);
+  }
+}
+
+TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
+  Bytes plain = test::PatternBytes(test::kImageSize);
+  test::SetStarters(plain, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  test::WriteFile(dir_.File("plain.gbc"), plain);
+  test::WriteFile(dir_.File("zero.gbc"), test::GoldImageBytes({{{0x9B, 5}, {0x00, 5}, {0x98, 5}}}));
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--set", "1=9b", "gold.gbc"},
+       "Pokémon #1 species \"9b\": type a hexadecimal number from 1 to FF in capital letters, "
+       "such as 9B"},
+      {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
+      {{"--set", "1=1", "zero.gbc"}, "A slot not given with --set keeps what the image holds"},
+      {{"--set", "1=1", "plain.gbc"}, "Add --force to write there anyway."},
+      {{"--update-lab", "--force", "plain.gbc"}, "cannot update the lab's picture, cry and name"},
+      {{"--show", "missing.gbc"}, "Could not open \"missing.gbc\": No such file or directory."},
+      {{"--set", "1=1", "."}, "Is a directory"},
+      {{"--set", "1=1", "--patch", "gold.bps", "plain.gbc"}, "Add --force"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    Outcome run = Tavirn(c.args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(test::ReadFile(image_), gold_);
+    EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("gold.bps")));
+  }
+  // Agreed to, the save at the usual places goes ahead.
+  Outcome run = Tavirn({"--set", "1=1", "--force", "plain.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc"))[0x1800F6], 0x01);
+}
+
+TEST_F(CommandLineTest, PatchWritesThePatchInsteadOfTheImage) {
+  for (const char* patch : {"out.bps", "out.IPS"}) {
+    SCOPED_TRACE(patch);
+    Outcome run = Tavirn({"--set", "1=9E:50", "--update-lab", "--patch", patch, "gold.gbc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Patch written to \"" + std::string(patch) + "\"; \"gold.gbc\" was not changed.\n");
+    EXPECT_EQ(test::ReadFile(image_), gold_);
+
+    Bytes expected = gold_;
+    for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
+      expected[test::kGoldSilverScripts[0] + at] = 0x9E;
+    }
+    expected[test::kGoldSilverScripts[0] + kGiveLevel] = 50;
+    test::SetChecksum(expected);
+    Bytes written = test::ReadFile(dir_.File(patch));
+    auto applied =
+        patch[4] == 'b' ? test::ApplyBps(gold_, written) : test::ApplyIps(gold_, written);
+    EXPECT_EQ(applied, expected);
+  }
+}
+
+TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--set", "4=1", "gold.gbc"}, "with SLOT 1, 2 or 3"},
+      {{"--set", "1", "gold.gbc"}, "write SLOT=SPECIES"},
+      {{"--set", "1=", "gold.gbc"}, "write SLOT=SPECIES"},
+      {{"--set", "1=9B:", "gold.gbc"}, "write SLOT=SPECIES"},
+      {{"--set"}, "--set needs a slot and a value"},
+      {{"--set", "1=1", "--set", "1=2", "gold.gbc"}, "Slot 1 is given more than once"},
+      {{"--set", "1=1"}, "Name the image"},
+      {{"--set", "1=1", "gold.gbc", "other.gbc"}, "Name one image only"},
+      {{"--show", "--set", "1=1", "gold.gbc"}, "--show only shows"},
+      {{"--patch", "out.bps", "gold.gbc"}, "there is nothing to change"},
+      {{"--force", "gold.gbc"}, "there is nothing to change"},
+      {{"--set", "1=1", "--patch", "out.txt", "gold.gbc"}, "must end in .bps or .ips"},
+      {{"--bogus", "gold.gbc"}, "Unknown option \"--bogus\""},
+      {{"--show=yes", "gold.gbc"}, "Unknown option \"--show=yes\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    Outcome run = Tavirn(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try \"tavirn --help\""), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadFile(image_), gold_);
+  }
+}
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+  Outcome help = Tavirn({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"Usage: tavirn [FILE]", "--show", "--set SLOT=SPECIES[:LEVEL]",
+                           "--update-lab", "--patch OUT", "--force", "Exit status:",
+                           "tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(Tavirn({"-h"}).out, help.out);
+  Outcome version = Tavirn({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Tavirn 1.00\n");
+}
+
+}  // namespace
+}  // namespace tavirn

@@ -1,0 +1,142 @@
+// Saving as a patch: the patch makes exactly what a save makes, the image is
+// never changed, every refusal writes no file, and a patch appears only
+// whole.
+
+#include "starter/patch_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "starter/image_summary.h"
+#include "starter/starter_file.h"
+#include "support/error_of.h"
+#include "support/file_size_limit.h"
+#include "support/patch_apply.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::ErrorOf;
+
+constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
+const StarterTexts kEdited{{{{"19", "60"}, {"1", "10"}, {"FD", "100"}}}};
+
+class PatchFileTest : public ::testing::Test {
+ protected:
+  // The names in the folder, so a test can tell that nothing was left behind.
+  std::vector<std::string> FolderContents() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  test::TempDir dir_;
+  std::string image_ = dir_.File("image.gbc");
+};
+
+TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
+  Bytes searched = test::PatternBytes(test::kImageSize);
+  test::SetHeader(searched, "PM_CRYSTAL", "BYTD");
+  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+  struct Case {
+    const char* name;
+    Bytes image;
+    SaveOptions options;
+  } cases[] = {
+      {"English", test::GoldImageBytes(kStarters), {}},
+      {"searched, lab", searched, {.update_lab = true}},
+  };
+  for (const Case& c : cases) {
+    for (const char* patch_name : {"starters.bps", "starters.ips"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + patch_name);
+      std::string patch = dir_.File(patch_name);
+      test::WriteFile(image_, c.image);
+      SaveStarterPatch(image_, kEdited, InspectImage(image_).places, c.options, patch);
+      EXPECT_EQ(test::ReadFile(image_), c.image) << "the image was changed";
+
+      SaveStarters(image_, kEdited, c.options);
+      Bytes saved = test::ReadFile(image_);
+      auto apply = patch_name[9] == 'b' ? test::ApplyBps : test::ApplyIps;
+      EXPECT_EQ(apply(c.image, test::ReadFile(patch)), saved);
+    }
+  }
+}
+
+TEST_F(PatchFileTest, RefusalsWriteNoFile) {
+  Bytes gold = test::GoldImageBytes(kStarters);
+  Bytes not_found = test::PatternBytes(test::kImageSize);
+  Bytes big = test::PatternBytes((16 << 20) + 1);
+  test::SetScripts(big, Engine::kGoldSilver, test::kGoldSilverScripts, kStarters);
+  const StarterTexts bad{{{{"9b", "5"}, {"9E", "5"}, {"98", "5"}}}};
+  std::filesystem::create_directory(dir_.File("folder.bps"));
+
+  struct Case {
+    const char* name;
+    Bytes image;
+    StarterTexts texts;
+    std::string patch;
+    const char* message;
+  } cases[] = {
+      {"bad text", gold, bad, "out.bps", "Pokémon #1 species \"9b\""},
+      {"not found", not_found, kEdited, "out.bps", "did not find the starters"},
+      {"IPS past 16 MiB", big, kEdited, "out.ips", "cannot reach past the first 16 MiB"},
+      {"unknown format", gold, kEdited, "out.ups", "name the patch"},
+      {"the image itself", gold, kEdited, "image.gbc", "is the image itself"},
+      {"a link to the image", gold, kEdited, "link.bps", "is the image itself"},
+      {"a folder", gold, kEdited, "folder.bps", "Is a directory"},
+      {"no such folder", gold, kEdited, "missing/out.bps", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(image_, c.image);
+    std::filesystem::remove(dir_.File("link.bps"));
+    ASSERT_EQ(::link(image_.c_str(), dir_.File("link.bps").c_str()), 0);
+    StarterPlaces places = InspectImage(image_).places;
+    std::vector<std::string> before = FolderContents();
+    std::string message =
+        ErrorOf([&] { SaveStarterPatch(image_, c.texts, places, {}, dir_.File(c.patch)); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(FolderContents(), before);
+    EXPECT_EQ(test::ReadFile(image_), c.image);
+  }
+}
+
+TEST_F(PatchFileTest, AFileChangedSinceTheLoadGetsNoPatch) {
+  test::WriteFile(image_, test::GoldImageBytes(kStarters));
+  StarterPlaces places = InspectImage(image_).places;
+  test::WriteFile(image_, test::CrystalImageBytes(kStarters));
+  std::string message =
+      ErrorOf([&] { SaveStarterPatch(image_, kEdited, places, {}, dir_.File("out.bps")); });
+  EXPECT_NE(message.find("Load the image again"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("out.bps")));
+}
+
+TEST_F(PatchFileTest, AnOldPatchIsReplacedWholeOrNotAtAll) {
+  test::WriteFile(image_, test::GoldImageBytes(kStarters));
+  StarterPlaces places = InspectImage(image_).places;
+  std::string patch = dir_.File("out.ips");
+  test::WriteFile(patch, Bytes(100, 0x55));
+
+  // A file size limit below the patch's size makes its write fail.
+  std::string message = ErrorOf([&] {
+    test::FileSizeLimit limit(10);
+    SaveStarterPatch(image_, kEdited, places, {}, patch);
+  });
+  EXPECT_NE(message.find("Could not write \"" + patch + "\": File too large"), std::string::npos)
+      << message;
+  EXPECT_EQ(test::ReadFile(patch), Bytes(100, 0x55));
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"image.gbc", "out.ips"}));
+
+  SaveStarterPatch(image_, kEdited, places, {}, patch);
+  EXPECT_TRUE(test::ApplyIps(test::ReadFile(image_), test::ReadFile(patch)).has_value());
+}
+
+}  // namespace
+}  // namespace tavirn
