@@ -24,6 +24,8 @@
 #include "ui/app_info.h"
 #include "ui/frmabout.h"
 #include "ui/message_box.h"
+#include "ui/picture_pixmap.h"
+#include "ui/status_accessible.h"
 #include "ui/twips.h"
 
 namespace tavirn {
@@ -68,7 +70,7 @@ void ZizoZide::CreateControls() {
   Text1 = CreateField(Frame1, "Text1", TwipsRect(840, 240, 615, 285));
   Label2 = CreateLabel(Frame1, "Label2", "Level", TwipsRect(120, 840, 735, 255));
   Text2 = CreateField(Frame1, "Text2", TwipsRect(840, 720, 615, 285));
-  Picture1 = CreatePicture(Frame1, "Picture1", ":/picture1.png");
+  Picture1 = CreatePicture(Frame1, "Picture1", ":/picture1.png", "Cyndaquil");
   SpeciesName1 = CreateSpeciesName(Frame1, "SpeciesName1");
 
   Frame2 = CreateFrame("Frame2", "Pokémon #2", 2040);
@@ -76,7 +78,7 @@ void ZizoZide::CreateControls() {
   Text3 = CreateField(Frame2, "Text3", TwipsRect(960, 240, 615, 285));
   Label4 = CreateLabel(Frame2, "Label4", "Level", TwipsRect(120, 840, 735, 255));
   Text4 = CreateField(Frame2, "Text4", TwipsRect(960, 840, 615, 285));
-  Picture2 = CreatePicture(Frame2, "Picture2", ":/picture2.png");
+  Picture2 = CreatePicture(Frame2, "Picture2", ":/picture2.png", "Totodile");
   SpeciesName2 = CreateSpeciesName(Frame2, "SpeciesName2");
 
   Frame3 = CreateFrame("Frame3", "Pokémon #3", 3960);
@@ -84,7 +86,7 @@ void ZizoZide::CreateControls() {
   Text5 = CreateField(Frame3, "Text5", TwipsRect(960, 240, 615, 285));
   Label7 = CreateLabel(Frame3, "Label7", "Level", TwipsRect(120, 840, 735, 255));
   Text6 = CreateField(Frame3, "Text6", TwipsRect(960, 840, 615, 285));
-  Picture3 = CreatePicture(Frame3, "Picture3", ":/picture3.png");
+  Picture3 = CreatePicture(Frame3, "Picture3", ":/picture3.png", "Chikorita");
   SpeciesName3 = CreateSpeciesName(Frame3, "SpeciesName3");
 
   Command1 = CreateButton("Command1", "Save!", 480);
@@ -94,11 +96,18 @@ void ZizoZide::CreateControls() {
   // Cancel has no action: there is nothing to cancel between commands.
   connect(Command3, &QPushButton::clicked, this, &ZizoZide::close);
 
+  species_names_ = {SpeciesName1, SpeciesName2, SpeciesName3};
+  pictures_ = {Picture1, Picture2, Picture3};
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     species_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].species_field));
     level_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].level_field));
+    // Each field named on its own, since a screen reader does not say the
+    // frame's caption with it.
+    const QString caption = QString::fromUtf8(SlotTable[i].caption);
+    species_fields_[i]->setAccessibleName(caption + " species (hexadecimal)");
+    level_fields_[i]->setAccessibleName(caption + " level");
+    connect(species_fields_[i], &QLineEdit::textChanged, this, [this, i] { ShowPicture(i); });
   }
-  species_names_ = {SpeciesName1, SpeciesName2, SpeciesName3};
 
   StatusLine = new QLabel(Form);
   StatusLine->setObjectName("StatusLine");
@@ -107,6 +116,7 @@ void ZizoZide::CreateControls() {
   StatusLine->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   StatusLine->setMargin(3);
   ApplyFormFont(StatusLine);
+  MarkAsStatusLine(StatusLine);
 }
 
 QFileDialog* ZizoZide::OpenDialog() {
@@ -188,7 +198,8 @@ QLineEdit* ZizoZide::CreateField(QWidget* frame, const char* name, QRect geometr
   return field;
 }
 
-QLabel* ZizoZide::CreatePicture(QWidget* frame, const char* name, const char* resource) {
+QLabel* ZizoZide::CreatePicture(QWidget* frame, const char* name, const char* resource,
+                                const char* drawn) {
   // Drawn at its own 50 x 50 size from the top left corner; the 49-pixel box
   // cuts off the right and bottom edges.
   auto* picture = new QLabel(frame);
@@ -196,6 +207,7 @@ QLabel* ZizoZide::CreatePicture(QWidget* frame, const char* name, const char* re
   picture->setGeometry(TwipsRect(480, 1320, 735, 735));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(QPixmap(resource));
+  picture->setAccessibleName(drawn);
   return picture;
 }
 
@@ -233,8 +245,11 @@ bool ZizoZide::LoadFile(const QString& path) {
     ShowMessage(this, FromCore(e.what()));
     return false;
   }
-  ShowTexts(summary.starters);
   CurrentFile = path;
+  pictures_of_image_ =
+      FrontPictures(LocalPath(path), PictureTablesFor(summary.header, summary.places));
+  ShowTexts(summary.starters);
+  for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
   stored_texts_ = summary.starters;
   status_.file_name = QFileInfo(path).fileName();
   ShowImageFacts(summary);
@@ -406,9 +421,30 @@ void ZizoZide::UpdateSpeciesNames() {
   }
 }
 
+void ZizoZide::ShowPicture(std::size_t slot) {
+  // The drawings stay until an image is loaded; from then on each slot shows
+  // the species typed as the image draws it, or nothing.
+  if (CurrentFile.isEmpty()) return;
+  QLabel* box = pictures_[slot];
+  const std::optional<std::uint8_t> species =
+      ParseSpecies(species_fields_[slot]->text().toStdString());
+  const FrontPicture* front = species ? pictures_of_image_.Get(*species) : nullptr;
+  if (front == nullptr) {
+    box->clear();
+    box->setAccessibleName(QString::fromUtf8(SlotTable[slot].caption) + ": no picture");
+    return;
+  }
+  box->setAlignment(Qt::AlignCenter);
+  box->setPixmap(PicturePixmap(*front, box->size(), box->devicePixelRatioF()));
+  box->setAccessibleName(QString::fromUtf8(SpeciesName(*species)));
+}
+
 void ZizoZide::UpdateStatus() {
   status_.unsaved = stored_texts_.has_value() && CurrentTexts() != *stored_texts_;
-  StatusLine->setText(StatusLineText(status_));
+  const QString text = StatusLineText(status_);
+  if (text == StatusLine->text()) return;
+  StatusLine->setText(text);
+  AnnounceStatusChange(StatusLine);
 }
 
 void ZizoZide::FitStatusLine() {

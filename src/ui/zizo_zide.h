@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "starter/field_text.h"
+#include "starter/front_picture.h"
 #include "starter/image_summary.h"
 #include "starter/save_plan.h"
 #include "starter/starter_error.h"
@@ -64,7 +65,8 @@ class ZizoZide : public QMainWindow {
   QGroupBox* CreateFrame(const char* name, const char* caption, int left);
   QLabel* CreateLabel(QWidget* frame, const char* name, const char* caption, QRect geometry);
   QLineEdit* CreateField(QWidget* frame, const char* name, QRect geometry);
-  QLabel* CreatePicture(QWidget* frame, const char* name, const char* resource);
+  // Shows `resource` until an image is loaded; `drawn` names what it shows.
+  QLabel* CreatePicture(QWidget* frame, const char* name, const char* resource, const char* drawn);
   QLabel* CreateSpeciesName(QWidget* frame, const char* name);
   QPushButton* CreateButton(const char* name, const char* caption, int left);
 
@@ -82,6 +84,8 @@ class ZizoZide : public QMainWindow {
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();
   void UpdateSpeciesNames();
+  // The picture of the species typed in `slot`, from the loaded image.
+  void ShowPicture(std::size_t slot);
   void ShowImageFacts(const ImageSummary& summary);
   void UpdateStatus();
   void FitStatusLine();
@@ -127,6 +131,7 @@ class ZizoZide : public QMainWindow {
   std::array<QLineEdit*, kSlotCount> species_fields_{};
   std::array<QLineEdit*, kSlotCount> level_fields_{};
   std::array<QLabel*, kSlotCount> species_names_{};
+  std::array<QLabel*, kSlotCount> pictures_{};
 
   // The path of the loaded image; set only by a load that succeeded.
   QString CurrentFile;
@@ -134,6 +139,8 @@ class ZizoZide : public QMainWindow {
   std::optional<StarterTexts> stored_texts_;
   // Where the loaded image keeps its starters, as the load found them.
   StarterPlaces places_;
+  // The pictures of the loaded image, each read when first shown.
+  FrontPictures pictures_of_image_;
   StatusFacts status_;
 };
 

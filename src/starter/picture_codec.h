@@ -1,0 +1,67 @@
+// The games' picture data, from compressed bytes to coloured pixels: the
+// decompressor, the tiles of two bits a pixel, and the palettes. Pure
+// functions over bytes; reading them from an image is front_picture.h's.
+//
+// The data may be anything (a hack, a damaged file, a table pointing at the
+// wrong place), so every step checks its input and reports a failure rather
+// than reading or writing out of bounds.
+
+#ifndef TAVIRN_STARTER_PICTURE_CODEC_H_
+#define TAVIRN_STARTER_PICTURE_CODEC_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tavirn {
+
+enum class DecompressError {
+  kNone,
+  kRanOut,   // The input ended before its end mark.
+  kTooLong,  // The output would pass the limit.
+  kBadCopy,  // A copy from before the start of the output, or from past its end.
+};
+
+struct Decompressed {
+  DecompressError error = DecompressError::kNone;
+  std::vector<std::uint8_t> bytes;  // The output; meaningful only without error.
+  std::size_t consumed = 0;         // Input bytes read, the end mark included.
+};
+
+// Runs the commands of `input` up to the end mark 0xFF. The output may hold
+// at most `limit` bytes.
+Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit);
+
+// A picture of colour numbers 0 to 3, row by row.
+struct IndexedPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  bool operator==(const IndexedPicture&) const = default;
+};
+
+// The first side x side tiles of `data`, taken column by column, as pixels.
+// `data` must hold at least side * side * 16 bytes.
+IndexedPicture TilesToPixels(std::span<const std::uint8_t> data, int side);
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+
+  bool operator==(const Rgb&) const = default;
+};
+
+// A colour word of five bits each for red (low bits), green and blue.
+Rgb FromRgb555(std::uint16_t word);
+
+// The four colours a picture is drawn in: white, the two colours stored
+// (`stored`, two little-endian words), black.
+std::array<Rgb, 4> PictureColours(std::span<const std::uint8_t, 4> stored);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_STARTER_PICTURE_CODEC_H_

@@ -1,0 +1,42 @@
+// Front pictures placed in synthetic images where the English releases keep
+// their tables, and one hand-made picture to place.
+
+#ifndef TAVIRN_TESTS_SUPPORT_PICTURE_IMAGE_H_
+#define TAVIRN_TESTS_SUPPORT_PICTURE_IMAGE_H_
+
+#include <array>
+#include <cstdint>
+
+#include "starter/front_picture.h"
+#include "support/temp_image.h"
+
+namespace tavirn::test {
+
+// The bank tables of the English releases: Gold and Silver's (stored, real)
+// pairs, Crystal's real bank for each stored one.
+void SetBankTables(Bytes& bytes, PictureTables tables);
+
+// The bank the game reads for `stored` once the tables above are in place.
+std::uint8_t RealBankOf(PictureTables tables, std::uint8_t stored);
+
+struct PicturePlacement {
+  std::uint8_t stored_bank;
+  std::uint16_t address;  // 0x4000 to 0x7FFF.
+  std::uint8_t size = 0x55;
+  std::array<std::uint8_t, 4> palette{0xEC, 0x2F, 0x5F, 0x19};
+};
+
+// Places `compressed` as the front picture of `species`: its base stats
+// (unless it is the egg), its pointer (in the Unown table for 0xC9, in the
+// egg's code for the Gold and Silver egg), the data and the palette.
+void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+                     const PicturePlacement& place, const Bytes& compressed);
+
+// A 5 x 5 tile picture: all colour 1 but the right half of the top left
+// tile, which is colour 2. As the game compresses it, and as pixels.
+Bytes HandMadeCompressed();
+IndexedPicture HandMadePixels();
+
+}  // namespace tavirn::test
+
+#endif  // TAVIRN_TESTS_SUPPORT_PICTURE_IMAGE_H_
