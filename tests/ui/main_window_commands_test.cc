@@ -53,9 +53,23 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
   void cleanup() { TearDownWindow(); }
 
   void load_through_the_file_dialog_fills_the_fields() {
+    // The dialog is made on the first Load, not with the window.
+    QVERIFY(window_->findChild<QFileDialog*>() == nullptr);
     LoadThroughDialog(gold_);
     QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
     QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void one_file_dialog_serves_every_load() {
+    LoadThroughDialog(gold_);
+    QFileDialog* first = window_->findChild<QFileDialog*>("CommonDialog1");
+    QVERIFY(first != nullptr);
+    QCOMPARE(first->fileMode(), QFileDialog::ExistingFile);
+    QVERIFY(first->nameFilters() == QStringList({"All Files (*)"}) ||
+            first->nameFilters().isEmpty());
+    LoadThroughDialog(gold_);
+    QCOMPARE(window_->findChildren<QFileDialog*>().size(), 1);
+    QCOMPARE(window_->findChild<QFileDialog*>("CommonDialog1"), first);
   }
 
   void save_with_good_texts_writes_the_bytes_and_says_saved() {
