@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "starter/image_file.h"
@@ -19,10 +18,8 @@ namespace {
 // The bytes the save would change, each with its final value, leaving out
 // those it would write unchanged.
 PatchChanges ChangesOf(const ImageFile& image, const std::vector<ByteWrite>& writes) {
-  std::map<std::uint64_t, std::uint8_t> final_values;
-  for (const ByteWrite& write : writes) final_values[write.offset] = write.value;
   PatchChanges changes{image.size(), {}};
-  for (const auto& [offset, value] : final_values) {
+  for (const auto& [offset, value] : FinalValues(writes)) {
     if (image.ReadByte(offset) != value) changes.bytes.push_back({offset, value});
   }
   return changes;

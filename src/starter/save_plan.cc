@@ -1,6 +1,5 @@
 #include "starter/save_plan.h"
 
-#include <map>
 #include <string>
 
 #include "starter/lab_scripts.h"
@@ -55,15 +54,19 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   return writes;
 }
 
+std::map<std::uint64_t, std::uint8_t> FinalValues(const std::vector<ByteWrite>& writes) {
+  std::map<std::uint64_t, std::uint8_t> values;
+  for (const ByteWrite& write : writes) values[write.offset] = write.value;
+  return values;
+}
+
 std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
                                         const std::vector<ByteWrite>& writes) {
-  std::map<std::uint64_t, std::uint8_t> final_values;
-  for (const ByteWrite& write : writes) final_values[write.offset] = write.value;
   std::array<std::uint8_t, 2> stored{};
   image.ReadAt(kChecksumOffset, stored);
   // Unsigned arithmetic wraps, which is the modulo 0x10000 the game uses.
   auto checksum = static_cast<std::uint16_t>(stored[0] << 8 | stored[1]);
-  for (const auto& [offset, value] : final_values) {
+  for (const auto& [offset, value] : FinalValues(writes)) {
     // The starters never lie in the header, so this holds for every save.
     if (offset == kChecksumOffset || offset == kChecksumOffset + 1) continue;
     checksum = static_cast<std::uint16_t>(checksum + value - image.ReadByte(offset));

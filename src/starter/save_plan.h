@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "starter/image_file.h"
@@ -40,6 +41,9 @@ struct ByteWrite {
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);
+
+// What `writes` leave at each offset they touch: the last write counts.
+std::map<std::uint64_t, std::uint8_t> FinalValues(const std::vector<ByteWrite>& writes);
 
 // The global checksum: the 16-bit sum of every byte but its own two, stored
 // high byte first.

@@ -28,14 +28,16 @@ std::function<void(QWidget*)> ChooseFile(const QString& path) {
     if (path.isEmpty()) {
       dialog->reject();
     } else {
-      // Go to the file's folder, type its name and press Enter, as a person would.
+      // Go to the file's folder, type its name and open it, as a person would.
       QFileInfo file(path);
       dialog->setDirectory(file.absolutePath());
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
       QVERIFY(name != nullptr);
-      name->clear();
-      QTest::keyClicks(name, file.fileName());
-      QTest::keyClick(name, Qt::Key_Return);
+      test::TypeFileName(name, file.fileName());
+      if (dialog->isVisible()) {  // Fail rather than wait for ever.
+        dialog->reject();
+        QFAIL("the dialog did not take the file's name");
+      }
     }
   };
 }

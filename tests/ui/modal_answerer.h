@@ -5,7 +5,11 @@
 #define TAVIRN_TESTS_UI_MODAL_ANSWERER_H_
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +90,29 @@ inline std::function<void(QWidget*)> AnswerQuestion(const QString& choice,
     }
     QFAIL(qPrintable("no button " + choice));
   };
+}
+
+// Types `text` into a file dialog's name box as a person would, then presses
+// the dialog's Open or Save button. Not Enter: the completion list that
+// typing opens, at a moment that depends on when the folder has been read,
+// would take the Enter and leave the dialog open.
+inline void TypeFileName(QLineEdit* name, const QString& text) {
+  // Typed over what the box holds, with the box focused as it is for a
+  // person: otherwise the dialog writes the files it selects in its list as
+  // the name matches (the one chosen last time among them) into the box.
+  QApplication::setActiveWindow(name->window());
+  name->setFocus();
+  QTRY_VERIFY(name->hasFocus());
+  name->selectAll();
+  QTest::keyClicks(name, text);
+  QCOMPARE(name->text(), text);
+  if (QCompleter* completer = name->completer()) completer->popup()->hide();
+  auto* buttons = name->window()->findChild<QDialogButtonBox*>("buttonBox");
+  QVERIFY(buttons != nullptr);
+  QPushButton* go = buttons->button(QDialogButtonBox::Open);
+  if (go == nullptr) go = buttons->button(QDialogButtonBox::Save);
+  QVERIFY(go != nullptr);
+  go->click();
 }
 
 }  // namespace tavirn::test

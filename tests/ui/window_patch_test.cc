@@ -73,11 +73,7 @@ class WindowPatchTest : public QObject, test::WindowFixture {
             }
             QCOMPARE(types->currentText(), filter);
           }
-          if (!typed.isEmpty()) {
-            name->clear();
-            QTest::keyClicks(name, typed);
-          }
-          QTest::keyClick(name, Qt::Key_Return);
+          test::TypeFileName(name, typed.isEmpty() ? name->text() : typed);
         } else {
           test::AnswerQuestion("")(modal);
         }
