@@ -21,7 +21,8 @@ QString frmabout::NoteText() {
       "every field before it saves: any other text gets a message naming the field, and "
       "nothing is written.\n"
       "\n"
-      "Support for the Pokédex pictures is planned for the next version.\n");
+      "Once an image is loaded, each slot shows its Pokémon's picture as the game draws it, "
+      "taken from the image itself.\n");
 }
 
 frmabout::frmabout(QWidget* parent) : QDialog(parent) {
