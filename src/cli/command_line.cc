@@ -8,6 +8,7 @@
 #include "starter/image_summary.h"
 #include "starter/patch_file.h"
 #include "starter/patch_format.h"
+#include "starter/save_plan.h"
 #include "starter/species_names.h"
 #include "starter/starter_error.h"
 #include "starter/starter_file.h"
@@ -171,9 +172,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
   options.update_lab = line.update_lab;
   options.write_when_not_found = line.force;
   if (!summary.places.found() && !line.force) {
-    err << "Tavirn did not find the starters in " << Quoted(line.image)
-        << ", so nothing was saved: in this image the bytes at the English Gold and Silver "
-           "places may belong to something else. Add --force to write there anyway.\n";
+    err << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
     return kExitRefused;
   }
   if (line.patch) {

@@ -14,14 +14,18 @@ void ThrowTooShort(const ImageFile& image) {
                      " bytes. Choose the complete game image; nothing was changed.");
 }
 
+std::string NotFoundRefusal(const std::string& path) {
+  return "Tavirn did not find the starters in " + Quoted(path) +
+         ", so nothing was saved: in this image the bytes at the English Gold and Silver places "
+         "may belong to something else.";
+}
+
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options) {
   const std::string file = Quoted(image.path());
   if (!places.found() && !options.write_when_not_found) {
-    throw StarterError("Tavirn did not find the starters in " + file +
-                       ", so nothing was saved: in this image the bytes at the English Gold and "
-                       "Silver places may belong to something else.");
+    throw StarterError(NotFoundRefusal(image.path()));
   }
   if (!places.found() && options.update_lab) {
     throw StarterError("Tavirn did not find the lab scripts in " + file +

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "starter/image_file.h"
@@ -55,6 +56,10 @@ inline constexpr std::uint64_t kChecksumOffset = 0x14E;
 // and the stored checksum.
 std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
                                         const std::vector<ByteWrite>& writes);
+
+// Why a save of `path`, whose starters were not found, writes nothing
+// unless the user agrees.
+std::string NotFoundRefusal(const std::string& path);
 
 // The refusal of an image too short to hold the slot table's bytes.
 [[noreturn]] void ThrowTooShort(const ImageFile& image);

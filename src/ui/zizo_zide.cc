@@ -249,6 +249,8 @@ bool ZizoZide::LoadFile(const QString& path) {
   pictures_of_image_ =
       FrontPictures(LocalPath(path), PictureTablesFor(summary.header, summary.places));
   ShowTexts(summary.starters);
+  // Also for fields whose text the load left as it was: their pictures
+  // now come from this image.
   for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
   stored_texts_ = summary.starters;
   status_.file_name = QFileInfo(path).fileName();
