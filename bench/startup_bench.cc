@@ -1,10 +1,10 @@
-// Starts Tavirn and the bare window by turns on an X display, and for each
-// measures the time from starting the process to its window on screen (mapped
-// and drawn: the first damage to its contents), and its resident memory once
-// the window is up and idle. Prints the medians and Tavirn's against the bare
-// window's; the goal is at most 1.05 for both.
+// Starts Tavirn and one or more yardstick windows by turns on an X display,
+// and for each measures the time from starting the process to its window on
+// screen (mapped and drawn: the first damage to its contents), and its
+// resident memory once the window is up and idle. Prints the medians and
+// Tavirn's against each yardstick's; the goal is at most 1.05 for both.
 //
-// Usage: startup_bench TAVIRN BARE_WINDOW [RUNS]
+// Usage: startup_bench RUNS TAVIRN YARDSTICK...
 // Needs a display; bench/startup-compare builds everything and runs it under
 // a virtual one.
 
@@ -111,14 +111,21 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// The name a program is reported under: its file name.
+std::string NameOf(const char* path) {
+  std::string name = path;
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s TAVIRN BARE_WINDOW [RUNS]\n", argv[0]);
+  const int runs = argc > 3 ? std::atoi(argv[1]) : 0;
+  if (runs <= 0) {
+    std::fprintf(stderr, "usage: %s RUNS TAVIRN YARDSTICK...\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "no display: run it under xvfb-run -a\n");
@@ -132,25 +139,26 @@ int main(int argc, char* argv[]) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  const char* programs[] = {argv[1], argv[2]};
-  std::vector<double> times[2];
-  std::vector<double> memory[2];
-  Measure(display, programs[0]);  // Warm the disk cache for both.
-  Measure(display, programs[1]);
+  const std::vector<const char*> programs(argv + 2, argv + argc);
+  std::vector<std::vector<double>> times(programs.size());
+  std::vector<std::vector<double>> memory(programs.size());
+  for (const char* program : programs) Measure(display, program);  // Warm the disk cache.
   for (int run = 0; run < runs; ++run) {
-    for (int which = 0; which < 2; ++which) {
+    for (std::size_t which = 0; which < programs.size(); ++which) {
       Sample sample = Measure(display, programs[which]);
       times[which].push_back(sample.milliseconds);
       memory[which].push_back(sample.resident_mib);
     }
   }
-  const char* names[] = {"tavirn", "bare window"};
-  for (int which = 0; which < 2; ++which) {
-    std::printf("%-12s  to window %7.1f ms   resident %6.1f MiB   (median of %d)\n", names[which],
-                Median(times[which]), Median(memory[which]), runs);
+  for (std::size_t which = 0; which < programs.size(); ++which) {
+    std::printf("%-14s  to window %7.1f ms   resident %6.1f MiB   (median of %d)\n",
+                NameOf(programs[which]).c_str(), Median(times[which]), Median(memory[which]), runs);
   }
-  std::printf("ratio         time %.3f   memory %.3f   (goal: at most 1.05 each)\n",
-              Median(times[0]) / Median(times[1]), Median(memory[0]) / Median(memory[1]));
+  for (std::size_t which = 1; which < programs.size(); ++which) {
+    std::printf("against %-14s  time %.3f   memory %.3f   (goal: at most 1.05 each)\n",
+                NameOf(programs[which]).c_str(), Median(times[0]) / Median(times[which]),
+                Median(memory[0]) / Median(memory[which]));
+  }
   XCloseDisplay(display);
   return 0;
 }
