@@ -40,7 +40,7 @@ std::string ReadText(const std::string& path) {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gold_ = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    gold_ = test::GoldImageBytes(test::kShippedStarters);
     test::SetChecksum(gold_);
     test::WriteFile(image_, gold_);
   }
@@ -159,7 +159,7 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
 
 TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
   Bytes plain = test::PatternBytes(test::kImageSize);
-  test::SetStarters(plain, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  test::SetStarters(plain, test::kShippedStarters);
   test::WriteFile(dir_.File("plain.gbc"), plain);
   test::WriteFile(dir_.File("zero.gbc"), test::GoldImageBytes({{{0x9B, 5}, {0x00, 5}, {0x98, 5}}}));
   struct Case {

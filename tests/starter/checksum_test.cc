@@ -13,8 +13,6 @@ namespace {
 
 using test::Bytes;
 
-constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
-
 // How far the stored checksum is from the true sum.
 std::uint16_t Error(const Bytes& bytes) {
   return static_cast<std::uint16_t>(test::StoredChecksum(bytes) - test::GlobalChecksum(bytes));
@@ -22,17 +20,18 @@ std::uint16_t Error(const Bytes& bytes) {
 
 TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
   Bytes searched = test::PatternBytes(test::kImageSize);
-  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
+                   test::kShippedStarters);
   Bytes not_found = test::PatternBytes(test::kImageSize);
-  test::SetStarters(not_found, kStarters);
+  test::SetStarters(not_found, test::kShippedStarters);
   struct Case {
     const char* name;
     Bytes image;
     SaveOptions options;
     std::size_t written;
   } cases[] = {
-      {"English", test::GoldImageBytes(kStarters), {}, 8},
-      {"English, lab", test::GoldImageBytes(kStarters), {.update_lab = true}, 17},
+      {"English", test::GoldImageBytes(test::kShippedStarters), {}, 8},
+      {"English, lab", test::GoldImageBytes(test::kShippedStarters), {.update_lab = true}, 17},
       {"searched, lab", searched, {.update_lab = true}, 17},
       {"not found, written anyway", not_found, {.write_when_not_found = true}, 8},
   };
@@ -62,7 +61,7 @@ TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
 TEST(Checksum, ASaveThatChangesNothingLeavesItAlone) {
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
-  Bytes image = test::GoldImageBytes(kStarters);
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
   image[0x14E] = 0xAB;  // Wrong, and kept so.
   test::WriteFile(path, image);
   SaveStarters(path, LoadStarters(path), {.update_lab = true});

@@ -18,7 +18,7 @@ using test::Bytes;
 class LabScriptsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    original_ = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+    original_ = test::GoldImageBytes(test::kShippedStarters);
     test::WriteFile(path_, original_);
   }
 
@@ -78,10 +78,10 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
 
 TEST_F(LabScriptsTest, TheLabIsKeptInStepWhereverTheScriptsAre) {
   // Crystal at its English places, and Gold scripts moved by a hack.
-  Bytes crystal = test::CrystalImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes crystal = test::CrystalImageBytes(test::kShippedStarters);
   Bytes moved = test::PatternBytes(test::kImageSize);
   const std::array<std::uint64_t, kSlotCount> elsewhere{0x1A0000, 0x1A0100, 0x1A0200};
-  test::SetScripts(moved, Engine::kGoldSilver, elsewhere, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  test::SetScripts(moved, Engine::kGoldSilver, elsewhere, test::kShippedStarters);
   struct Case {
     Bytes image;
     Engine engine;

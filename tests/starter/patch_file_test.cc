@@ -22,7 +22,6 @@ namespace {
 using test::Bytes;
 using test::ErrorOf;
 
-constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 const StarterTexts kEdited{{{{"19", "60"}, {"1", "10"}, {"FD", "100"}}}};
 
 class PatchFileTest : public ::testing::Test {
@@ -44,13 +43,14 @@ class PatchFileTest : public ::testing::Test {
 TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
   Bytes searched = test::PatternBytes(test::kImageSize);
   test::SetHeader(searched, "PM_CRYSTAL", "BYTD");
-  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
+                   test::kShippedStarters);
   struct Case {
     const char* name;
     Bytes image;
     SaveOptions options;
   } cases[] = {
-      {"English", test::GoldImageBytes(kStarters), {}},
+      {"English", test::GoldImageBytes(test::kShippedStarters), {}},
       {"searched, lab", searched, {.update_lab = true}},
   };
   for (const Case& c : cases) {
@@ -70,10 +70,10 @@ TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
 }
 
 TEST_F(PatchFileTest, RefusalsWriteNoFile) {
-  Bytes gold = test::GoldImageBytes(kStarters);
+  Bytes gold = test::GoldImageBytes(test::kShippedStarters);
   Bytes not_found = test::PatternBytes(test::kImageSize);
   Bytes big = test::PatternBytes((16 << 20) + 1);
-  test::SetScripts(big, Engine::kGoldSilver, test::kGoldSilverScripts, kStarters);
+  test::SetScripts(big, Engine::kGoldSilver, test::kGoldSilverScripts, test::kShippedStarters);
   const StarterTexts bad{{{{"9b", "5"}, {"9E", "5"}, {"98", "5"}}}};
   std::filesystem::create_directory(dir_.File("folder.bps"));
 
@@ -109,9 +109,9 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
 }
 
 TEST_F(PatchFileTest, AFileChangedSinceTheLoadGetsNoPatch) {
-  test::WriteFile(image_, test::GoldImageBytes(kStarters));
+  test::WriteFile(image_, test::GoldImageBytes(test::kShippedStarters));
   StarterPlaces places = InspectImage(image_).places;
-  test::WriteFile(image_, test::CrystalImageBytes(kStarters));
+  test::WriteFile(image_, test::CrystalImageBytes(test::kShippedStarters));
   std::string message =
       ErrorOf([&] { SaveStarterPatch(image_, kEdited, places, {}, dir_.File("out.bps")); });
   EXPECT_NE(message.find("Load the image again"), std::string::npos) << message;
@@ -119,7 +119,7 @@ TEST_F(PatchFileTest, AFileChangedSinceTheLoadGetsNoPatch) {
 }
 
 TEST_F(PatchFileTest, AnOldPatchIsReplacedWholeOrNotAtAll) {
-  test::WriteFile(image_, test::GoldImageBytes(kStarters));
+  test::WriteFile(image_, test::GoldImageBytes(test::kShippedStarters));
   StarterPlaces places = InspectImage(image_).places;
   std::string patch = dir_.File("out.ips");
   test::WriteFile(patch, Bytes(100, 0x55));

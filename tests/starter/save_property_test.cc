@@ -79,7 +79,7 @@ TEST(ParserProperty, BothParsersAgreeWithTheirReference) {
 TEST(SaveProperty, ASaveChangesExactlyTheParsedBytesOrNothing) {
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
-  test::Bytes expected = test::WriteImage(path, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  test::Bytes expected = test::WriteImage(path, test::kShippedStarters);
   RandomText random(7);
   std::mt19937 rng(11);
   int saved = 0;

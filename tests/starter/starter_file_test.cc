@@ -44,14 +44,14 @@ TEST_F(StarterFileTest, LoadShowsTheSixBytesAsText) {
 }
 
 TEST_F(StarterFileTest, LoadChangesNothing) {
-  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes before = WriteImage(path_, test::kShippedStarters);
   LoadStarters(path_);
   LoadStarters(path_);
   EXPECT_EQ(ReadFile(path_), before);
 }
 
 TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
-  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes before = WriteImage(path_, test::kShippedStarters);
   // The six bytes, then the two of the checksum.
   EXPECT_EQ(SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0")), 8u);
   Bytes expected = before;
@@ -71,7 +71,7 @@ TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
 TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
   // A larger image, a hard link and unusual permissions all survive a save,
   // which patches in place instead of writing a new file.
-  Bytes bytes = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
   test::WriteFile(path_, bytes);
   ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
   std::string link = dir_.File("link.gbc");
@@ -93,7 +93,7 @@ TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
 }
 
 TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
-  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes before = WriteImage(path_, test::kShippedStarters);
   try {
     SaveStarters(path_, Texts("9b", "5", "0", "300", "FF", ""));
     FAIL() << "save accepted bad texts";
@@ -173,7 +173,7 @@ TEST_F(StarterFileTest, NamedPipeIsRefusedWithoutHanging) {
 TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
   // A file size limit between slot 1 and slot 2 lets the first write through
   // and makes the second fail, as a failing disk would.
-  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes before = WriteImage(path_, test::kShippedStarters);
   std::string message = ErrorOf([&] {
     test::FileSizeLimit limit(0x180100);
     SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
@@ -188,7 +188,7 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
 
 TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
   if (test::RunningAsRoot()) GTEST_SKIP() << "running as root, where file permissions do not apply";
-  Bytes before = WriteImage(path_, {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+  Bytes before = WriteImage(path_, test::kShippedStarters);
   ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
   EXPECT_EQ(LoadStarters(path_), Texts("9B", "5", "9E", "5", "98", "5"));
   std::string save = ErrorOf([&] { SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1")); });

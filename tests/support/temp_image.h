@@ -44,6 +44,11 @@ inline constexpr std::array<std::uint64_t, kSlotCount> kGoldSilverScripts{0x1800
 inline constexpr std::array<std::uint64_t, kSlotCount> kCrystalScripts{0x078C73, 0x078CB5,
                                                                        0x078CF1};
 
+// The starters the English releases hand over: Cyndaquil, Totodile and
+// Chikorita, each at level 5.
+inline constexpr std::array<StarterSlot, kSlotCount> kShippedStarters{
+    {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
+
 // Sets the species and level bytes of the three slots at the slot table's
 // places, with no scripts around them.
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);

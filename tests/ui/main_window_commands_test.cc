@@ -49,7 +49,7 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
 
  private Q_SLOTS:
   void init() {
-    SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}}));
+    SetUpWindow(test::GoldImageBytes(test::kShippedStarters));
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void cleanup() { TearDownWindow(); }

@@ -20,7 +20,7 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}})); }
+  void init() { SetUpWindow(test::GoldImageBytes(test::kShippedStarters)); }
   void cleanup() { TearDownWindow(); }
 
   void ways_in_data() {

@@ -15,17 +15,11 @@ namespace tavirn {
 
 using test::Bytes;
 
-namespace {
-
-constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
-
-}  // namespace
-
 class WindowPatchTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { SetUpWindow(test::GoldImageBytes(kStarters)); }
+  void init() { SetUpWindow(test::GoldImageBytes(test::kShippedStarters)); }
   void cleanup() { TearDownWindow(); }
 
   void only_a_loaded_image_can_be_patched() {
@@ -100,7 +94,7 @@ class WindowPatchTest : public QObject, test::WindowFixture {
 
   void the_checks_of_save_come_first() {
     Bytes plain = test::PatternBytes(test::kImageSize);
-    test::SetStarters(plain, kStarters);
+    test::SetStarters(plain, test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), plain);
     QVERIFY(window_->LoadFile(gold_));
     // A bad text: its message, and no file dialog.

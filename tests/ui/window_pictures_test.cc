@@ -17,12 +17,10 @@ using test::Bytes;
 
 namespace {
 
-constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
-
 // A Gold image whose tables hold the hand-made picture for 9B and a 7 x 7
 // tile picture for 9E.
 Bytes ImageWithPictures() {
-  Bytes bytes = test::GoldImageBytes(kStarters);
+  Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
   test::SetBankTables(bytes, PictureTables::kGoldSilver);
   test::SetFrontPicture(bytes, PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000},
                         test::HandMadeCompressed());

@@ -15,17 +15,11 @@ namespace tavirn {
 
 using test::Bytes;
 
-namespace {
-
-constexpr std::array<StarterSlot, kSlotCount> kStarters{{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
-
-}  // namespace
-
 class WindowReleasesTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { SetUpWindow(test::CrystalImageBytes(kStarters)); }
+  void init() { SetUpWindow(test::CrystalImageBytes(test::kShippedStarters)); }
   void cleanup() { TearDownWindow(); }
 
   void crystal_is_named_shown_and_saved_at_its_own_places() {
@@ -50,7 +44,8 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
   void scripts_found_by_searching_are_shown_with_their_places() {
     Bytes moved = test::PatternBytes(test::kImageSize);
     test::SetHeader(moved, "POKEMON_GLD", "AAUF");
-    test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+    test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200},
+                     test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), moved);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (French). Starters found by searching, at "
@@ -79,7 +74,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     QFETCH(bool, written);
     Bytes plain = test::PatternBytes(test::kImageSize);
     test::SetHeader(plain, "PM_CRYSTAL", "BYTE");
-    test::SetStarters(plain, kStarters);
+    test::SetStarters(plain, test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), plain);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
@@ -106,7 +101,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
 
   void bad_texts_are_refused_before_any_question() {
     Bytes plain = test::PatternBytes(test::kImageSize);
-    test::SetStarters(plain, kStarters);
+    test::SetStarters(plain, test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), plain);
     QVERIFY(window_->LoadFile(gold_));
     Field("Text4")->setText("x");

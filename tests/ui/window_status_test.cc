@@ -17,7 +17,7 @@ class WindowStatusTest : public QObject, test::WindowFixture {
   Q_OBJECT
 
  private Q_SLOTS:
-  void init() { SetUpWindow(test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}})); }
+  void init() { SetUpWindow(test::GoldImageBytes(test::kShippedStarters)); }
   void cleanup() { TearDownWindow(); }
 
   void species_name_follows_the_typing_data() {
@@ -147,7 +147,7 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     test::Bytes bytes = test::PatternBytes(test::kImageSize);
     test::SetHeader(bytes, "PM_CRYSTAL", "BYTE", 1);
     test::SetScripts(bytes, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
-                     {{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
+                     test::kShippedStarters);
     for (std::uint64_t script : {0x1A0000, 0x1A0100, 0x1A0200}) bytes[script + kGiveSpecies] = 1;
     QString path = QString::fromStdString(dir_->File("a rather long file name for an image.gbc"));
     test::WriteFile(path.toStdString(), bytes);
