@@ -200,29 +200,52 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
 
   void about_is_modal_and_fresh_each_time() {
     QString first_note;
-    bool main_window_blocked = false;
+    QList<bool> modal_to_the_application;
+    QList<bool> main_window_still_open;
     ModalAnswerer answerer([&](QWidget* modal) {
-      QCOMPARE(modal->objectName(), QString("frmabout"));
-      main_window_blocked =
-          QApplication::activeModalWidget() == modal && !window_->isActiveWindow();
+      modal_to_the_application << (modal->objectName() == "frmabout" && modal->isModal() &&
+                                   modal->windowModality() == Qt::ApplicationModal &&
+                                   QApplication::activeModalWidget() == modal);
+      // A click on Exit, delivered to the main window as the window system
+      // delivers a person's click, must not reach it while the dialog is open.
+      main_window_still_open << ClickThroughWindowSystem("Command3");
       auto* note = modal->findChild<QPlainTextEdit*>("Text1");
       if (first_note.isEmpty()) {
         first_note = note->toPlainText();
         note->setPlainText("typed over");
-      } else {
-        QCOMPARE(note->toPlainText(), first_note);
+      } else if (note->toPlainText() != first_note) {
+        first_note = "kept: " + note->toPlainText();
       }
       modal->findChild<QPushButton*>("Command1")->click();
     });
     Action("MenuAbout")->trigger();
-    QVERIFY(main_window_blocked);
     Action("MenuAbout")->trigger();
     QCOMPARE(answerer.modal_count, 2);
+    QCOMPARE(modal_to_the_application, QList<bool>({true, true}));
+    QCOMPARE(main_window_still_open, QList<bool>({true, true}));
     QVERIFY(!first_note.isEmpty());
+    QVERIFY2(!first_note.startsWith("kept: "), qPrintable(first_note));
     QVERIFY2(window_->findChild<QWidget*>("frmabout") == nullptr, "dialog discarded");
   }
 
+  void a_click_through_the_window_system_reaches_the_main_window_without_the_dialog() {
+    // The check above means something only if such a click does reach an
+    // unblocked window.
+    QVERIFY(!ClickThroughWindowSystem("Command3"));
+  }
+
  private:
+  // Clicks the button `name` at its place in the main window, through the
+  // window system's queue rather than straight to the widget, so that the
+  // modality of other windows applies. True when the main window is still
+  // shown afterwards.
+  bool ClickThroughWindowSystem(const char* name) {
+    auto* button = window_->findChild<QPushButton*>(name);
+    const QPoint at = button->mapTo(window_.get(), button->rect().center());
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+    return window_->isVisible();
+  }
+
   void LoadThroughDialog(const QString& path) {
     ModalAnswerer answerer(ChooseFile(path));
     Action("MenuFileLoad")->trigger();
