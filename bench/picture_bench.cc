@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "starter/front_picture.h"
-#include "starter/picture_codec.h"
+#include "game/front_picture.h"
+#include "game/picture_codec.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
 

@@ -18,8 +18,8 @@
 #include <fstream>
 #include <string>
 
-#include "starter/image_summary.h"
-#include "starter/starter_file.h"
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
 #include "support/temp_image.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include "cli/program_info.h"
 #include "cli/usage.h"
-#include "starter/field_text.h"
-#include "starter/image_summary.h"
-#include "starter/patch_file.h"
-#include "starter/patch_format.h"
-#include "starter/save_plan.h"
-#include "starter/species_names.h"
-#include "starter/starter_error.h"
-#include "starter/starter_file.h"
+#include "edit/field_text.h"
+#include "edit/image_summary.h"
+#include "edit/save_plan.h"
+#include "edit/species_names.h"
+#include "edit/starter_file.h"
+#include "image/starter_error.h"
+#include "patch/patch_file.h"
+#include "patch/patch_format.h"
 
 namespace tavirn {
 

@@ -1,4 +1,4 @@
-#include "starter/field_text.h"
+#include "edit/field_text.h"
 
 namespace tavirn {
 

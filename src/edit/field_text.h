@@ -6,8 +6,8 @@
 // FormatSpecies gives for 1..255, so "9b", "09" or " 9B" are refused rather
 // than guessed at.
 
-#ifndef TAVIRN_STARTER_FIELD_TEXT_H_
-#define TAVIRN_STARTER_FIELD_TEXT_H_
+#ifndef TAVIRN_EDIT_FIELD_TEXT_H_
+#define TAVIRN_EDIT_FIELD_TEXT_H_
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "starter/slot_table.h"
+#include "game/slot_table.h"
 
 namespace tavirn {
 
@@ -49,4 +49,4 @@ std::optional<std::uint8_t> ParseLevel(std::string_view text);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_FIELD_TEXT_H_
+#endif  // TAVIRN_EDIT_FIELD_TEXT_H_

@@ -1,7 +1,8 @@
-#include "starter/image_summary.h"
+#include "edit/image_summary.h"
 
-#include "starter/save_plan.h"
-#include "starter/starter_file.h"
+#include "edit/field_text.h"
+#include "edit/save_plan.h"
+#include "edit/starter_file.h"
 
 namespace tavirn {
 
@@ -17,6 +18,24 @@ ImageSummary InspectImage(const std::string& path) {
   summary.lab = ReadLabScripts(image, summary.places);
   image.Close();
   return summary;
+}
+
+std::vector<std::string> LabDisagreements(const LabScripts& lab) {
+  std::vector<std::string> notes;
+  if (!lab.found) return notes;  // The bytes would be something else entirely.
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const LabSlot& s = lab.slots[i];
+    // The first of picture, cry and name that differs is what the player
+    // notices; reporting one per slot keeps the line short.
+    for (std::uint8_t shown : {s.picture, s.cry, s.name}) {
+      if (shown != s.handed_over) {
+        notes.push_back("Slot " + std::to_string(i + 1) + ": the lab shows " +
+                        FormatSpecies(shown) + " but hands over " + FormatSpecies(s.handed_over));
+        break;
+      }
+    }
+  }
+  return notes;
 }
 
 }  // namespace tavirn

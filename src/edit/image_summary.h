@@ -2,15 +2,16 @@
 // open: the cartridge header, where the starters are, their texts and the
 // lab scripts. This is the load: what it finds is what a later save checks.
 
-#ifndef TAVIRN_STARTER_IMAGE_SUMMARY_H_
-#define TAVIRN_STARTER_IMAGE_SUMMARY_H_
+#ifndef TAVIRN_EDIT_IMAGE_SUMMARY_H_
+#define TAVIRN_EDIT_IMAGE_SUMMARY_H_
 
 #include <string>
+#include <vector>
 
-#include "starter/cartridge_header.h"
-#include "starter/field_text.h"
-#include "starter/lab_scripts.h"
-#include "starter/starter_places.h"
+#include "edit/field_text.h"
+#include "game/lab_scripts.h"
+#include "game/starter_places.h"
+#include "image/cartridge_header.h"
 
 namespace tavirn {
 
@@ -25,6 +26,10 @@ struct ImageSummary {
 // read, and for one too short to hold the starters when they were not found.
 ImageSummary InspectImage(const std::string& path);
 
+// One line per slot whose four species bytes disagree, for example
+// "Slot 2: the lab shows 9E but hands over 19".
+std::vector<std::string> LabDisagreements(const LabScripts& lab);
+
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_IMAGE_SUMMARY_H_
+#endif  // TAVIRN_EDIT_IMAGE_SUMMARY_H_

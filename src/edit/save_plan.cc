@@ -1,9 +1,10 @@
-#include "starter/save_plan.h"
+#include "edit/save_plan.h"
 
 #include <string>
 
-#include "starter/lab_scripts.h"
-#include "starter/starter_error.h"
+#include "game/lab_scripts.h"
+#include "image/checksum.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 
@@ -56,27 +57,6 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   }
   for (const ByteWrite& write : ChecksumWrites(image, writes)) writes.push_back(write);
   return writes;
-}
-
-std::map<std::uint64_t, std::uint8_t> FinalValues(const std::vector<ByteWrite>& writes) {
-  std::map<std::uint64_t, std::uint8_t> values;
-  for (const ByteWrite& write : writes) values[write.offset] = write.value;
-  return values;
-}
-
-std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
-                                        const std::vector<ByteWrite>& writes) {
-  std::array<std::uint8_t, 2> stored{};
-  image.ReadAt(kChecksumOffset, stored);
-  // Unsigned arithmetic wraps, which is the modulo 0x10000 the game uses.
-  auto checksum = static_cast<std::uint16_t>(stored[0] << 8 | stored[1]);
-  for (const auto& [offset, value] : FinalValues(writes)) {
-    // The starters never lie in the header, so this holds for every save.
-    if (offset == kChecksumOffset || offset == kChecksumOffset + 1) continue;
-    checksum = static_cast<std::uint16_t>(checksum + value - image.ReadByte(offset));
-  }
-  return {{{kChecksumOffset, static_cast<std::uint8_t>(checksum >> 8)},
-           {kChecksumOffset + 1, static_cast<std::uint8_t>(checksum & 0xFF)}}};
 }
 
 }  // namespace tavirn

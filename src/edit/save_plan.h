@@ -1,18 +1,18 @@
 // What a save writes, worked out before anything is written: the same plan
 // serves a save in place and a patch that makes the same change.
 
-#ifndef TAVIRN_STARTER_SAVE_PLAN_H_
-#define TAVIRN_STARTER_SAVE_PLAN_H_
+#ifndef TAVIRN_EDIT_SAVE_PLAN_H_
+#define TAVIRN_EDIT_SAVE_PLAN_H_
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "starter/image_file.h"
-#include "starter/slot_table.h"
-#include "starter/starter_places.h"
+#include "game/slot_table.h"
+#include "game/starter_places.h"
+#include "image/byte_write.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -26,13 +26,6 @@ struct SaveOptions {
   bool write_when_not_found = false;
 };
 
-struct ByteWrite {
-  std::uint64_t offset;
-  std::uint8_t value;
-
-  bool operator==(const ByteWrite&) const = default;
-};
-
 // Checks that `image` is still as the load found it (`places`) and may be
 // written as `options` ask, then gives the writes of the save in order:
 // for each slot the lab bytes, if asked for, and the species; then the
@@ -43,20 +36,6 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);
 
-// What `writes` leave at each offset they touch: the last write counts.
-std::map<std::uint64_t, std::uint8_t> FinalValues(const std::vector<ByteWrite>& writes);
-
-// The global checksum: the 16-bit sum of every byte but its own two, stored
-// high byte first.
-inline constexpr std::uint64_t kChecksumOffset = 0x14E;
-
-// The checksum write that keeps the stored checksum as right, or as wrong,
-// as it was: the stored value moved by the sum of (new - old) over the bytes
-// `writes` change, the last write to an offset counting. Reads the old bytes
-// and the stored checksum.
-std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
-                                        const std::vector<ByteWrite>& writes);
-
 // Why a save of `path`, whose starters were not found, writes nothing
 // unless the user agrees.
 std::string NotFoundRefusal(const std::string& path);
@@ -66,4 +45,4 @@ std::string NotFoundRefusal(const std::string& path);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_SAVE_PLAN_H_
+#endif  // TAVIRN_EDIT_SAVE_PLAN_H_

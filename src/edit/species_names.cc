@@ -1,9 +1,9 @@
-#include "starter/species_names.h"
+#include "edit/species_names.h"
 
 #include <array>
 #include <optional>
 
-#include "starter/field_text.h"
+#include "edit/field_text.h"
 
 namespace tavirn {
 

@@ -1,8 +1,8 @@
 // The English names of the species numbers, and the short note the window
 // shows under each slot's species field.
 
-#ifndef TAVIRN_STARTER_SPECIES_NAMES_H_
-#define TAVIRN_STARTER_SPECIES_NAMES_H_
+#ifndef TAVIRN_EDIT_SPECIES_NAMES_H_
+#define TAVIRN_EDIT_SPECIES_NAMES_H_
 
 #include <cstdint>
 #include <string>
@@ -27,4 +27,4 @@ SpeciesNote DescribeSpeciesText(std::string_view text);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_SPECIES_NAMES_H_
+#endif  // TAVIRN_EDIT_SPECIES_NAMES_H_

@@ -1,10 +1,10 @@
-#include "starter/starter_file.h"
+#include "edit/starter_file.h"
 
 #include <optional>
 #include <vector>
 
-#include "starter/image_summary.h"
-#include "starter/starter_error.h"
+#include "edit/image_summary.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 

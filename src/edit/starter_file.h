@@ -1,3 +1,7 @@
+// The edit folder: the user's change. The field texts and their conversions,
+// the species names, what a load shows and what a save writes and checks.
+// It builds on the game and image folders.
+//
 // Reading the three starters from a game image and writing them back.
 //
 // Both routines open the file by path, touch only the bytes they need and
@@ -5,18 +9,18 @@
 // failure throws StarterError, and a save that throws has changed nothing,
 // unless its message says it stopped partway.
 
-#ifndef TAVIRN_STARTER_STARTER_FILE_H_
-#define TAVIRN_STARTER_STARTER_FILE_H_
+#ifndef TAVIRN_EDIT_STARTER_FILE_H_
+#define TAVIRN_EDIT_STARTER_FILE_H_
 
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "starter/field_text.h"
-#include "starter/image_file.h"
-#include "starter/save_plan.h"
-#include "starter/slot_table.h"
-#include "starter/starter_places.h"
+#include "edit/field_text.h"
+#include "edit/save_plan.h"
+#include "game/slot_table.h"
+#include "game/starter_places.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -46,4 +50,4 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_STARTER_FILE_H_
+#endif  // TAVIRN_EDIT_STARTER_FILE_H_

@@ -1,9 +1,9 @@
-#include "starter/front_picture.h"
+#include "game/front_picture.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "starter/starter_error.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 

@@ -6,8 +6,8 @@
 // are elsewhere fails the base-stats check and gets no picture, never a
 // wrong one.
 
-#ifndef TAVIRN_STARTER_FRONT_PICTURE_H_
-#define TAVIRN_STARTER_FRONT_PICTURE_H_
+#ifndef TAVIRN_GAME_FRONT_PICTURE_H_
+#define TAVIRN_GAME_FRONT_PICTURE_H_
 
 #include <array>
 #include <cstdint>
@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "starter/cartridge_header.h"
-#include "starter/image_file.h"
-#include "starter/pickup_script.h"
-#include "starter/picture_codec.h"
-#include "starter/starter_places.h"
+#include "game/pickup_script.h"
+#include "game/picture_codec.h"
+#include "game/starter_places.h"
+#include "image/cartridge_header.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -72,4 +72,4 @@ class FrontPictures {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_FRONT_PICTURE_H_
+#endif  // TAVIRN_GAME_FRONT_PICTURE_H_

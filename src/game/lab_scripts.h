@@ -4,17 +4,15 @@
 // the last of these (plus the level), so an image patched in those bytes
 // alone shows one creature and gives another.
 
-#ifndef TAVIRN_STARTER_LAB_SCRIPTS_H_
-#define TAVIRN_STARTER_LAB_SCRIPTS_H_
+#ifndef TAVIRN_GAME_LAB_SCRIPTS_H_
+#define TAVIRN_GAME_LAB_SCRIPTS_H_
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "starter/image_file.h"
-#include "starter/slot_table.h"
-#include "starter/starter_places.h"
+#include "game/slot_table.h"
+#include "game/starter_places.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -34,14 +32,10 @@ struct LabScripts {
 // were not found.
 LabScripts ReadLabScripts(const ImageFile& image, const StarterPlaces& places);
 
-// One line per slot whose four species bytes disagree, for example
-// "Slot 2: the lab shows 9E but hands over 19".
-std::vector<std::string> LabDisagreements(const LabScripts& lab);
-
 // Where the picture, cry and name of `slot` name the species; only for
 // places that were found.
 std::array<std::uint64_t, 3> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_LAB_SCRIPTS_H_
+#endif  // TAVIRN_GAME_LAB_SCRIPTS_H_

@@ -1,4 +1,4 @@
-#include "starter/pickup_script.h"
+#include "game/pickup_script.h"
 
 #include <array>
 

@@ -7,8 +7,8 @@
 // Two engines exist. Their scripts differ only in the numbers of some
 // commands; the positions of everything are the same.
 
-#ifndef TAVIRN_STARTER_PICKUP_SCRIPT_H_
-#define TAVIRN_STARTER_PICKUP_SCRIPT_H_
+#ifndef TAVIRN_GAME_PICKUP_SCRIPT_H_
+#define TAVIRN_GAME_PICKUP_SCRIPT_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -37,4 +37,4 @@ std::optional<Engine> ScriptEngine(std::span<const std::uint8_t> script);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_PICKUP_SCRIPT_H_
+#endif  // TAVIRN_GAME_PICKUP_SCRIPT_H_

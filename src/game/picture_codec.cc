@@ -1,4 +1,4 @@
-#include "starter/picture_codec.h"
+#include "game/picture_codec.h"
 
 namespace tavirn {
 

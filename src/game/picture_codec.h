@@ -6,8 +6,8 @@
 // wrong place), so every step checks its input and reports a failure rather
 // than reading or writing out of bounds.
 
-#ifndef TAVIRN_STARTER_PICTURE_CODEC_H_
-#define TAVIRN_STARTER_PICTURE_CODEC_H_
+#ifndef TAVIRN_GAME_PICTURE_CODEC_H_
+#define TAVIRN_GAME_PICTURE_CODEC_H_
 
 #include <array>
 #include <cstddef>
@@ -64,4 +64,4 @@ std::array<Rgb, 4> PictureColours(std::span<const std::uint8_t, 4> stored);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_PICTURE_CODEC_H_
+#endif  // TAVIRN_GAME_PICTURE_CODEC_H_

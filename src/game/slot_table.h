@@ -2,8 +2,8 @@
 // bytes live. The offsets are the game's own and are not evenly spaced, so each
 // is its own constant rather than a base plus a stride.
 
-#ifndef TAVIRN_STARTER_SLOT_TABLE_H_
-#define TAVIRN_STARTER_SLOT_TABLE_H_
+#ifndef TAVIRN_GAME_SLOT_TABLE_H_
+#define TAVIRN_GAME_SLOT_TABLE_H_
 
 #include <array>
 #include <cstddef>
@@ -39,4 +39,4 @@ struct StarterSlot {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_SLOT_TABLE_H_
+#endif  // TAVIRN_GAME_SLOT_TABLE_H_

@@ -1,4 +1,4 @@
-#include "starter/starter_places.h"
+#include "game/starter_places.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,3 +1,8 @@
+// The game folder: where the game keeps things in an image and how it
+// encodes them: the lab's pick-up scripts and the starters in them, and the
+// pictures. It builds on the image folder and knows nothing of what the user
+// types.
+//
 // Where an image keeps its three starters.
 //
 // The load finds the three pick-up scripts and hands the result to the save
@@ -6,17 +11,17 @@
 // the English Gold and Silver places of the slot table; a save then writes
 // there only when asked to.
 
-#ifndef TAVIRN_STARTER_STARTER_PLACES_H_
-#define TAVIRN_STARTER_STARTER_PLACES_H_
+#ifndef TAVIRN_GAME_STARTER_PLACES_H_
+#define TAVIRN_GAME_STARTER_PLACES_H_
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "starter/image_file.h"
-#include "starter/pickup_script.h"
-#include "starter/slot_table.h"
+#include "game/pickup_script.h"
+#include "game/slot_table.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -58,4 +63,4 @@ std::string DescribePlaces(const StarterPlaces& places);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_STARTER_PLACES_H_
+#endif  // TAVIRN_GAME_STARTER_PLACES_H_

@@ -1,4 +1,4 @@
-#include "starter/cartridge_header.h"
+#include "image/cartridge_header.h"
 
 #include <array>
 #include <span>

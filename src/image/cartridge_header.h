@@ -1,13 +1,13 @@
 // The cartridge header at the start of every Game Boy image: enough of it to
 // name the game, its language and, for Crystal, its version.
 
-#ifndef TAVIRN_STARTER_CARTRIDGE_HEADER_H_
-#define TAVIRN_STARTER_CARTRIDGE_HEADER_H_
+#ifndef TAVIRN_IMAGE_CARTRIDGE_HEADER_H_
+#define TAVIRN_IMAGE_CARTRIDGE_HEADER_H_
 
 #include <cstdint>
 #include <string>
 
-#include "starter/image_file.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -44,4 +44,4 @@ std::string DescribeGame(const CartridgeHeader& header);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_CARTRIDGE_HEADER_H_
+#endif  // TAVIRN_IMAGE_CARTRIDGE_HEADER_H_

@@ -1,9 +1,9 @@
-#include "starter/file_advice.h"
+#include "image/file_advice.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "starter/starter_error.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 

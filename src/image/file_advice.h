@@ -1,8 +1,8 @@
 // Messages for the ways a file can fail a person: what went wrong, in the
 // system's words, and what to do about it.
 
-#ifndef TAVIRN_STARTER_FILE_ADVICE_H_
-#define TAVIRN_STARTER_FILE_ADVICE_H_
+#ifndef TAVIRN_IMAGE_FILE_ADVICE_H_
+#define TAVIRN_IMAGE_FILE_ADVICE_H_
 
 #include <string>
 
@@ -20,4 +20,4 @@ std::string FileFailure(const std::string& verb, const std::string& path, int er
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_FILE_ADVICE_H_
+#endif  // TAVIRN_IMAGE_FILE_ADVICE_H_

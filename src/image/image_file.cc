@@ -1,4 +1,4 @@
-#include "starter/image_file.h"
+#include "image/image_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "starter/file_advice.h"
-#include "starter/starter_error.h"
+#include "image/file_advice.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 

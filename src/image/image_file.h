@@ -1,3 +1,8 @@
+// The image folder, at the bottom of the library: the file itself. Opening,
+// reading and patching an image, writing a new file whole, what to tell a
+// person when a file fails them, and the cartridge header and its checksum.
+// It knows nothing of what the game keeps inside the image.
+//
 // A game image opened by path for reading single bytes, or for patching them
 // in place. Every call is checked and every failure throws StarterError with
 // a message that names the file and the system's reason.
@@ -6,8 +11,8 @@
 // files; a write past the end is refused, so a save can never lengthen a
 // file.
 
-#ifndef TAVIRN_STARTER_IMAGE_FILE_H_
-#define TAVIRN_STARTER_IMAGE_FILE_H_
+#ifndef TAVIRN_IMAGE_IMAGE_FILE_H_
+#define TAVIRN_IMAGE_IMAGE_FILE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -59,4 +64,4 @@ class ImageFile {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_IMAGE_FILE_H_
+#endif  // TAVIRN_IMAGE_IMAGE_FILE_H_

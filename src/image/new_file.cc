@@ -1,27 +1,26 @@
-#include "starter/new_file.h"
+#include "image/new_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
-#include "starter/file_advice.h"
-#include "starter/starter_error.h"
+#include "image/file_advice.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 
 namespace {
 
 std::string FolderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
 }
 
 std::string NameOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+  return std::filesystem::path(path).filename().string();
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {

@@ -2,8 +2,8 @@
 // go to a new file beside the chosen name, which replaces the name only once
 // it is complete and synced.
 
-#ifndef TAVIRN_STARTER_NEW_FILE_H_
-#define TAVIRN_STARTER_NEW_FILE_H_
+#ifndef TAVIRN_IMAGE_NEW_FILE_H_
+#define TAVIRN_IMAGE_NEW_FILE_H_
 
 #include <cstdint>
 #include <span>
@@ -18,4 +18,4 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_NEW_FILE_H_
+#endif  // TAVIRN_IMAGE_NEW_FILE_H_

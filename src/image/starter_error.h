@@ -2,8 +2,8 @@
 // message meant for the user: it names the file or the fields involved and
 // says what to do.
 
-#ifndef TAVIRN_STARTER_STARTER_ERROR_H_
-#define TAVIRN_STARTER_STARTER_ERROR_H_
+#ifndef TAVIRN_IMAGE_STARTER_ERROR_H_
+#define TAVIRN_IMAGE_STARTER_ERROR_H_
 
 #include <cstddef>
 #include <stdexcept>
@@ -48,4 +48,4 @@ inline std::string Quoted(std::string_view text) {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_STARTER_ERROR_H_
+#endif  // TAVIRN_IMAGE_STARTER_ERROR_H_

@@ -1,15 +1,16 @@
-#include "starter/patch_file.h"
+#include "patch/patch_file.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "starter/image_file.h"
-#include "starter/new_file.h"
-#include "starter/patch_format.h"
-#include "starter/starter_error.h"
-#include "starter/starter_file.h"
+#include "edit/starter_file.h"
+#include "image/byte_write.h"
+#include "image/image_file.h"
+#include "image/new_file.h"
+#include "image/starter_error.h"
+#include "patch/patch_format.h"
 
 namespace tavirn {
 

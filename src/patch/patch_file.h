@@ -1,15 +1,18 @@
+// The patch folder: the patch formats people share changes in, and a change
+// written as a patch instead of into the image. It builds on the edit folder.
+//
 // Saving a change as a patch instead of in the image: the patch turns the
 // image, as it is on disk now, into what SaveStarters would make of it, the
 // checksum included. The image itself is not changed.
 
-#ifndef TAVIRN_STARTER_PATCH_FILE_H_
-#define TAVIRN_STARTER_PATCH_FILE_H_
+#ifndef TAVIRN_PATCH_PATCH_FILE_H_
+#define TAVIRN_PATCH_PATCH_FILE_H_
 
 #include <string>
 
-#include "starter/field_text.h"
-#include "starter/save_plan.h"
-#include "starter/starter_places.h"
+#include "edit/field_text.h"
+#include "edit/save_plan.h"
+#include "game/starter_places.h"
 
 namespace tavirn {
 
@@ -23,4 +26,4 @@ void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_PATCH_FILE_H_
+#endif  // TAVIRN_PATCH_PATCH_FILE_H_

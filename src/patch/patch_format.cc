@@ -1,4 +1,4 @@
-#include "starter/patch_format.h"
+#include "patch/patch_format.h"
 
 #include <zlib.h>
 

@@ -4,8 +4,8 @@
 // BPS checks the image it is applied to (its size and CRC-32) and the
 // result; IPS checks nothing and cannot reach past the first 16 MiB.
 
-#ifndef TAVIRN_STARTER_PATCH_FORMAT_H_
-#define TAVIRN_STARTER_PATCH_FORMAT_H_
+#ifndef TAVIRN_PATCH_PATCH_FORMAT_H_
+#define TAVIRN_PATCH_PATCH_FORMAT_H_
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "starter/save_plan.h"
+#include "image/byte_write.h"
 
 namespace tavirn {
 
@@ -60,4 +60,4 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_STARTER_PATCH_FORMAT_H_
+#endif  // TAVIRN_PATCH_PATCH_FORMAT_H_

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "starter/front_picture.h"
+#include "game/front_picture.h"
 
 namespace tavirn {
 

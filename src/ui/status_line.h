@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "starter/cartridge_header.h"
-#include "starter/starter_places.h"
+#include "game/starter_places.h"
+#include "image/cartridge_header.h"
 
 namespace tavirn {
 

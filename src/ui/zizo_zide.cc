@@ -17,10 +17,10 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "starter/image_summary.h"
-#include "starter/patch_file.h"
-#include "starter/species_names.h"
-#include "starter/starter_file.h"
+#include "edit/image_summary.h"
+#include "edit/species_names.h"
+#include "edit/starter_file.h"
+#include "patch/patch_file.h"
 #include "ui/app_info.h"
 #include "ui/frmabout.h"
 #include "ui/message_box.h"

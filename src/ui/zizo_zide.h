@@ -3,7 +3,7 @@
 // Load, Save, Cancel, Exit and About.
 //
 // The window keeps no logic of its own beyond remembering the loaded file:
-// reading, checking and writing the image are the starter library's.
+// reading, checking and writing the image are the library's.
 
 #ifndef TAVIRN_UI_ZIZO_ZIDE_H_
 #define TAVIRN_UI_ZIZO_ZIDE_H_
@@ -13,11 +13,11 @@
 #include <array>
 #include <optional>
 
-#include "starter/field_text.h"
-#include "starter/front_picture.h"
-#include "starter/image_summary.h"
-#include "starter/save_plan.h"
-#include "starter/starter_error.h"
+#include "edit/field_text.h"
+#include "edit/image_summary.h"
+#include "edit/save_plan.h"
+#include "game/front_picture.h"
+#include "image/starter_error.h"
 #include "ui/status_line.h"
 
 class QAction;

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "starter/lab_scripts.h"
-#include "starter/pickup_script.h"
+#include "game/lab_scripts.h"
+#include "game/pickup_script.h"
 #include "support/patch_apply.h"
 #include "support/temp_image.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "starter/image_summary.h"
-#include "starter/starter_file.h"
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -1,6 +1,6 @@
 // The four conversions between the image's bytes and the field texts.
 
-#include "starter/field_text.h"
+#include "edit/field_text.h"
 
 #include <gtest/gtest.h>
 

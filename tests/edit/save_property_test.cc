@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "starter/starter_error.h"
-#include "starter/starter_file.h"
+#include "edit/starter_file.h"
+#include "image/starter_error.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -1,6 +1,6 @@
 // Species names and the note shown under each species field.
 
-#include "starter/species_names.h"
+#include "edit/species_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Loading and saving on small synthetic images: what is read, exactly which
 // bytes are written, and that every refusal leaves the file as it was.
 
-#include "starter/starter_file.h"
+#include "edit/starter_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "starter/starter_error.h"
+#include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/temp_image.h"

@@ -2,7 +2,7 @@
 // and Crystal's, the egg and Unown, and every way a hack or a damaged file
 // can make the tables lie, each of which gives no picture.
 
-#include "starter/front_picture.h"
+#include "game/front_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // image does not hold exactly three scripts of one engine. And the save
 // that writes only where the load found them.
 
-#include "starter/starter_places.h"
+#include "game/starter_places.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "starter/image_summary.h"
-#include "starter/starter_error.h"
-#include "starter/starter_file.h"
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
+#include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/temp_image.h"
 

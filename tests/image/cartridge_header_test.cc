@@ -1,11 +1,11 @@
 // Naming the game from the cartridge header: every title, region letter and
 // Crystal version, and headers that are damaged or missing.
 
-#include "starter/cartridge_header.h"
+#include "image/cartridge_header.h"
 
 #include <gtest/gtest.h>
 
-#include "starter/image_file.h"
+#include "image/image_file.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

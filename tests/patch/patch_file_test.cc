@@ -2,15 +2,15 @@
 // never changed, every refusal writes no file, and a patch appears only
 // whole.
 
-#include "starter/patch_file.h"
+#include "patch/patch_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "starter/image_summary.h"
-#include "starter/starter_file.h"
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/patch_apply.h"

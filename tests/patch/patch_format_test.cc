@@ -1,7 +1,7 @@
 // BPS and IPS patches against bytes worked out by hand from the formats'
 // definitions, and applied back to their sources.
 
-#include "starter/patch_format.h"
+#include "patch/patch_format.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "starter/starter_error.h"
+#include "image/starter_error.h"
 
 namespace tavirn::test {
 

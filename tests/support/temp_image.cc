@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "starter/cartridge_header.h"
+#include "image/cartridge_header.h"
 
 namespace tavirn::test {
 

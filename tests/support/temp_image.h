@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "starter/pickup_script.h"
-#include "starter/slot_table.h"
+#include "game/pickup_script.h"
+#include "game/slot_table.h"
 
 namespace tavirn::test {
 

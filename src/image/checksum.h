@@ -1,0 +1,28 @@
+// The cartridge's global checksum, kept as it was through every change.
+
+#ifndef TAVIRN_IMAGE_CHECKSUM_H_
+#define TAVIRN_IMAGE_CHECKSUM_H_
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "image/byte_write.h"
+#include "image/image_file.h"
+
+namespace tavirn {
+
+// The global checksum: the 16-bit sum of every byte but its own two, stored
+// high byte first.
+inline constexpr std::uint64_t kChecksumOffset = 0x14E;
+
+// The checksum write that keeps the stored checksum as right, or as wrong,
+// as it was: the stored value moved by the sum of (new - old) over the bytes
+// `writes` change, the last write to an offset counting. Reads the old bytes
+// and the stored checksum.
+std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
+                                        const std::vector<ByteWrite>& writes);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_IMAGE_CHECKSUM_H_
