@@ -21,6 +21,10 @@ struct SaveOptions {
   // shows the creature it hands over. Only for images whose starters were
   // found.
   bool update_lab = false;
+  // Also give the rival, in each of his battles, the creature from the ball
+  // he takes, at the stage of its line that battle calls for. Only for
+  // images whose rival's team was found.
+  bool update_rival = false;
   // Write at the English Gold and Silver places even though the starters of
   // this image were not found there, once the user has agreed to.
   bool write_when_not_found = false;
@@ -29,8 +33,8 @@ struct SaveOptions {
 // Checks that `image` is still as the load found it (`places`) and may be
 // written as `options` ask, then gives the writes of the save in order:
 // for each slot the lab bytes, if asked for, and the species; then the
-// levels; last the cartridge's global checksum, moved by what the other
-// writes change, so that a checksum that was right stays right. Throws
+// levels; then the rival's bytes that change, if asked for; last the cartridge's global checksum,
+// moved by what the other writes change, so that a checksum that was right stays right. Throws
 // StarterError, naming the file and what to do, otherwise.
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
@@ -39,6 +43,10 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
 // Why a save of `path`, whose starters were not found, writes nothing
 // unless the user agrees.
 std::string NotFoundRefusal(const std::string& path);
+
+// What a save with the rival's option leaves as it was: a sentence naming
+// each slot whose ball holds no creature the rival can take, or empty.
+std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots);
 
 // The refusal of an image too short to hold the slot table's bytes.
 [[noreturn]] void ThrowTooShort(const ImageFile& image);

@@ -1,10 +1,11 @@
 #include "game/starter_places.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
+
+#include "image/starter_error.h"
 
 namespace tavirn {
 
@@ -29,8 +30,7 @@ static_assert(kKnownPlaces[0].scripts[2] + kGiveSpecies == 0x180174);
 
 // The cartridge header and the code before it hold no scripts; keeping the
 // search past them also keeps every starter byte clear of the checksum.
-constexpr std::uint64_t kSearchStart = 0x150;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kSearchStart = 0x150;
 
 std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const KnownPlaces& known) {
   std::uint64_t first = known.scripts.front();
@@ -42,51 +42,54 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const KnownPl
     std::span<const std::uint8_t> at(bytes.data() + (script - first), kScriptLength);
     if (!MatchesScript(at, known.engine)) return std::nullopt;
   }
-  return StarterPlaces{FoundBy::kKnownPlace, known.engine, known.scripts};
+  return StarterPlaces{FoundBy::kKnownPlace, known.engine, known.scripts, {}};
 }
 
-// Every script of each engine in the first kSearchLimit bytes, in file order.
+// Every script of each engine in `window`, in file order.
 struct SearchResult {
   std::vector<std::uint64_t> gold_silver;
   std::vector<std::uint64_t> crystal;
 };
 
-SearchResult Search(const ImageFile& image) {
+SearchResult Search(std::span<const std::uint8_t> window) {
   SearchResult result;
-  const std::uint64_t end = std::min(image.size(), kSearchLimit);
-  // Each chunk carries the last kScriptLength - 1 bytes of the one before,
-  // so a script that straddles two chunks is still seen whole.
-  std::vector<std::uint8_t> buffer(kChunk + kScriptLength - 1);
-  std::size_t carried = 0;
-  std::uint64_t offset = kSearchStart;
-  while (offset < end) {
-    std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, end - offset));
-    image.ReadAt(offset, std::span<std::uint8_t>(buffer.data() + carried, fresh));
-    const std::size_t filled = carried + fresh;
-    const std::uint64_t base = offset - carried;  // File offset of buffer[0].
-    const std::uint8_t* data = buffer.data();
-    std::size_t at = 0;
-    while (at + kScriptLength <= filled) {
-      // Both engines' scripts open with 0x31.
-      const void* hit = std::memchr(data + at, 0x31, filled - kScriptLength + 1 - at);
-      if (hit == nullptr) break;
-      at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
-      if (std::optional<Engine> engine = ScriptEngine({data + at, kScriptLength})) {
-        (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(base + at);
-      }
-      ++at;
+  if (window.size() < kSearchStart + kScriptLength) return result;
+  const std::uint8_t* data = window.data();
+  const std::size_t last = window.size() - kScriptLength;  // The last place a script fits.
+  std::size_t at = kSearchStart;
+  while (at <= last) {
+    // Both engines' scripts open with 0x31.
+    const void* hit = std::memchr(data + at, 0x31, last + 1 - at);
+    if (hit == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+    if (std::optional<Engine> engine = ScriptEngine(window.subspan(at, kScriptLength))) {
+      (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(at);
     }
-    carried = std::min(filled, kScriptLength - 1);
-    std::memmove(buffer.data(), data + filled - carried, carried);
-    offset += fresh;
+    ++at;
   }
   return result;
 }
 
-std::string Hex(std::uint64_t offset) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%06llX", static_cast<unsigned long long>(offset));
-  return text;
+StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
+  for (const KnownPlaces& known : kKnownPlaces) {
+    if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
+  }
+  SearchResult found = Search(window.Bytes());
+  auto three_apart = [](const std::vector<std::uint64_t>& at) {
+    // Overlapping matches would have the save write one script's species
+    // into another's commands.
+    return at.size() == kSlotCount && at[1] - at[0] >= kScriptLength &&
+           at[2] - at[1] >= kScriptLength;
+  };
+  StarterPlaces places;
+  if (found.crystal.empty() && three_apart(found.gold_silver)) {
+    places = {FoundBy::kSearch, Engine::kGoldSilver, {}, {}};
+    std::copy(found.gold_silver.begin(), found.gold_silver.end(), places.scripts.begin());
+  } else if (found.gold_silver.empty() && three_apart(found.crystal)) {
+    places = {FoundBy::kSearch, Engine::kCrystal, {}, {}};
+    std::copy(found.crystal.begin(), found.crystal.end(), places.scripts.begin());
+  }
+  return places;
 }
 
 }  // namespace
@@ -100,30 +103,19 @@ std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {
 }
 
 StarterPlaces FindStarters(const ImageFile& image) {
-  for (const KnownPlaces& known : kKnownPlaces) {
-    if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
-  }
-  SearchResult found = Search(image);
-  auto three_apart = [](const std::vector<std::uint64_t>& at) {
-    // Overlapping matches would have the save write one script's species
-    // into another's commands.
-    return at.size() == kSlotCount && at[1] - at[0] >= kScriptLength &&
-           at[2] - at[1] >= kScriptLength;
-  };
-  StarterPlaces places;
-  if (found.crystal.empty() && three_apart(found.gold_silver)) {
-    places = {FoundBy::kSearch, Engine::kGoldSilver, {}};
-    std::copy(found.gold_silver.begin(), found.gold_silver.end(), places.scripts.begin());
-  } else if (found.gold_silver.empty() && three_apart(found.crystal)) {
-    places = {FoundBy::kSearch, Engine::kCrystal, {}};
-    std::copy(found.crystal.begin(), found.crystal.end(), places.scripts.begin());
-  }
+  SearchWindow window(image);
+  return FindStarters(image, window);
+}
+
+StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
+  StarterPlaces places = FindScripts(image, window);
+  if (places.found()) places.rival = FindRivalTeam(image, window, places.scripts);
   return places;
 }
 
 std::string DescribePlaces(const StarterPlaces& places) {
-  const std::string at =
-      Hex(places.scripts[0]) + ", " + Hex(places.scripts[1]) + " and " + Hex(places.scripts[2]);
+  const std::string at = HexOffset(places.scripts[0]) + ", " + HexOffset(places.scripts[1]) +
+                         " and " + HexOffset(places.scripts[2]);
   switch (places.found_by) {
     case FoundBy::kKnownPlace:
       return "Starters at the usual places, " + at;

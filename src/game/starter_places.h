@@ -20,8 +20,10 @@
 #include <string>
 
 #include "game/pickup_script.h"
+#include "game/rival_team.h"
 #include "game/slot_table.h"
 #include "image/image_file.h"
+#include "image/search_window.h"
 
 namespace tavirn {
 
@@ -31,15 +33,13 @@ enum class FoundBy {
   kSearch,      // Somewhere else, by searching the image.
 };
 
-// The search looks at no more than this much of an image: the largest
-// cartridge.
-inline constexpr std::uint64_t kSearchLimit = std::uint64_t{8} << 20;
-
 struct StarterPlaces {
   FoundBy found_by = FoundBy::kNotFound;
   Engine engine = Engine::kGoldSilver;  // Meaningful only when found.
   // Where each slot's script starts, in slot order; zero when not found.
   std::array<std::uint64_t, kSlotCount> scripts{};
+  // Where the rival's team is; looked for only when the scripts were found.
+  RivalPlaces rival;
 
   bool found() const { return found_by != FoundBy::kNotFound; }
 
@@ -54,7 +54,9 @@ struct StarterPlaces {
 // Looks where the English releases keep the scripts (a few hundred bytes),
 // then searches the first kSearchLimit bytes once. Found only when exactly
 // three separate scripts of one engine, and none of the other, are there.
+// Then looks for the rival's team the same way.
 StarterPlaces FindStarters(const ImageFile& image);
+StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);
 
 // Where the starters are, as a sentence without its full stop: "Starters
 // found by searching, at 0x1A0000, 0x1A0040 and 0x1A0080", or that they were

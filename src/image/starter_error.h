@@ -6,6 +6,7 @@
 #define TAVIRN_IMAGE_STARTER_ERROR_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ inline std::string Quoted(std::string_view text) {
   quoted += '"';
   return quoted;
 }
+
+// A file offset as messages write it: "0x1A0000", at least six digits.
+std::string HexOffset(std::uint64_t offset);
 
 }  // namespace tavirn
 

@@ -86,7 +86,7 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImageSummary summary = Load(c.image);
-    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kKnownPlace, c.engine, c.scripts}));
+    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kKnownPlace, c.engine, c.scripts, {}}));
     EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -114,7 +114,7 @@ TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
     Bytes image = test::PatternBytes(test::kImageSize);
     test::SetScripts(image, c.engine, c.scripts, kStarters);
     ImageSummary summary = Load(image);
-    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kSearch, c.engine, c.scripts}));
+    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kSearch, c.engine, c.scripts, {}}));
     EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -233,10 +233,11 @@ TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
 }
 
 TEST(DescribePlaces, SaysHowAndWhere) {
-  EXPECT_EQ(DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}}),
+  EXPECT_EQ(DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}}),
             "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
-  EXPECT_EQ(DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts}),
-            "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
+  EXPECT_EQ(
+      DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}}),
+      "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
   EXPECT_EQ(DescribePlaces({}),
             "The starters of this image were not found, so a save may overwrite something else");
 }

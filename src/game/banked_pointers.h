@@ -1,0 +1,64 @@
+// The game's pointers into its banks. The cartridge is read through a window
+// of 0x4000 bytes at addresses 0x4000 to 0x7FFF, into which one bank at a
+// time is switched, so a table and what it points to share one bank and a
+// pointer is two bytes, low byte first.
+
+#ifndef TAVIRN_GAME_BANKED_POINTERS_H_
+#define TAVIRN_GAME_BANKED_POINTERS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "image/image_file.h"
+
+namespace tavirn {
+
+inline constexpr std::uint64_t kBankSize = 0x4000;
+inline constexpr std::uint16_t kFirstBankAddress = 0x4000;
+
+// A two-byte little-endian number at `at`; `bytes` must hold it.
+inline std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+// True for the addresses of the switchable window, 0x4000 to 0x7FFF.
+inline bool IsBankAddress(std::uint16_t address) { return (address & 0xC000) == 0x4000; }
+
+// One bank's bytes, cut short where the file ends.
+struct Bank {
+  std::uint64_t number = 0;
+  std::span<const std::uint8_t> bytes;
+
+  // Where in `bytes` `address` points, or nothing when it is no bank address
+  // or lies past the end of the file.
+  std::optional<std::size_t> At(std::uint16_t address) const;
+  // The address of `bytes[at]`.
+  static std::uint16_t AddressOf(std::size_t at) {
+    return static_cast<std::uint16_t>(kFirstBankAddress + at);
+  }
+  std::uint64_t FileOffset(std::size_t at) const { return number * kBankSize + at; }
+};
+
+// The bank that holds file offset `offset` of `window` (the image's bytes
+// from offset 0); empty bytes when `offset` lies past the window.
+Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset);
+
+// Reads bank `number` of `image` into `storage` and gives it; as much as
+// the file holds.
+Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage);
+
+// Calls `found` with the offset of every run of `count` two-byte bank
+// addresses in `bytes`, at either alignment, every offset once in rising
+// order within each alignment. Bank 0 is never switched in, so runs that
+// start in it are left out. Looks at most bytes only once or twice: a word
+// that is no address rules out every run that holds it.
+void ForEachAddressRun(std::span<const std::uint8_t> bytes, std::size_t count,
+                       const std::function<void(std::size_t)>& found);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_BANKED_POINTERS_H_

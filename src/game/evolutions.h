@@ -1,0 +1,67 @@
+// How each species evolves and which moves it learns as it grows: the
+// game's table of one pointer a species, into its own bank, to the species'
+// evolutions and level-up moves. Parsed strictly, since a table found by its
+// shape may be something else: every entry must end inside the bank and
+// name only species 1 to 251.
+
+#ifndef TAVIRN_GAME_EVOLUTIONS_H_
+#define TAVIRN_GAME_EVOLUTIONS_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/banked_pointers.h"
+
+namespace tavirn {
+
+inline constexpr std::uint8_t kSpeciesCount = 251;
+
+// Where the English releases keep the table, as file offsets.
+inline constexpr std::uint64_t kGoldSilverEvolutions = 0x427BD;
+inline constexpr std::uint64_t kCrystalEvolutions = 0x425B1;
+
+struct LevelMove {
+  std::uint8_t level = 0;
+  std::uint8_t move = 0;
+};
+
+struct EvolutionEntry {
+  std::vector<std::uint8_t> evolves_into;  // In the order listed.
+  std::vector<LevelMove> moves;            // In the order listed.
+};
+
+// The entry at `bytes[at]` of `bank`: evolutions up to a 00, each `01 level
+// species`, `02 item species`, `03 item species`, `04 time species` or
+// `05 level comparison species`; then (level, move) pairs up to a 00.
+// Nothing when it runs past the bank, has another kind of evolution, or
+// names a species outside 1 to 251.
+std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at);
+
+struct EvolutionTable {
+  std::uint64_t offset = 0;             // File offset of the pointer table.
+  std::vector<EvolutionEntry> entries;  // Species 1 first.
+
+  // `species` must be 1 to 251.
+  const EvolutionEntry& Of(std::uint8_t species) const { return entries[species - 1u]; }
+};
+
+// The table at `bytes[at]` of `bank`, when all 251 pointers lie inside the
+// bank and every entry parses.
+std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at);
+
+// `species` (1 to 251) after `steps` evolutions, each into the first species
+// its entry lists, stopping at one that does not evolve.
+std::uint8_t EvolveBy(const EvolutionTable& table, std::uint8_t species, int steps);
+
+// The four moves (00 for none) the game gives a creature of `entry` at
+// `level` when its party does not set them: each level-up move up to that
+// level in turn, skipped when already known, else into the first empty
+// place, else pushing out the oldest.
+std::array<std::uint8_t, 4> MovesAtLevel(const EvolutionEntry& entry, std::uint8_t level);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_EVOLUTIONS_H_

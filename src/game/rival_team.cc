@@ -1,0 +1,208 @@
+#include "game/rival_team.h"
+
+#include <optional>
+
+#include "game/banked_pointers.h"
+#include "game/evolutions.h"
+#include "game/pickup_script.h"
+#include "game/trainer_parties.h"
+#include "image/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+struct RivalClass {
+  std::size_t number;
+  std::size_t parties;
+};
+constexpr RivalClass kEarlyRival{9, 15};
+constexpr RivalClass kLateRival{42, 6};
+
+// The stage of its line the starter of party `n` (from 1) of `rival` has.
+int StageOf(const RivalClass& rival, std::size_t n) {
+  if (rival.number == kLateRival.number || n == 10 || n >= 12) return 3;
+  return n <= 3 ? 1 : 2;
+}
+
+// The slot whose ball the starter of party `n` comes from.
+std::size_t BallOf(std::size_t n) {
+  switch (n % 3) {
+    case 1:
+      return 2;
+    case 2:
+      return 0;
+    default:
+      return 1;
+  }
+}
+
+using RivalPartyList = std::array<RivalParty, kRivalParties>;
+
+// The rival's parties when the class table at `bytes[at]` of `bank` fits.
+std::optional<RivalPartyList> RivalPartiesAt(const Bank& bank, std::size_t at) {
+  const std::optional<TrainerClassTable> table =
+      ParseTrainerClassTable(bank, at, kLateRival.number + 1);
+  if (!table) return std::nullopt;
+  RivalPartyList list{};
+  std::size_t next = 0;
+  for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
+    const std::optional<std::vector<TrainerParty>> parties =
+        ParseClassParties(bank, *table, rival.number, rival.parties);
+    if (!parties) return std::nullopt;
+    for (std::size_t i = 0; i < parties->size(); ++i) {
+      const TrainerParty& party = (*parties)[i];
+      const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
+      list[next++] = {party.last, party.type, level, BallOf(i + 1), StageOf(rival, i + 1)};
+    }
+  }
+  return list;
+}
+
+bool EvolutionsAt(const Bank& bank, std::size_t at) {
+  return ParseEvolutionTable(bank, at).has_value();
+}
+
+// The one place in `window` where `fits` holds for a run of `words` bank
+// addresses, or nothing when none or several do.
+template <typename Fits>
+std::optional<std::uint64_t> SearchOne(std::span<const std::uint8_t> window, std::size_t words,
+                                       Fits fits) {
+  std::optional<std::uint64_t> found;
+  bool twice = false;
+  ForEachAddressRun(window, words, [&](std::size_t offset) {
+    if (twice) return;
+    const Bank bank = BankOf(window, offset);
+    if (!fits(bank, offset - static_cast<std::size_t>(bank.FileOffset(0)))) return;
+    if (found) twice = true;
+    found = offset;
+  });
+  if (twice) return std::nullopt;
+  return found;
+}
+
+// The first of `known` where `fits` holds, reading the banks it needs.
+template <typename Fits>
+std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
+                                          std::initializer_list<std::uint64_t> known, Fits fits) {
+  std::vector<std::uint8_t> storage;
+  std::uint64_t read = ~std::uint64_t{0};
+  Bank bank;
+  for (std::uint64_t offset : known) {
+    if (offset / kBankSize != read) {
+      read = offset / kBankSize;
+      bank = ReadBank(image, read, storage);
+    }
+    if (fits(bank, static_cast<std::size_t>(offset % kBankSize))) return offset;
+  }
+  return std::nullopt;
+}
+
+bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_start,
+              std::uint64_t other_length) {
+  return start < other_start + other_length && other_start < start + length;
+}
+
+}  // namespace
+
+RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
+                          const std::array<std::uint64_t, kSlotCount>& scripts) {
+  RivalPlaces places;
+  std::optional<RivalPartyList> parties;
+  auto classes_fit = [&](const Bank& bank, std::size_t at) {
+    parties = RivalPartiesAt(bank, at);
+    return parties.has_value();
+  };
+  std::optional<std::uint64_t> classes =
+      AtKnownPlace(image, {kGoldSilverTrainerClasses, kCrystalTrainerClasses}, classes_fit);
+  std::optional<std::uint64_t> evolutions =
+      AtKnownPlace(image, {kGoldSilverEvolutions, kCrystalEvolutions}, EvolutionsAt);
+  const bool searched = !classes || !evolutions;
+  if (!classes) {
+    classes = SearchOne(window.Bytes(), kLateRival.number + 1, classes_fit);
+    // The search goes on past the fit it keeps: take that fit's parties.
+    if (classes) {
+      const Bank bank = BankOf(window.Bytes(), *classes);
+      parties = RivalPartiesAt(bank, static_cast<std::size_t>(*classes % kBankSize));
+    }
+  }
+  if (!evolutions) evolutions = SearchOne(window.Bytes(), kSpeciesCount, EvolutionsAt);
+  if (!classes || !evolutions || !parties) return places;
+
+  // A save must never write one of the rival's bytes into a pick-up script.
+  for (const RivalParty& party : *parties) {
+    for (std::uint64_t script : scripts) {
+      if (Overlaps(party.creature, CreatureLength(party.type), script, kScriptLength)) {
+        return places;
+      }
+    }
+  }
+  places.found = true;
+  places.searched = searched;
+  places.trainer_classes = *classes;
+  places.evolutions = *evolutions;
+  places.parties = *parties;
+  return places;
+}
+
+std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const ImageFile& image,
+                                                            const RivalPlaces& places) {
+  std::array<RivalCreature, kRivalParties> creatures{};
+  if (!places.found) return creatures;
+  for (std::size_t i = 0; i < kRivalParties; ++i) {
+    std::array<std::uint8_t, 2> bytes{};
+    image.ReadAt(places.parties[i].creature, bytes);
+    creatures[i] = {bytes[1], bytes[0]};
+  }
+  return creatures;
+}
+
+void ThrowRivalChanged(const ImageFile& image) {
+  throw StarterError(Quoted(image.path()) +
+                     " has changed since it was loaded, so the rival's team may no longer be "
+                     "where Tavirn found it. Nothing was saved. Load the image again, then save.");
+}
+
+bool IsRivalSpecies(std::uint8_t species) { return species >= 1 && species <= kSpeciesCount; }
+
+std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
+                                       const std::array<std::uint8_t, kSlotCount>& balls) {
+  std::vector<ByteWrite> writes;
+  if (!places.found) return writes;
+  std::vector<std::uint8_t> storage;
+  const Bank bank = ReadBank(image, places.evolutions / kBankSize, storage);
+  const std::optional<EvolutionTable> table =
+      ParseEvolutionTable(bank, static_cast<std::size_t>(places.evolutions % kBankSize));
+  if (!table) ThrowRivalChanged(image);
+
+  for (const RivalParty& party : places.parties) {
+    const std::uint8_t ball = balls[party.ball];
+    if (!IsRivalSpecies(ball)) continue;
+    const std::uint8_t species = EvolveBy(*table, ball, party.stage - 1);
+    std::vector<std::uint8_t> now(CreatureLength(party.type));
+    image.ReadAt(party.creature, now);
+    if (now[1] == species) continue;  // The creature is already the one it should be.
+    writes.push_back({party.creature + 1, species});
+    if (party.type == 1 || party.type == 3) {
+      // The moves follow the species and the item, if any.
+      const std::size_t first_move = party.type == 1 ? 2 : 3;
+      const std::array<std::uint8_t, 4> moves = MovesAtLevel(table->Of(species), party.level);
+      for (std::size_t k = 0; k < moves.size(); ++k) {
+        if (now[first_move + k] != moves[k]) {
+          writes.push_back({party.creature + first_move + k, moves[k]});
+        }
+      }
+    }
+  }
+  return writes;
+}
+
+std::string DescribeRival(const RivalPlaces& places) {
+  if (!places.found) return "The rival's team was not found, so it cannot be updated";
+  if (!places.searched) return "Rival's team found";
+  return "Rival's team found by searching, its trainer table at " +
+         HexOffset(places.trainer_classes) + " and its evolutions at " +
+         HexOffset(places.evolutions);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,86 @@
+// The rival's team. He takes the ball that beats the player's choice, and
+// each of his seven battles loads one of three parties by the ball the
+// player took: 15 parties of trainer class 9 and 6 of class 42, in each of
+// which his starter, at the stage of its line the battle calls for, is the
+// last creature.
+//
+// Found on load, by the class table and the evolution table, first where
+// the English releases keep them, then by their shape over the image, and
+// only when exactly one of each fits strictly.
+
+#ifndef TAVIRN_GAME_RIVAL_TEAM_H_
+#define TAVIRN_GAME_RIVAL_TEAM_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/slot_table.h"
+#include "image/byte_write.h"
+#include "image/image_file.h"
+#include "image/search_window.h"
+
+namespace tavirn {
+
+inline constexpr std::size_t kRivalParties = 21;
+inline constexpr std::size_t kRivalBattles = 7;  // Parties a ball.
+
+struct RivalParty {
+  std::uint64_t creature = 0;  // File offset of the starter: its level byte.
+  std::uint8_t type = 0;       // Of the party: 1 and 3 set moves.
+  std::uint8_t level = 0;
+  std::size_t ball = 0;  // The slot whose ball the starter comes from, 0 to 2.
+  int stage = 1;         // In its line: 1 for the ball's own species.
+
+  bool operator==(const RivalParty&) const = default;
+};
+
+struct RivalPlaces {
+  bool found = false;
+  bool searched = false;              // Found elsewhere than where the English releases keep it.
+  std::uint64_t trainer_classes = 0;  // File offsets of the two tables.
+  std::uint64_t evolutions = 0;
+  std::array<RivalParty, kRivalParties> parties{};  // Class 9's, then class 42's.
+
+  bool operator==(const RivalPlaces&) const = default;
+};
+
+// Looks where the English releases keep the tables (their two banks), then
+// searches `window`. `scripts` are where the pick-up scripts lie: a team
+// that would overlap them is not taken.
+RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
+                          const std::array<std::uint64_t, kSlotCount>& scripts);
+
+struct RivalCreature {
+  std::uint8_t species = 0;
+  std::uint8_t level = 0;
+};
+
+// The starter of each party, as the image holds it now.
+std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const ImageFile& image,
+                                                            const RivalPlaces& places);
+
+// True when the game has a creature for `species` to give the rival: 1 to
+// 251. 00 and FC to FF are none; FD is the egg.
+bool IsRivalSpecies(std::uint8_t species);
+
+// The writes that give each party the species now in its ball (`balls`, by
+// slot), taken to the party's stage, with the moves the game would give it
+// where the party sets moves. Only bytes that change are written; a ball
+// holding no creature leaves its parties as they are.
+std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
+                                       const std::array<std::uint8_t, kSlotCount>& balls);
+
+// The refusal of a save whose image no longer holds the rival's team where,
+// and as, the load found it.
+[[noreturn]] void ThrowRivalChanged(const ImageFile& image);
+
+// "Rival's team found" or "Rival's team found by searching, at ...", or
+// that it was not found.
+std::string DescribeRival(const RivalPlaces& places);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_RIVAL_TEAM_H_

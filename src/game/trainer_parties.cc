@@ -1,0 +1,91 @@
+#include "game/trainer_parties.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::uint8_t kNameEnd = 0x50;
+constexpr std::uint8_t kPartyEnd = 0xFF;
+
+}  // namespace
+
+std::size_t CreatureLength(std::uint8_t type) {
+  switch (type) {
+    case 0:
+      return 2;
+    case 1:
+      return 6;
+    case 2:
+      return 3;
+    case 3:
+      return 7;
+    default:
+      return 0;
+  }
+}
+
+std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::size_t end) {
+  const std::span<const std::uint8_t> bytes = bank.bytes;
+  if (end > bytes.size() || at >= end) return std::nullopt;
+  TrainerParty party;
+  party.offset = bank.FileOffset(at);
+  while (bytes[at] != kNameEnd) {
+    if (++at >= end) return std::nullopt;
+  }
+  if (++at >= end) return std::nullopt;
+  party.type = bytes[at++];
+  const std::size_t length = CreatureLength(party.type);
+  if (length == 0) return std::nullopt;
+  for (;;) {
+    if (at >= end) return std::nullopt;
+    if (bytes[at] == kPartyEnd) break;
+    if (party.creatures == kMostPartyCreatures || length > end - at) return std::nullopt;
+    party.last = bank.FileOffset(at);
+    ++party.creatures;
+    at += length;
+  }
+  if (party.creatures == 0) return std::nullopt;
+  party.end = bank.FileOffset(at + 1);
+  return party;
+}
+
+std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::size_t at,
+                                                        std::size_t least_classes) {
+  const std::span<const std::uint8_t> bytes = bank.bytes;
+  if (bank.number == 0 || at + 2 > bytes.size()) return std::nullopt;
+  // The first class's parties start right after the table.
+  const std::optional<std::size_t> first = bank.At(WordAt(bytes, at));
+  if (!first || *first <= at || (*first - at) % 2 != 0) return std::nullopt;
+  const std::size_t classes = (*first - at) / 2;
+  if (classes < least_classes) return std::nullopt;
+  TrainerClassTable table{bank.FileOffset(at), {}};
+  table.class_starts.reserve(classes);
+  for (std::size_t i = 0; i < classes; ++i) {
+    const std::optional<std::size_t> start = bank.At(WordAt(bytes, at + 2 * i));
+    if (!start || *start < *first) return std::nullopt;
+    table.class_starts.push_back(*start);
+  }
+  return table;
+}
+
+std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,
+                                                           const TrainerClassTable& table,
+                                                           std::size_t trainer_class,
+                                                           std::size_t count) {
+  // The last class's parties have no end the table gives.
+  if (trainer_class == 0 || trainer_class >= table.class_starts.size()) return std::nullopt;
+  std::size_t at = table.class_starts[trainer_class - 1];
+  const std::size_t end = table.class_starts[trainer_class];
+  std::vector<TrainerParty> parties;
+  parties.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::optional<TrainerParty> party = ParseParty(bank, at, end);
+    if (!party) return std::nullopt;
+    parties.push_back(*party);
+    at = static_cast<std::size_t>(party->end - bank.FileOffset(0));
+  }
+  if (at != end) return std::nullopt;
+  return parties;
+}
+
+}  // namespace tavirn

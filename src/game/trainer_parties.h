@@ -1,0 +1,65 @@
+// The trainers' parties: a table of one pointer a trainer class, class 1
+// first, right before the parties in the same bank, its first pointer just
+// past its own end; each class's parties run up to where the next class's
+// begin. A party is a name ending in 0x50, a type byte, the creatures and
+// 0xFF. Parsed strictly, since a table found by its shape may be something
+// else.
+
+#ifndef TAVIRN_GAME_TRAINER_PARTIES_H_
+#define TAVIRN_GAME_TRAINER_PARTIES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/banked_pointers.h"
+
+namespace tavirn {
+
+// Where the English releases keep the class table, as file offsets.
+inline constexpr std::uint64_t kGoldSilverTrainerClasses = 0x3993E;
+inline constexpr std::uint64_t kCrystalTrainerClasses = 0x39999;
+
+inline constexpr std::size_t kMostPartyCreatures = 6;
+
+// Bytes a creature takes in a party of each type: level and species; then,
+// by type, 4 moves (1), an item (2), or an item and 4 moves (3). 0 for a
+// type that does not exist.
+std::size_t CreatureLength(std::uint8_t type);
+
+struct TrainerParty {
+  std::uint64_t offset = 0;  // File offset of its name.
+  std::uint8_t type = 0;
+  std::size_t creatures = 0;
+  std::uint64_t last = 0;  // File offset of the last creature: its level byte.
+  std::uint64_t end = 0;   // File offset one past its 0xFF.
+
+  bool operator==(const TrainerParty&) const = default;
+};
+
+// The party at `bytes[at]` of `bank`, which must end before `bytes[end]`:
+// a valid type and one to six creatures.
+std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::size_t end);
+
+struct TrainerClassTable {
+  std::uint64_t offset = 0;               // File offset.
+  std::vector<std::size_t> class_starts;  // Where each class's parties start in the bank.
+};
+
+// The class table at `bytes[at]` of `bank`: its first pointer fixes how many
+// classes it has, at least `least_classes`, and every pointer must lie past
+// the table's end and inside the bank.
+std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::size_t at,
+                                                        std::size_t least_classes);
+
+// Exactly `count` parties of class `trainer_class` (from 1), ending exactly
+// where the next class's begin.
+std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,
+                                                           const TrainerClassTable& table,
+                                                           std::size_t trainer_class,
+                                                           std::size_t count);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_TRAINER_PARTIES_H_

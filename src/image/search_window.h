@@ -1,0 +1,39 @@
+// The part of an image that searches look at, read from the file once, when
+// the first search needs it, and shared by every search of one load.
+
+#ifndef TAVIRN_IMAGE_SEARCH_WINDOW_H_
+#define TAVIRN_IMAGE_SEARCH_WINDOW_H_
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "image/image_file.h"
+
+namespace tavirn {
+
+// Searches look at no more than this much of an image: the largest
+// cartridge. A larger file is no game image, and reading it all would only
+// make a mistaken choice slow.
+inline constexpr std::uint64_t kSearchLimit = std::uint64_t{8} << 20;
+
+class SearchWindow {
+ public:
+  explicit SearchWindow(const ImageFile& image) : image_(image) {}
+
+  SearchWindow(const SearchWindow&) = delete;
+  SearchWindow& operator=(const SearchWindow&) = delete;
+
+  // The image's bytes from offset 0 up to its end or kSearchLimit, whichever
+  // comes first. Throws StarterError when the file cannot be read.
+  std::span<const std::uint8_t> Bytes();
+
+ private:
+  const ImageFile& image_;
+  std::vector<std::uint8_t> bytes_;
+  bool read_ = false;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_IMAGE_SEARCH_WINDOW_H_

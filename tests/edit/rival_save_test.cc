@@ -1,0 +1,190 @@
+// Saving with the rival's option: each of his 21 parties gets the creature
+// from the ball he takes, at its party's stage and with the moves the game
+// would give it, and nothing else changes. Refused when his team was not
+// found or has moved since the load; a patch makes the same change.
+
+#include <gtest/gtest.h>
+
+#include "edit/image_summary.h"
+#include "edit/save_plan.h"
+#include "edit/starter_file.h"
+#include "patch/patch_file.h"
+#include "support/error_of.h"
+#include "support/patch_apply.h"
+#include "support/rival_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::ErrorOf;
+
+constexpr SaveOptions kWithRival{.update_rival = true};
+
+// The shipped starters with `slot` (0 to 2) holding `species`.
+StarterTexts WithBall(std::size_t slot, const std::string& species) {
+  StarterTexts texts{{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}};
+  texts.slots[slot].species = species;
+  return texts;
+}
+
+// The slot whose ball each of the rival's parties holds, and its stage.
+constexpr std::size_t kBalls[kRivalParties] = {2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
+                                               1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
+constexpr int kStages[kRivalParties] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 2,
+                                        3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+
+class RivalSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    original_ = test::GoldImageBytes(test::kShippedStarters);
+    placed_ = test::SetRivalTables(original_, test::kGoldSilverRival);
+    test::WriteFile(path_, original_);
+  }
+
+  // The file as a save of `texts` without the rival's option leaves it.
+  Bytes SavedWithoutRival(const StarterTexts& texts) {
+    const std::string other = dir_.File("without.gbc");
+    test::WriteFile(other, original_);
+    SaveStarters(other, texts, InspectImage(other).places);
+    return test::ReadFile(other);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("gold.gbc");
+  Bytes original_;
+  test::PlacedRival placed_;
+};
+
+TEST_F(RivalSaveTest, TheOriginalStartersWriteNothingMore) {
+  const StarterTexts shipped = WithBall(0, "9B");
+  const std::size_t written = SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
+  EXPECT_EQ(written, 8u);  // The six starter bytes and the checksum, as without the option.
+  EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(shipped));
+}
+
+TEST_F(RivalSaveTest, EachBallChangesItsSevenPartiesAndTheirMoves) {
+  // Lapras does not evolve; its moves at each party's level, as the game
+  // fills them in (it learns 37 and 2D twice).
+  auto lapras_moves = [](std::uint8_t level) -> Bytes {
+    if (level >= 42) return {0x36, 0x3A, 0x39, 0x3B};
+    if (level >= 36) return {0x2F, 0x36, 0x3A, 0x39};
+    return {0x2D, 0x2F, 0x36, 0x3A};  // From 20 on; the parties that set moves are 32 or more.
+  };
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    test::WriteFile(path_, original_);
+    const StarterTexts texts = WithBall(slot, "83");
+    const std::size_t written = SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+
+    Bytes expected = SavedWithoutRival(texts);
+    std::size_t rival_bytes = 0;
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      if (kBalls[i] != slot) continue;
+      const test::PlacedParty& party = placed_.parties[i];
+      expected[party.creature + 1] = test::kLapras;
+      ++rival_bytes;
+      if (party.type == 1 || party.type == 3) {
+        const Bytes moves = lapras_moves(party.level);
+        std::copy(moves.begin(), moves.end(),
+                  expected.begin() + static_cast<std::ptrdiff_t>(party.creature) +
+                      (party.type == 1 ? 2 : 3));
+        rival_bytes += 4;
+      }
+    }
+    EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(SavedWithoutRival(texts), expected));
+    EXPECT_EQ(written, 8u + rival_bytes);
+  }
+}
+
+TEST_F(RivalSaveTest, EachPartyGetsItsStageByTheFirstListedEvolution) {
+  struct Case {
+    const char* name;
+    std::string ball;
+    std::uint8_t by_stage[3];
+  } cases[] = {
+      {"a line of three", "2B", {test::kOddish, test::kGloom, test::kVileplume}},
+      {"branching: the first listed", "2C", {test::kGloom, test::kVileplume, test::kVileplume}},
+      {"already at stage 2", "9C", {test::kQuilava, test::kTyphlosion, test::kTyphlosion}},
+      {"does not evolve", "83", {test::kLapras, test::kLapras, test::kLapras}},
+      {"five ways: the first", "85", {0x85, 0x86, 0x86}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(path_, original_);
+    SaveStarters(path_, WithBall(1, c.ball), InspectImage(path_).places, kWithRival);
+    const Bytes saved = test::ReadFile(path_);
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      SCOPED_TRACE(i);
+      const std::uint8_t expected =
+          kBalls[i] == 1 ? c.by_stage[kStages[i] - 1] : placed_.parties[i].species;
+      EXPECT_EQ(saved[placed_.parties[i].creature + 1], expected);
+      EXPECT_EQ(saved[placed_.parties[i].creature], placed_.parties[i].level);
+    }
+  }
+}
+
+TEST_F(RivalSaveTest, ABallHoldingNoCreatureLeavesItsPartiesAsTheyWere) {
+  for (const char* ball : {"FD", "FF"}) {
+    SCOPED_TRACE(ball);
+    test::WriteFile(path_, original_);
+    const StarterTexts texts = WithBall(1, ball);
+    SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+    EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
+    EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts)),
+              std::string("Pokémon #2 (") + ball +
+                  ") holds no creature the rival can take, so his battles with that ball were "
+                  "left as they were.");
+  }
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"))), "");
+  StarterTexts two = WithBall(0, "FC");
+  two.slots[2].species = "FE";
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two)),
+            "Pokémon #1 (FC) and Pokémon #3 (FE) hold no creature the rival can take, so his "
+            "battles with those balls were left as they were.");
+}
+
+TEST_F(RivalSaveTest, IsRefusedWhenTheTeamWasNotFoundOrHasMoved) {
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> change;  // Made after the load.
+    const char* message;
+  } cases[] = {
+      {"not found", nullptr, "Tavirn did not find the rival's team in"},
+      {"a class table moved", [this](Bytes& b) { b[placed_.class_pointers[9]] += 1; },
+       "has changed since it was loaded, so the rival's team may no longer be where Tavirn "
+       "found it"},
+      {"a party's level changed", [this](Bytes& b) { b[placed_.parties[4].creature] += 1; },
+       "has changed since it was loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = original_;
+    if (!c.change) image[placed_.parties[0].type_byte] = 9;  // The table no longer fits.
+    test::WriteFile(path_, image);
+    const StarterPlaces places = InspectImage(path_).places;
+    if (c.change) c.change(image);
+    test::WriteFile(path_, image);
+    const std::string message =
+        ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_NE(message.find("Nothing was saved"), std::string::npos) << message;
+    EXPECT_EQ(test::ReadFile(path_), image);
+    // A save that leaves the rival alone does not care.
+    EXPECT_EQ(SaveStarters(path_, WithBall(0, "83"), places), 8u);
+  }
+}
+
+TEST_F(RivalSaveTest, APatchMakesWhatTheSaveMakes) {
+  const StarterTexts texts = WithBall(2, "2B");
+  const std::string patch = dir_.File("rival.bps");
+  SaveStarterPatch(path_, texts, InspectImage(path_).places, kWithRival, patch);
+  EXPECT_EQ(test::ReadFile(path_), original_);
+  SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+  EXPECT_NE(test::ReadFile(path_), SavedWithoutRival(texts));
+  EXPECT_EQ(test::ApplyBps(original_, test::ReadFile(patch)), test::ReadFile(path_));
+}
+
+}  // namespace
+}  // namespace tavirn

@@ -1,0 +1,285 @@
+// Finding the rival's team: the trainer class table with the rival's 21
+// parties and the evolution table, where the English releases keep them and
+// elsewhere by their shape, and never when a table lies or two fit. The
+// parsers under seeded random damage, and the moves the game gives.
+
+#include "game/rival_team.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "game/evolutions.h"
+#include "game/starter_places.h"
+#include "game/trainer_parties.h"
+#include "image/starter_error.h"
+#include "support/rival_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::kGoldSilverRival;
+using test::RivalTables;
+
+// Moved tables: in their English banks, and in banks of their own.
+constexpr RivalTables kMovedInBank{0x38123, 66, 0x40301};
+constexpr RivalTables kOtherBanks{0x140011, 70, 0x1C5555};
+
+void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
+  bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
+  bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);
+}
+
+std::uint16_t WordOf(const Bytes& bytes, std::uint64_t at) {
+  return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
+}
+
+// The file offset an evolution pointer of `species` points at.
+std::uint64_t EntryOf(const Bytes& bytes, const RivalTables& at, std::uint8_t species) {
+  return at.evolutions / 0x4000 * 0x4000 + WordOf(bytes, at.evolutions + 2 * (species - 1u)) -
+         0x4000;
+}
+
+// Copies the bytes from `from` to the end of its bank to the same place in
+// bank `bank`, so that the copy's pointers fit there too.
+void CopyToBank(Bytes& bytes, std::uint64_t from, std::uint64_t bank) {
+  const std::uint64_t end = (from / 0x4000 + 1) * 0x4000;
+  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(end),
+            bytes.begin() + static_cast<std::ptrdiff_t>(bank * 0x4000 + from % 0x4000));
+}
+
+class RivalTeamTest : public ::testing::Test {
+ protected:
+  Bytes GoldWith(const RivalTables& at) {
+    Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
+    placed_ = test::SetRivalTables(bytes, at);
+    return bytes;
+  }
+  StarterPlaces Find(const Bytes& bytes) {
+    test::WriteFile(path_, bytes);
+    ImageFile image(path_, ImageFile::Mode::kRead);
+    return FindStarters(image);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("rival.gbc");
+  test::PlacedRival placed_;
+};
+
+TEST_F(RivalTeamTest, EnglishPlacesAreFoundWithEveryPartysBallAndStage) {
+  Bytes crystal = test::CrystalImageBytes(test::kShippedStarters);
+  test::PlacedRival crystal_placed = test::SetRivalTables(crystal, test::kCrystalRival);
+  Bytes gold = GoldWith(kGoldSilverRival);
+  struct Case {
+    const char* name;
+    const Bytes& image;
+    const RivalTables& at;
+    const test::PlacedRival& placed;
+  } cases[] = {{"Gold", gold, kGoldSilverRival, placed_},
+               {"Crystal", crystal, test::kCrystalRival, crystal_placed}};
+  // Party n of class 9 holds slot 3's ball for n mod 3 = 1, slot 1's for 2,
+  // slot 2's for 0; class 42's parties likewise.
+  const std::size_t balls[kRivalParties] = {2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
+                                            1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
+  const int stages[kRivalParties] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RivalPlaces rival = Find(c.image).rival;
+    ASSERT_TRUE(rival.found);
+    EXPECT_FALSE(rival.searched);
+    EXPECT_EQ(rival.trainer_classes, c.at.trainer_classes);
+    EXPECT_EQ(rival.evolutions, c.at.evolutions);
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(rival.parties[i].creature, c.placed.parties[i].creature);
+      EXPECT_EQ(rival.parties[i].type, c.placed.parties[i].type);
+      EXPECT_EQ(rival.parties[i].level, c.placed.parties[i].level);
+      EXPECT_EQ(rival.parties[i].ball, balls[i]);
+      EXPECT_EQ(rival.parties[i].stage, stages[i]);
+    }
+    EXPECT_EQ(DescribeRival(rival), "Rival's team found");
+  }
+}
+
+TEST_F(RivalTeamTest, TablesElsewhereAreFoundBySearching) {
+  struct Case {
+    const char* name;
+    RivalTables at;
+    bool moved_scripts;
+  } cases[] = {
+      {"moved inside their banks", kMovedInBank, false},
+      {"in other banks, scripts moved too", kOtherBanks, true},
+      {"only the evolutions moved", {kGoldSilverRival.trainer_classes, 66, 0x1C5555}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = GoldWith(c.at);
+    if (c.moved_scripts) {
+      image = test::PatternBytes(test::kImageSize);
+      test::SetScripts(image, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
+                       test::kShippedStarters);
+      placed_ = test::SetRivalTables(image, c.at);
+    }
+    const RivalPlaces rival = Find(image).rival;
+    ASSERT_TRUE(rival.found);
+    EXPECT_TRUE(rival.searched);
+    EXPECT_EQ(rival.trainer_classes, c.at.trainer_classes);
+    EXPECT_EQ(rival.evolutions, c.at.evolutions);
+    EXPECT_EQ(rival.parties.back().creature, placed_.parties.back().creature);
+    EXPECT_EQ(DescribeRival(rival), "Rival's team found by searching, its trainer table at " +
+                                        HexOffset(c.at.trainer_classes) +
+                                        " and its evolutions at " + HexOffset(c.at.evolutions));
+  }
+}
+
+TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
+  using Damage = std::function<void(Bytes&, const test::PlacedRival&, const RivalTables&)>;
+  struct Case {
+    const char* name;
+    RivalTables at;
+    Damage damage;
+  } cases[] = {
+      {"a class pointer outside the bank", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) { PutWord(b, p.class_pointers[29], 0x8000); }},
+      {"a class pointer into the table", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) { PutWord(b, p.class_pointers[29], 0x593E); }},
+      {"a party without its FF", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) { b[p.parties[20].end_byte] = 0x05; }},
+      {"a party of type 4", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) { b[p.parties[1].type_byte] = 4; }},
+      {"class 9 ends before class 10 begins", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) {
+         PutWord(b, p.class_pointers[9], WordOf(b, p.class_pointers[9]) + 1);
+       }},
+      {"class 9 runs past where class 10 begins", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) {
+         PutWord(b, p.class_pointers[9], WordOf(b, p.class_pointers[9]) - 1);
+       }},
+      {"class 42 has a seventh party", kGoldSilverRival,
+       [](Bytes& b, const auto& p, const auto&) {
+         // Class 43's only party then counts as class 42's.
+         PutWord(b, p.class_pointers[42], WordOf(b, p.class_pointers[43]));
+       }},
+      {"two class tables fit", kMovedInBank,
+       [](Bytes& b, const auto&, const auto& at) { CopyToBank(b, at.trainer_classes, 0x50); }},
+      {"an evolution pointer outside its bank", kGoldSilverRival,
+       [](Bytes& b, const auto&, const auto& at) {
+         PutWord(b, at.evolutions + 2 * (0x98 - 1), 0x3FFF);
+       }},
+      {"an evolution of an unknown kind", kGoldSilverRival,
+       [](Bytes& b, const auto&, const auto& at) { b[EntryOf(b, at, 0x98)] = 0x06; }},
+      {"an evolution into species 252", kGoldSilverRival,
+       [](Bytes& b, const auto&, const auto& at) { b[EntryOf(b, at, 0x98) + 2] = 0xFC; }},
+      {"an entry that runs past its bank", kGoldSilverRival,
+       [](Bytes& b, const auto&, const auto& at) {
+         PutWord(b, at.evolutions, 0x7FFE);
+         b[at.evolutions / 0x4000 * 0x4000 + 0x3FFE] = 0x01;
+       }},
+      {"two evolution tables fit", kMovedInBank,
+       [](Bytes& b, const auto&, const auto& at) { CopyToBank(b, at.evolutions, 0x51); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = GoldWith(c.at);
+    ASSERT_TRUE(Find(image).rival.found);
+    c.damage(image, placed_, c.at);
+    const RivalPlaces rival = Find(image).rival;
+    EXPECT_FALSE(rival.found);
+    EXPECT_EQ(DescribeRival(rival), "The rival's team was not found, so it cannot be updated");
+  }
+}
+
+TEST_F(RivalTeamTest, IsNotLookedForWithoutTheStarters) {
+  Bytes image = test::PatternBytes(test::kImageSize);
+  test::SetRivalTables(image, kGoldSilverRival);
+  EXPECT_FALSE(Find(image).rival.found);
+}
+
+TEST(MovesAtLevel, FollowTheGamesOwnRule) {
+  // Chikorita's moves, as English Crystal lists them.
+  const EvolutionEntry chikorita{{0x99},
+                                 {{1, 0x21},
+                                  {1, 0x2D},
+                                  {8, 0x4B},
+                                  {12, 0x73},
+                                  {15, 0x4D},
+                                  {22, 0xEB},
+                                  {29, 0x22},
+                                  {36, 0x71},
+                                  {43, 0xDB},
+                                  {50, 0x4C}}};
+  const EvolutionEntry repeats{{}, {{1, 0x37}, {1, 0x2D}, {1, 0x37}, {5, 0x2D}, {9, 0x2F}}};
+  struct Case {
+    const char* name;
+    const EvolutionEntry& entry;
+    std::uint8_t level;
+    std::array<std::uint8_t, 4> moves;
+  } cases[] = {
+      {"below the first move", chikorita, 0, {0, 0, 0, 0}},
+      {"fewer than four", chikorita, 8, {0x21, 0x2D, 0x4B, 0}},
+      {"exactly four", chikorita, 12, {0x21, 0x2D, 0x4B, 0x73}},
+      {"the oldest pushed out twice", chikorita, 22, {0x4B, 0x73, 0x4D, 0xEB}},
+      {"every move", chikorita, 100, {0x22, 0x71, 0xDB, 0x4C}},
+      {"moves already known are skipped", repeats, 9, {0x37, 0x2D, 0x2F, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MovesAtLevel(c.entry, c.level), c.moves);
+  }
+}
+
+TEST(RivalParsers, RandomDamageNeverReadsOutsideTheBank) {
+  // A bank holding both tables, then damaged at random; whatever the parsers
+  // accept must lie inside the bank.
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  const RivalTables in_one_bank{0x38010, 66, 0x3A800};
+  test::SetRivalTables(image, in_one_bank);
+  const Bytes clean(image.begin() + 0x38000, image.begin() + 0x3C000);
+  std::mt19937 rng(20261222);
+  int accepted_classes = 0;
+  int accepted_evolutions = 0;
+  for (int round = 0; round < 4000; ++round) {
+    Bytes bank_bytes = clean;
+    const int changes = 1 + static_cast<int>(rng() % 8);
+    for (int k = 0; k < changes; ++k) {
+      // Mostly where the tables are, sometimes anywhere.
+      std::size_t at = rng() % 4 == 0 ? rng() % bank_bytes.size() : 0x10 + rng() % 0x500;
+      if (rng() % 2 == 0) at = 0x2800 + rng() % 0x300;
+      bank_bytes[at] = static_cast<std::uint8_t>(rng());
+    }
+    // Cut short now and then, as at the end of a file.
+    if (rng() % 8 == 0) bank_bytes.resize(rng() % bank_bytes.size());
+    const Bank bank{0x0E, bank_bytes};
+    if (auto table = ParseTrainerClassTable(bank, 0x10, 43)) {
+      for (std::size_t trainer_class : {9u, 42u}) {
+        if (auto parties =
+                ParseClassParties(bank, *table, trainer_class, trainer_class == 9 ? 15 : 6)) {
+          ++accepted_classes;
+          for (const TrainerParty& party : *parties) {
+            ASSERT_LE(party.last + CreatureLength(party.type), bank.FileOffset(bank_bytes.size()));
+            ASSERT_LE(party.end, bank.FileOffset(bank_bytes.size()));
+          }
+        }
+      }
+    }
+    if (auto evolutions = ParseEvolutionTable(bank, 0x2800)) {
+      ++accepted_evolutions;
+      for (std::uint8_t species = 1; species <= kSpeciesCount && species != 0; ++species) {
+        for (std::uint8_t next : evolutions->Of(species).evolves_into) {
+          ASSERT_TRUE(next >= 1 && next <= kSpeciesCount);
+        }
+      }
+      EXPECT_LE(EvolveBy(*evolutions, 0x98, 2), kSpeciesCount);
+    }
+  }
+  // Damage that misses what the parsers read leaves tables they accept.
+  EXPECT_GT(accepted_classes, 0);
+  EXPECT_GT(accepted_evolutions, 0);
+}
+
+}  // namespace
+}  // namespace tavirn

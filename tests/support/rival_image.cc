@@ -1,0 +1,135 @@
+#include "support/rival_image.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace tavirn::test {
+
+namespace {
+
+constexpr std::uint64_t kBank = 0x4000;
+
+std::uint16_t AddressOf(std::uint64_t offset) {
+  return static_cast<std::uint16_t>(0x4000 + offset % kBank);
+}
+
+void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
+  bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
+  bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);
+}
+
+// Evolutions, 00, level-up moves, 00, for the species the tests use; every
+// other species neither evolves nor learns anything.
+const std::map<std::uint8_t, Bytes>& Entries() {
+  static const std::map<std::uint8_t, Bytes> entries = {
+      // Chikorita, as English Crystal has it.
+      {0x98, {0x01, 0x10, 0x99, 0x00, 0x01, 0x21, 0x01, 0x2d, 0x08, 0x4b, 0x0c, 0x73, 0x0f,
+              0x4d, 0x16, 0xeb, 0x1d, 0x22, 0x24, 0x71, 0x2b, 0xdb, 0x32, 0x4c, 0x00}},
+      {0x99, {0x01, 0x20, 0x9A, 0x00, 0x01, 0x21, 0x01, 0x2D, 0x01, 0x4B, 0x0C, 0x73, 0x00}},
+      {0x9A, {0x00, 0x01, 0x21, 0x01, 0x2D, 0x01, 0x4B, 0x01, 0x73, 0x29, 0x71, 0x00}},
+      {0x9B, {0x01, 0x0E, 0x9C, 0x00, 0x01, 0x21, 0x01, 0x2B, 0x06, 0x34, 0x00}},
+      {kQuilava, {0x01, 0x24, 0x9D, 0x00, 0x01, 0x21, 0x01, 0x2B, 0x06, 0x34, 0x0C, 0x6C, 0x00}},
+      {kTyphlosion, {0x00, 0x01, 0x21, 0x01, 0x2B, 0x06, 0x34, 0x0C, 0x6C, 0x2D, 0xAC, 0x00}},
+      {0x9E, {0x01, 0x12, 0x9F, 0x00, 0x01, 0x0A, 0x01, 0x2B, 0x07, 0x37, 0x00}},
+      {0x9F, {0x01, 0x1E, 0xA0, 0x00, 0x01, 0x0A, 0x01, 0x2B, 0x07, 0x37, 0x0D, 0x2C, 0x00}},
+      {0xA0, {0x00, 0x01, 0x0A, 0x01, 0x2B, 0x07, 0x37, 0x0D, 0x2C, 0x00}},
+      {kOddish, {0x01, 0x15, kGloom, 0x00, 0x01, 0x47, 0x07, 0x4D, 0x00}},
+      // Leaf Stone, then Sun Stone.
+      {kGloom, {0x02, 0x0A, kVileplume, 0x02, 0xA9, 0xB6, 0x00, 0x01, 0x47, 0x00}},
+      {kVileplume, {0x00, 0x01, 0x47, 0x00}},
+      {kLapras, {0x00, 0x01, 0x37, 0x01, 0x2D, 0x01, 0x37, 0x08, 0x2F, 0x0F,
+                 0x36, 0x14, 0x3A, 0x1E, 0x2D, 0x24, 0x39, 0x2A, 0x3B, 0x00}},
+      // Eevee's five ways: three stones, then happiness by day and by night.
+      {0x85,
+       {0x02, 0x18, 0x86, 0x02, 0x16, 0x87, 0x02, 0x17, 0x88, 0x04, 0x02, 0xC4, 0x04, 0x03, 0xC5,
+        0x00, 0x01, 0x21, 0x00}},
+      // Kadabra by trade; Tyrogue by comparing its stats.
+      {0x40, {0x03, 0xFF, 0x41, 0x00, 0x01, 0x5D, 0x00}},
+      {0xEC,
+       {0x05, 0x14, 0x01, 0x6A, 0x05, 0x14, 0x02, 0x6B, 0x05, 0x14, 0x03, 0xED, 0x00, 0x01, 0x21,
+        0x00}},
+  };
+  return entries;
+}
+
+struct RivalPartyFact {
+  std::uint8_t species;
+  std::uint8_t level;
+  std::uint8_t type;
+};
+
+// English Gold's rival for its own starters: class 9, then class 42. The
+// creatures before the starter vary with the type.
+constexpr RivalPartyFact kRivalParties[] = {
+    {0x98, 5, 0},  {0x9B, 5, 0},  {0x9E, 5, 0},  {0x99, 16, 2}, {0x9C, 16, 2}, {0x9F, 16, 2},
+    {0x99, 22, 0}, {0x9C, 22, 0}, {0x9F, 22, 0}, {0x9A, 32, 1}, {0x9C, 32, 1}, {0xA0, 32, 1},
+    {0x9A, 38, 3}, {0x9D, 38, 3}, {0xA0, 38, 3}, {0x9A, 45, 1}, {0x9D, 45, 1}, {0xA0, 45, 1},
+    {0x9A, 48, 3}, {0x9D, 48, 3}, {0xA0, 48, 3},
+};
+
+// One creature of a party of `type`.
+void PutCreature(Bytes& out, std::uint8_t type, std::uint8_t level, std::uint8_t species) {
+  out.push_back(level);
+  out.push_back(species);
+  if (type >= 2) out.push_back(0x12);  // An item.
+  if (type == 1 || type == 3) out.insert(out.end(), {0x01, 0x02, 0x03, 0x04});
+}
+
+}  // namespace
+
+PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
+  PlacedRival placed;
+  // The class table, then each class's parties.
+  Bytes parties;
+  const std::uint64_t parties_start = at.trainer_classes + 2 * at.classes;
+  std::size_t rival_party = 0;
+  for (std::size_t trainer_class = 1; trainer_class <= at.classes; ++trainer_class) {
+    const std::uint64_t pointer = at.trainer_classes + 2 * (trainer_class - 1);
+    placed.class_pointers.push_back(pointer);
+    PutWord(bytes, pointer, AddressOf(parties_start + parties.size()));
+    const std::size_t count = trainer_class == 9 ? 15 : trainer_class == 42 ? 6 : 1;
+    for (std::size_t n = 0; n < count; ++n) {
+      parties.insert(parties.end(), {0xE6, 0x50});  // The rival's name; others' alike.
+      if (count == 1) {
+        parties.insert(parties.end(), {0x00, 0x0A, 0x13, 0xFF});
+        continue;
+      }
+      const RivalPartyFact& fact = kRivalParties[rival_party++];
+      const std::uint64_t type_byte = parties_start + parties.size();
+      parties.push_back(fact.type);
+      if (fact.type != 0) PutCreature(parties, fact.type, fact.level - 2, 0x5C);   // Gastly.
+      if (fact.level > 30) PutCreature(parties, fact.type, fact.level - 1, 0x29);  // Zubat.
+      const std::uint64_t creature = parties_start + parties.size();
+      PutCreature(parties, fact.type, fact.level, fact.species);
+      placed.parties.push_back({creature, fact.type, fact.level, fact.species, type_byte,
+                                parties_start + parties.size()});
+      parties.push_back(0xFF);
+    }
+  }
+  if (parties_start / kBank != (parties_start + parties.size()) / kBank) {
+    throw std::logic_error("the parties do not fit in the class table's bank");
+  }
+  std::copy(parties.begin(), parties.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(parties_start));
+
+  // The evolution pointers, then a shared empty entry, then the others.
+  Bytes entries = {0x00, 0x00};
+  const std::uint64_t entries_start = at.evolutions + 2 * 251;
+  for (std::size_t species = 1; species <= 251; ++species) {
+    std::uint64_t entry = entries_start;
+    auto known = Entries().find(static_cast<std::uint8_t>(species));
+    if (known != Entries().end()) {
+      entry = entries_start + entries.size();
+      entries.insert(entries.end(), known->second.begin(), known->second.end());
+    }
+    PutWord(bytes, at.evolutions + 2 * (species - 1), AddressOf(entry));
+  }
+  if (entries_start / kBank != (entries_start + entries.size()) / kBank) {
+    throw std::logic_error("the evolutions do not fit in their bank");
+  }
+  std::copy(entries.begin(), entries.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(entries_start));
+  return placed;
+}
+
+}  // namespace tavirn::test
