@@ -1,10 +1,11 @@
 // Times loading and saving the starters, and counts the bytes a load reads.
 //
-// - An English image: the load looks where those releases keep the scripts
-//   and reads a few hundred bytes, on a 2 MiB image and on a 1 GiB one.
-// - An image whose scripts moved: the load searches it once; on 2 MiB the
-//   median should stay under 20 ms, and on a 1 GiB file the search stops at
-//   8 MiB (see bytes_read).
+// - An English image: the load looks where those releases keep the scripts,
+//   the rival's trainer parties and the evolutions, and reads at most 64 KiB,
+//   on a 2 MiB image and on a 1 GiB one.
+// - An image whose scripts and rival's tables moved: the load reads it once
+//   and searches it for all of them; on 2 MiB the median should stay under
+//   1 ms, and on a 1 GiB file the search stops at 8 MiB (see bytes_read).
 // - The save, which syncs the file, so its times depend on the disk.
 
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "support/rival_image.h"
 #include "support/temp_image.h"
 
 namespace {
@@ -30,10 +32,11 @@ namespace test = tavirn::test;
 constexpr std::array<tavirn::StarterSlot, tavirn::kSlotCount> kStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
-// A file of `size` bytes with three Gold scripts at `scripts`, removed at
-// exit. The part the search reads holds varied bytes, as a real image does,
+// A file of `size` bytes with three Gold scripts at `scripts` and the
+// rival's tables at `rival`, removed at exit. The part the search reads holds varied bytes, as a real image does,
 // so the search meets as many near misses; the rest is left sparse.
-std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& scripts) {
+std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& scripts,
+                      const test::RivalTables& rival) {
   static const std::filesystem::path dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavirn-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -45,6 +48,7 @@ std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& sc
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
   if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
   test::Bytes varied = test::PatternBytes(std::min<std::uint64_t>(size, tavirn::kSearchLimit));
+  test::SetRivalTables(varied, rival);
   if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
     std::abort();
   for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -70,20 +74,25 @@ std::uint64_t BytesReadByProcess() {
 
 constexpr std::array<std::uint64_t, 3> kEnglishPlaces = test::kGoldSilverScripts;
 constexpr std::array<std::uint64_t, 3> kMovedPlaces{0x1A0000, 0x1A0100, 0x1A0200};
+constexpr test::RivalTables kMovedRival{0x140011, 70, 0x1C5555};
 
-void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts);
+void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
+          const test::RivalTables& rival) {
+  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts, rival);
   std::uint64_t before = BytesReadByProcess();
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
   state.counters["bytes_read"] = benchmark::Counter(
       static_cast<double>(BytesReadByProcess() - before) / static_cast<double>(state.iterations()));
 }
 
-void BM_LoadEnglish(benchmark::State& state) { Load(state, kEnglishPlaces); }
-void BM_LoadSearching(benchmark::State& state) { Load(state, kMovedPlaces); }
+void BM_LoadEnglish(benchmark::State& state) {
+  Load(state, kEnglishPlaces, test::kGoldSilverRival);
+}
+void BM_LoadSearching(benchmark::State& state) { Load(state, kMovedPlaces, kMovedRival); }
 
 void BM_SaveEnglish(benchmark::State& state) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces);
+  std::string path =
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces, test::kGoldSilverRival);
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));
@@ -98,7 +107,7 @@ BENCHMARK(BM_LoadSearching)
     ->Arg(k2MiB)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSearching)->Arg(k1GiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveEnglish)->Arg(k2MiB)->Arg(k1GiB);
 

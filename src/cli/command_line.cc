@@ -9,6 +9,8 @@
 #include "edit/save_plan.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "game/rival_team.h"
+#include "image/image_file.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"
@@ -96,6 +98,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       line.patch = *out;
     } else if ((arg == "--show" && flag(show)) ||
                (arg == "--update-lab" && flag(line.update_lab)) ||
+               (arg == "--update-rival" && flag(line.update_rival)) ||
                (arg == "--force" && flag(line.force)) ||
                ((arg == "--help" || arg == "-h") && flag(help)) ||
                ((arg == "--version" || arg == "-v") && flag(version))) {
@@ -109,17 +112,21 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.action = help ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
     return {line, ""};
   }
-  const bool saving = !line.changes.empty() || line.update_lab;
+  const bool saving = !line.changes.empty() || line.update_lab || line.update_rival;
   if (!show && !saving) {
     if (line.patch || line.force) {
-      return Mistake("--patch and --force need --set or --update-lab: there is nothing to change.");
+      return Mistake(
+          "--patch and --force need --set, --update-lab or --update-rival: there is nothing to "
+          "change.");
     }
     line.action = CommandLine::Action::kWindow;
     line.files = files;
     return {line, ""};
   }
   if (show && (saving || line.patch || line.force)) {
-    return Mistake("--show only shows: give it without --set, --update-lab, --patch or --force.");
+    return Mistake(
+        "--show only shows: give it without --set, --update-lab, --update-rival, --patch or "
+        "--force.");
   }
   if (files.size() != 1) {
     return Mistake(files.empty() ? "Name the image, such as: tavirn --show gold.gbc."
@@ -133,6 +140,29 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 namespace {
 
+// The English name of `species`, or what it is instead.
+std::string_view NameOf(std::uint8_t species) {
+  std::string_view name = SpeciesName(species);
+  return name.empty() ? "not a species" : name;
+}
+
+// A line a ball: the rival's creature with its level in each of his battles.
+void ShowRival(const ImageFile& image, const RivalPlaces& rival, std::ostream& out) {
+  out << DescribeRival(rival) << "\n";
+  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(image, rival);
+  for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
+    out << "Rival with ball " << ball + 1 << ":";
+    const char* between = " ";
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      if (rival.parties[i].ball != ball) continue;
+      out << between << FormatSpecies(creatures[i].species) << " " << NameOf(creatures[i].species)
+          << " level " << FormatLevel(creatures[i].level);
+      between = ", ";
+    }
+    out << "\n";
+  }
+}
+
 int Show(const CommandLine& line, std::ostream& out) {
   ImageSummary summary = InspectImage(line.image);
   out << line.image << ": " << DescribeGame(summary.header) << "\n"
@@ -140,9 +170,13 @@ int Show(const CommandLine& line, std::ostream& out) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = summary.starters.slots[i];
     // The text of byte 0 parses as nothing, and names no species either way.
-    std::string_view name = SpeciesName(ParseSpecies(slot.species).value_or(0));
-    out << i + 1 << "  " << slot.species << "  " << (name.empty() ? "not a species" : name)
+    out << i + 1 << "  " << slot.species << "  " << NameOf(ParseSpecies(slot.species).value_or(0))
         << "  level " << slot.level << "\n";
+  }
+  if (summary.places.rival.found) {
+    ImageFile image(line.image, ImageFile::Mode::kRead);
+    ShowRival(image, summary.places.rival, out);
+    image.Close();
   }
   return kExitDone;
 }
@@ -170,6 +204,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
   }
   SaveOptions options;
   options.update_lab = line.update_lab;
+  options.update_rival = line.update_rival;
   options.write_when_not_found = line.force;
   if (!summary.places.found() && !line.force) {
     err << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
@@ -182,6 +217,10 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
   } else {
     std::size_t written = SaveStarters(line.image, texts, summary.places, options);
     out << "Saved! " << written << (written == 1 ? " byte" : " bytes") << " written.\n";
+    if (line.update_rival) {
+      const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
+      if (!left.empty()) out << left << "\n";
+    }
   }
   return kExitDone;
 }

@@ -26,6 +26,7 @@ struct CommandLine {
   std::string image;               // kShow and kSave.
   std::vector<SlotChange> changes;
   bool update_lab = false;
+  bool update_rival = false;
   bool force = false;
   std::optional<std::string> patch;
 };

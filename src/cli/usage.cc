@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kSynopsis[] = {
     "tavirn [FILE]",
     "tavirn --show IMAGE",
-    "tavirn --set SLOT=SPECIES[:LEVEL]... [--update-lab] [--force] [--patch OUT] IMAGE",
+    "tavirn --set SLOT=SPECIES[:LEVEL]... [OPTION]... IMAGE",
 };
 
 constexpr std::string_view kDescription[] = {
@@ -32,7 +32,8 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--show",
      "Print the game, where its starters are, and each slot's number, species in "
-     "hexadecimal, name and level."},
+     "hexadecimal, name and level; where the rival's team was found, also his creature and "
+     "its level in each of his seven battles, for each ball he may take."},
     {"--set SLOT=SPECIES[:LEVEL]",
      "Give slot 1, 2 or 3 a new species, in hexadecimal with capital letters such as 9B, and "
      "after a colon a new level from 0 to 255. SLOT=:LEVEL changes only the level. Repeat for "
@@ -41,6 +42,10 @@ constexpr Option kOptions[] = {
     {"--update-lab",
      "Also write each species into the lab's picture, cry and name, so the lab "
      "shows the creature it hands over."},
+    {"--update-rival",
+     "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
+     "evolved as far as that battle calls for and with the moves the game would give it. "
+     "Refused when the rival's team was not found in IMAGE."},
     {"--patch OUT",
      "Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
      "ends in .bps, IPS when it ends in .ips."},
@@ -59,8 +64,8 @@ struct Status {
 constexpr Status kStatuses[] = {
     {"0", "Done."},
     {"1",
-     "Refused: a bad species or level, a file problem, or starters not found. Nothing "
-     "was changed."},
+     "Refused: a bad species or level, a file problem, or the starters or the rival's "
+     "team not found. Nothing was changed."},
     {"2", "A mistake in the command line."},
 };
 
@@ -73,6 +78,9 @@ constexpr Example kExamples[] = {
     {"tavirn --show gold.gbc", "Show the starters of gold.gbc."},
     {"tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc",
      "Make the first starter Totodile at level 50 and the third Ho-Oh, lab included."},
+    {"tavirn --set 1=19 --update-lab --update-rival gold.gbc",
+     "Make the first starter Pikachu; when the rival takes its ball, he has Pikachu, later "
+     "Raichu."},
     {"tavirn --set 2=:30 --patch level30.bps crystal.gbc",
      "Write a patch that hands over the second starter at level 30."},
 };

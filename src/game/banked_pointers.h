@@ -35,7 +35,12 @@ struct Bank {
 
   // Where in `bytes` `address` points, or nothing when it is no bank address
   // or lies past the end of the file.
-  std::optional<std::size_t> At(std::uint16_t address) const;
+  std::optional<std::size_t> At(std::uint16_t address) const {
+    if (!IsBankAddress(address)) return std::nullopt;
+    const std::size_t at = address - kFirstBankAddress;
+    if (at >= bytes.size()) return std::nullopt;
+    return at;
+  }
   // The address of `bytes[at]`.
   static std::uint16_t AddressOf(std::size_t at) {
     return static_cast<std::uint16_t>(kFirstBankAddress + at);

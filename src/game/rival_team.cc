@@ -198,7 +198,7 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
 }
 
 std::string DescribeRival(const RivalPlaces& places) {
-  if (!places.found) return "The rival's team was not found, so it cannot be updated";
+  if (!places.found) return "Rival's team not found";
   if (!places.searched) return "Rival's team found";
   return "Rival's team found by searching, its trainer table at " +
          HexOffset(places.trainer_classes) + " and its evolutions at " +

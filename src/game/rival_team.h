@@ -77,8 +77,9 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
 // and as, the load found it.
 [[noreturn]] void ThrowRivalChanged(const ImageFile& image);
 
-// "Rival's team found" or "Rival's team found by searching, at ...", or
-// that it was not found.
+// "Rival's team found", "Rival's team found by searching, its trainer table
+// at ... and its evolutions at ..." or "Rival's team not found": a sentence
+// without its full stop.
 std::string DescribeRival(const RivalPlaces& places);
 
 }  // namespace tavirn

@@ -62,7 +62,11 @@ SearchResult Search(std::span<const std::uint8_t> window) {
     const void* hit = std::memchr(data + at, 0x31, last + 1 - at);
     if (hit == nullptr) break;
     at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
-    if (std::optional<Engine> engine = ScriptEngine(window.subspan(at, kScriptLength))) {
+    // Two more command bytes both engines share rule out most places
+    // before the whole shape is compared.
+    const bool likely = data[at + 3] == 0x09 && data[at + 9] == 0x48;
+    if (std::optional<Engine> engine =
+            likely ? ScriptEngine(window.subspan(at, kScriptLength)) : std::nullopt) {
       (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(at);
     }
     ++at;

@@ -57,14 +57,18 @@ std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::s
   const std::optional<std::size_t> first = bank.At(WordAt(bytes, at));
   if (!first || *first <= at || (*first - at) % 2 != 0) return std::nullopt;
   const std::size_t classes = (*first - at) / 2;
-  if (classes < least_classes) return std::nullopt;
-  TrainerClassTable table{bank.FileOffset(at), {}};
-  table.class_starts.reserve(classes);
+  if (classes < least_classes || classes > kMostTrainerClasses) return std::nullopt;
+  TrainerClassTable table{bank.FileOffset(at), std::vector<std::size_t>(classes)};
+  bool inside = true;
   for (std::size_t i = 0; i < classes; ++i) {
-    const std::optional<std::size_t> start = bank.At(WordAt(bytes, at + 2 * i));
-    if (!start || *start < *first) return std::nullopt;
-    table.class_starts.push_back(*start);
+    // Every pointer past the table and inside the bank; checked without
+    // branching, since a search tries many places.
+    const std::uint16_t address = WordAt(bytes, at + 2 * i);
+    const std::size_t start = static_cast<std::uint16_t>(address - kFirstBankAddress);
+    inside &= IsBankAddress(address) & (start >= *first) & (start < bytes.size());
+    table.class_starts[i] = start;
   }
+  if (!inside) return std::nullopt;
   return table;
 }
 

@@ -22,6 +22,8 @@ inline constexpr std::uint64_t kGoldSilverTrainerClasses = 0x3993E;
 inline constexpr std::uint64_t kCrystalTrainerClasses = 0x39999;
 
 inline constexpr std::size_t kMostPartyCreatures = 6;
+// The game numbers trainer classes with one byte.
+inline constexpr std::size_t kMostTrainerClasses = 255;
 
 // Bytes a creature takes in a party of each type: level and species; then,
 // by type, 4 moves (1), an item (2), or an item and 4 moves (3). 0 for a
@@ -48,7 +50,8 @@ struct TrainerClassTable {
 };
 
 // The class table at `bytes[at]` of `bank`: its first pointer fixes how many
-// classes it has, at least `least_classes`, and every pointer must lie past
+// classes it has, at least `least_classes` and at most kMostTrainerClasses,
+// and every pointer must lie past
 // the table's end and inside the bank.
 std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::size_t at,
                                                         std::size_t least_classes);

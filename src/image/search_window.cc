@@ -5,12 +5,14 @@
 namespace tavirn {
 
 std::span<const std::uint8_t> SearchWindow::Bytes() {
-  if (!read_) {
-    bytes_.resize(static_cast<std::size_t>(std::min(image_.size(), kSearchLimit)));
-    image_.ReadAt(0, bytes_);
-    read_ = true;
+  if (bytes_ == nullptr) {
+    const auto size = static_cast<std::size_t>(std::min(image_.size(), kSearchLimit));
+    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    image_.ReadAt(0, {bytes.get(), size});
+    bytes_ = std::move(bytes);
+    size_ = size;
   }
-  return bytes_;
+  return {bytes_.get(), size_};
 }
 
 }  // namespace tavirn

@@ -5,8 +5,8 @@
 #define TAVIRN_IMAGE_SEARCH_WINDOW_H_
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "image/image_file.h"
 
@@ -30,8 +30,9 @@ class SearchWindow {
 
  private:
   const ImageFile& image_;
-  std::vector<std::uint8_t> bytes_;
-  bool read_ = false;
+  // Not cleared before the read fills it: that would cost as much again.
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace tavirn

@@ -8,6 +8,21 @@ QString LabUnavailableText() {
       "can be changed");
 }
 
+QString RivalUnavailableText(const StarterPlaces* places) {
+  if (places == nullptr) {
+    return QStringLiteral(
+        "Available once an image is loaded in which Tavirn finds the rival's team");
+  }
+  if (!places->found()) {
+    return QStringLiteral(
+        "Unavailable: the starters of this image were not found, so its rival's team was not "
+        "looked for");
+  }
+  return QStringLiteral(
+      "Unavailable: the rival's team of this image was not found, so his battles cannot be "
+      "changed");
+}
+
 QString StatusLineText(const StatusFacts& facts) {
   QStringList sentences;
   if (facts.file_name.isEmpty()) {
@@ -21,6 +36,8 @@ QString StatusLineText(const StatusFacts& facts) {
     if (facts.places.found_by != FoundBy::kKnownPlace) {
       sentences << QString::fromStdString(DescribePlaces(facts.places));
     }
+    if (facts.places.found())
+      sentences << QString::fromStdString(DescribeRival(facts.places.rival));
     for (const QString& note : facts.lab_notes) sentences << note;
   }
   if (facts.ignored_files == 1) {

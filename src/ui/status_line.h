@@ -27,6 +27,10 @@ QString StatusLineText(const StatusFacts& facts);
 // Why the lab option is unavailable for this image.
 QString LabUnavailableText();
 
+// Why the rival's option is unavailable: before any image is loaded
+// (`places` null), or for the image whose places the load found.
+QString RivalUnavailableText(const StarterPlaces* places);
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_UI_STATUS_LINE_H_

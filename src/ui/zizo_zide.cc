@@ -40,6 +40,14 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 QString FromCore(const char* text) { return QString::fromUtf8(text); }
 
+// What a save or patch with the rival's option left of his battles as they
+// were, as a paragraph to add to its message; empty when nothing.
+QString RivalNote(const StarterTexts& texts, const SaveOptions& options) {
+  if (!options.update_rival) return {};
+  const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
+  return left.empty() ? QString() : "\n\n" + QString::fromStdString(left);
+}
+
 }  // namespace
 
 ZizoZide::ZizoZide(QWidget* parent) : QMainWindow(parent) {
@@ -158,6 +166,11 @@ void ZizoZide::CreateMenus() {
   MenuFileUpdateLab->setCheckable(true);
   MenuFileUpdateLab->setEnabled(false);  // Until an image whose scripts are found is loaded.
   MenuFileUpdateLab->setToolTip("Available once a Gold, Silver or Crystal image is loaded");
+  MenuFileUpdateRival = MenuFile->addAction("Also update the &rival's team");
+  MenuFileUpdateRival->setObjectName("MenuFileUpdateRival");
+  MenuFileUpdateRival->setCheckable(true);
+  MenuFileUpdateRival->setEnabled(false);  // Until an image whose rival's team is found is loaded.
+  MenuFileUpdateRival->setToolTip(RivalUnavailableText(nullptr));
   MenuFileExit = MenuFile->addAction("E&xit", this, &ZizoZide::close);
   MenuFileExit->setObjectName("MenuFileExit");
   MenuFile->setToolTipsVisible(true);
@@ -271,6 +284,10 @@ void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
   MenuFileUpdateLab->setEnabled(lab);
   if (!lab) MenuFileUpdateLab->setChecked(false);
   MenuFileUpdateLab->setToolTip(lab ? QString() : LabUnavailableText());
+  const bool rival = summary.places.found() && summary.places.rival.found;
+  MenuFileUpdateRival->setEnabled(rival);
+  if (!rival) MenuFileUpdateRival->setChecked(false);
+  MenuFileUpdateRival->setToolTip(rival ? QString() : RivalUnavailableText(&summary.places));
   UpdateStatus();
   FitStatusLine();
 }
@@ -303,6 +320,7 @@ std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts,
   }
   SaveOptions options;
   options.update_lab = MenuFileUpdateLab->isEnabled() && MenuFileUpdateLab->isChecked();
+  options.update_rival = MenuFileUpdateRival->isEnabled() && MenuFileUpdateRival->isChecked();
   if (!places_.found()) {
     if (!ConfirmWriteWhereNotFound(question)) return std::nullopt;
     options.write_when_not_found = true;
@@ -331,8 +349,11 @@ void ZizoZide::Save() {
   } catch (const StarterError&) {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
-  ShowMessage(this, options.update_lab ? QString("Saved! %1 bytes written.").arg(written)
-                                       : QString("Saved!"));
+  // With an option on, the count tells how much more the save wrote.
+  QString message = options.update_lab || options.update_rival
+                        ? QString("Saved! %1 bytes written.").arg(written)
+                        : QString("Saved!");
+  ShowMessage(this, message + RivalNote(texts, options));
 }
 
 void ZizoZide::SavePatch() {
@@ -355,7 +376,8 @@ void ZizoZide::SavePatch() {
     return;
   }
   ShowMessage(this, QStringLiteral("Patch saved as \"%1\". \"%2\" was not changed.")
-                        .arg(QFileInfo(patch).fileName(), image.fileName()));
+                            .arg(QFileInfo(patch).fileName(), image.fileName()) +
+                        RivalNote(texts, *options));
 }
 
 bool ZizoZide::ConfirmWriteWhereNotFound(const QString& question) {

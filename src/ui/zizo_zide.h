@@ -124,6 +124,7 @@ class ZizoZide : public QMainWindow {
   QAction* MenuFileLoad = nullptr;
   QAction* MenuFileSavePatch = nullptr;
   QAction* MenuFileUpdateLab = nullptr;
+  QAction* MenuFileUpdateRival = nullptr;
   QAction* MenuFileExit = nullptr;
   QAction* MenuAbout = nullptr;
 

@@ -15,6 +15,7 @@
 #include "game/lab_scripts.h"
 #include "game/pickup_script.h"
 #include "support/patch_apply.h"
+#include "support/rival_image.h"
 #include "support/temp_image.h"
 
 extern char** environ;
@@ -114,6 +115,50 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
             "2  FC  not a species  level 7\n"
             "3  FD  Egg  level 1\n");
   EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
+}
+
+TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
+  Bytes with_rival = gold_;
+  const test::PlacedRival placed = test::SetRivalTables(with_rival, test::kGoldSilverRival);
+  test::WriteFile(dir_.File("rival.gbc"), with_rival);
+
+  Outcome run = Tavirn({"--show", "rival.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("3  98  Chikorita  level 5\n"
+                         "Rival's team found\n"
+                         "Rival with ball 1: 9B Cyndaquil level 5, 9C Quilava level 16, "
+                         "9C Quilava level 22, 9C Quilava level 32, 9D Typhlosion level 38, "
+                         "9D Typhlosion level 45, 9D Typhlosion level 48\n"
+                         "Rival with ball 2: 9E Totodile level 5, 9F Croconaw level 16, "),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Rival with ball 3: 98 Chikorita level 5, 99 Bayleef level 16, "),
+            std::string::npos)
+      << run.out;
+
+  // Lapras in slot 2, Egg in slot 3: Totodile's seven parties become Lapras.
+  run = Tavirn({"--set", "2=83", "--set", "3=FD", "--update-rival", "rival.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Saved! 31 bytes written.\n"
+            "Pokémon #3 (FD) holds no creature the rival can take, so his battles with that "
+            "ball were left as they were.\n");
+  const Bytes saved = test::ReadFile(dir_.File("rival.gbc"));
+  for (std::size_t i = 2; i < kRivalParties; i += 3) {
+    EXPECT_EQ(saved[placed.parties[i].creature + 1], 0x83) << i;
+  }
+  run = Tavirn({"--show", "rival.gbc"});
+  EXPECT_NE(run.out.find("Rival with ball 2: 83 Lapras level 5, 83 Lapras level 16, "),
+            std::string::npos)
+      << run.out;
+
+  // Without the team, the option is refused and nothing is written.
+  run = Tavirn({"--set", "2=83", "--update-rival", "gold.gbc"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Tavirn did not find the rival's team in \"gold.gbc\""), std::string::npos)
+      << run.err;
+  EXPECT_EQ(test::ReadFile(image_), gold_);
+  EXPECT_EQ(Tavirn({"--show", "gold.gbc"}).out.find("Rival"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
@@ -229,6 +274,7 @@ TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
       {{"--set", "1=1"}, "Name the image"},
       {{"--set", "1=1", "gold.gbc", "other.gbc"}, "Name one image only"},
       {{"--show", "--set", "1=1", "gold.gbc"}, "--show only shows"},
+      {{"--show", "--update-rival", "gold.gbc"}, "--show only shows"},
       {{"--patch", "out.bps", "gold.gbc"}, "there is nothing to change"},
       {{"--force", "gold.gbc"}, "there is nothing to change"},
       {{"--set", "1=1", "--patch", "out.txt", "gold.gbc"}, "must end in .bps or .ips"},
@@ -248,9 +294,10 @@ TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
 TEST_F(CommandLineTest, HelpAndVersion) {
   Outcome help = Tavirn({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"Usage: tavirn [FILE]", "--show", "--set SLOT=SPECIES[:LEVEL]",
-                           "--update-lab", "--patch OUT", "--force", "Exit status:",
-                           "tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc"}) {
+  for (const char* text :
+       {"Usage: tavirn [FILE]", "--show", "--set SLOT=SPECIES[:LEVEL]", "--update-lab",
+        "--update-rival", "--patch OUT", "--force",
+        "Exit status:", "tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(Tavirn({"-h"}).out, help.out);

@@ -189,7 +189,7 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
     c.damage(image, placed_, c.at);
     const RivalPlaces rival = Find(image).rival;
     EXPECT_FALSE(rival.found);
-    EXPECT_EQ(DescribeRival(rival), "The rival's team was not found, so it cannot be updated");
+    EXPECT_EQ(DescribeRival(rival), "Rival's team not found");
   }
 }
 

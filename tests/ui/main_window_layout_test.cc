@@ -137,9 +137,10 @@ class MainWindowLayoutTest : public QObject {
       names << action->objectName();
     }
     QCOMPARE(items, QStringList({"&Load", "Save as pa&tch…",
-                                 "Also update the lab's &picture, cry and name", "E&xit"}));
+                                 "Also update the lab's &picture, cry and name",
+                                 "Also update the &rival's team", "E&xit"}));
     QCOMPARE(names, QStringList({"MenuFileLoad", "MenuFileSavePatch", "MenuFileUpdateLab",
-                                 "MenuFileExit"}));
+                                 "MenuFileUpdateRival", "MenuFileExit"}));
   }
 
   void focus_starts_in_text1_and_tab_runs_in_order() {

@@ -65,8 +65,10 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     test::WriteImage(other.toStdString(), {{{1, 1}, {2, 2}, {3, 3}}});
     window_->OpenAtStart({gold_, other, other});
     QCOMPARE(Field("Text1")->text(), QString("9B"));
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). The 2 other files named at "
-                               "start were ignored"));
+    QCOMPARE(Status(),
+             QString("gold.gbc — Pokémon Gold (English). Rival's team not found. The 2 other files "
+                     "named at "
+                     "start were ignored"));
   }
 
   void dropping_something_that_is_not_a_file_does_nothing() {
@@ -143,19 +145,23 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     six_byte_edit[0x180138] = 0x19;
     test::WriteFile(gold_.toStdString(), six_byte_edit);
     QVERIFY(window_->LoadFile(gold_));
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 2: the lab shows 9E but "
-                               "hands over 19"));
+    QCOMPARE(Status(),
+             QString("gold.gbc — Pokémon Gold (English). Rival's team not found. Slot 2: the lab "
+                     "shows 9E but "
+                     "hands over 19"));
 
     // A save that brings the lab in step clears the note; one that does not adds to it.
     Option()->setChecked(true);
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English)"));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
     Option()->setChecked(false);
     Field("Text5")->setText("1");
     Click("Command1");
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Slot 3: the lab shows 98 but "
-                               "hands over 1"));
+    QCOMPARE(Status(),
+             QString("gold.gbc — Pokémon Gold (English). Rival's team not found. Slot 3: the lab "
+                     "shows 98 but "
+                     "hands over 1"));
     QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written.", "Saved!"}));
   }
 

@@ -116,10 +116,12 @@ class WindowPicturesTest : public QObject, test::WindowFixture {
     auto* status = window_->findChild<QLabel*>("StatusLine");
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(status);
     QCOMPARE(line->role(), QAccessible::StatusBar);
-    QCOMPARE(line->text(QAccessible::Name), QString("gold.gbc — Pokémon Gold (English)"));
-    Field("Text2")->setText("6");
     QCOMPARE(line->text(QAccessible::Name),
-             QString("gold.gbc — Pokémon Gold (English) — unsaved changes"));
+             QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
+    Field("Text2")->setText("6");
+    QCOMPARE(
+        line->text(QAccessible::Name),
+        QString("gold.gbc — Pokémon Gold (English) — unsaved changes. Rival's team not found"));
   }
 
  private:

@@ -27,7 +27,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     test::WriteFile(gold_.toStdString(), original_);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Crystal 1.1 (English)"));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Crystal 1.1 (English). Rival's team not found"));
     QVERIFY(Action("MenuFileUpdateLab")->isEnabled());
 
     Field("Text1")->setText("FA");
@@ -49,7 +49,7 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     test::WriteFile(gold_.toStdString(), moved);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (French). Starters found by searching, at "
-                               "0x1A0000, 0x1A0100 and 0x1A0200"));
+                               "0x1A0000, 0x1A0100 and 0x1A0200. Rival's team not found"));
     Action("MenuFileUpdateLab")->setChecked(true);
     Field("Text5")->setText("1");
     test::ModalAnswerer answerer;

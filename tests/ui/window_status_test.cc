@@ -70,6 +70,7 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("found_by");
+    QTest::addColumn<int>("rival");  // 0 not found, 1 found, 2 found by searching.
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<int>("ignored");
     QTest::addColumn<QString>("expected");
@@ -77,34 +78,41 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     const int search = static_cast<int>(FoundBy::kSearch);
     const int not_found = static_cast<int>(FoundBy::kNotFound);
     QTest::newRow("gold") << "POKEMON_GLD"
-                          << "AAUE" << known << false << 0 << "gold.gbc — Pokémon Gold (English)";
+                          << "AAUE" << known << 1 << false << 0
+                          << "gold.gbc — Pokémon Gold (English). Rival's team found";
     QTest::newRow("silver, edited")
         << "POKEMON_SLV"
-        << "AAXE" << known << true << 0 << "gold.gbc — Pokémon Silver (English) — unsaved changes";
+        << "AAXE" << known << 1 << true << 0
+        << "gold.gbc — Pokémon Silver (English) — unsaved changes. Rival's team found";
     QTest::newRow("crystal, searched")
         << "PM_CRYSTAL"
-        << "BYTF" << search << false << 0
+        << "BYTF" << search << 2 << false << 0
         << "gold.gbc — Pokémon Crystal (French). Starters found by searching, at 0x1A0000, "
-           "0x1A0100 and 0x1A0200";
+           "0x1A0100 and 0x1A0200. Rival's team found by searching, its trainer table at "
+           "0x140011 and its evolutions at 0x1C5555";
+    QTest::newRow("no rival") << "POKEMON_GLD"
+                              << "AAUE" << known << 0 << false << 0
+                              << "gold.gbc — Pokémon Gold (English). Rival's team not found";
     QTest::newRow("not found")
         << "POKEMON_GLD"
-        << "AAUE" << not_found << false << 0
+        << "AAUE" << not_found << 0 << false << 0
         << "gold.gbc — Pokémon Gold (English). The starters of this image were not found, so a "
            "save may overwrite something else";
     QTest::newRow("another game")
         << "TETRIS"
-        << "" << not_found << false << 0
+        << "" << not_found << 0 << false << 0
         << "gold.gbc — not a Gold, Silver or Crystal image (header \"TETRIS\"). The starters of "
            "this image were not found, so a save may overwrite something else";
     QTest::newRow("more files named") << "POKEMON_GLD"
-                                      << "AAUE" << known << false << 2
-                                      << "gold.gbc — Pokémon Gold (English). The 2 other files "
-                                         "named at start were ignored";
+                                      << "AAUE" << known << 1 << false << 2
+                                      << "gold.gbc — Pokémon Gold (English). Rival's team found. "
+                                         "The 2 other files named at start were ignored";
   }
   void status_line_text() {
     QFETCH(QString, title);
     QFETCH(QString, code);
     QFETCH(int, found_by);
+    QFETCH(int, rival);
     QFETCH(bool, unsaved);
     QFETCH(int, ignored);
     QFETCH(QString, expected);
@@ -113,6 +121,10 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     facts.header = {title.toStdString(), code.toStdString(), 0};
     facts.places.found_by = static_cast<FoundBy>(found_by);
     if (facts.places.found()) facts.places.scripts = {0x1A0000, 0x1A0100, 0x1A0200};
+    facts.places.rival.found = rival != 0;
+    facts.places.rival.searched = rival == 2;
+    facts.places.rival.trainer_classes = 0x140011;
+    facts.places.rival.evolutions = 0x1C5555;
     facts.unsaved = unsaved;
     facts.ignored_files = ignored;
     QCOMPARE(StatusLineText(facts), expected);
@@ -122,23 +134,27 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     auto* status = window_->findChild<QLabel*>("StatusLine");
     QCOMPARE(status->text(), QString("Choose File > Load to open a Gold, Silver or Crystal image"));
     QVERIFY(window_->LoadFile(gold_));
-    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
 
     auto* level = window_->findChild<QLineEdit*>("Text2");
     level->setText("50");
-    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English) — unsaved changes"));
+    QCOMPARE(
+        status->text(),
+        QString("gold.gbc — Pokémon Gold (English) — unsaved changes. Rival's team not found"));
     level->setText("5");  // Back to what the file holds: nothing to save.
-    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
 
     level->setText("50");
     test::ModalAnswerer answerer;
     QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList({"Saved!"}));
     // A save with edits the file refused keeps them unsaved.
-    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English)"));
+    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
     level->setText("500");
     QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCOMPARE(status->text(), QString("gold.gbc — Pokémon Gold (English) — unsaved changes"));
+    QCOMPARE(
+        status->text(),
+        QString("gold.gbc — Pokémon Gold (English) — unsaved changes. Rival's team not found"));
   }
 
   void status_line_fits_its_longest_text() {
