@@ -112,17 +112,18 @@ PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
   std::copy(parties.begin(), parties.end(),
             bytes.begin() + static_cast<std::ptrdiff_t>(parties_start));
 
-  // The evolution pointers, then a shared empty entry, then the others.
-  Bytes entries = {0x00, 0x00};
+  // The evolution pointers, then each species' entry, as in the games: a
+  // species without a hand-made one neither evolves nor learns anything.
+  Bytes entries;
   const std::uint64_t entries_start = at.evolutions + 2 * 251;
   for (std::size_t species = 1; species <= 251; ++species) {
-    std::uint64_t entry = entries_start;
+    PutWord(bytes, at.evolutions + 2 * (species - 1), AddressOf(entries_start + entries.size()));
     auto known = Entries().find(static_cast<std::uint8_t>(species));
     if (known != Entries().end()) {
-      entry = entries_start + entries.size();
       entries.insert(entries.end(), known->second.begin(), known->second.end());
+    } else {
+      entries.insert(entries.end(), {0x00, 0x00});
     }
-    PutWord(bytes, at.evolutions + 2 * (species - 1), AddressOf(entry));
   }
   if (entries_start / kBank != (entries_start + entries.size()) / kBank) {
     throw std::logic_error("the evolutions do not fit in their bank");
