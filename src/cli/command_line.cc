@@ -7,6 +7,7 @@
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
+#include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "game/rival_team.h"
@@ -140,14 +141,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 namespace {
 
-// The English name of `species`, or what it is instead.
-std::string_view NameOf(std::uint8_t species) {
-  std::string_view name = SpeciesName(species);
+// The name of `species` in the image's language, or what it is instead.
+std::string_view NameOf(const SpeciesNames& names, std::uint8_t species) {
+  std::string_view name = names.Name(species);
   return name.empty() ? "not a species" : name;
 }
 
 // A line a ball: the rival's creature with its level in each of his battles.
-void ShowRival(const ImageFile& image, const RivalPlaces& rival, std::ostream& out) {
+void ShowRival(const ImageFile& image, const RivalPlaces& rival, const SpeciesNames& names,
+               std::ostream& out) {
   out << DescribeRival(rival) << "\n";
   const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(image, rival);
   for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
@@ -155,8 +157,8 @@ void ShowRival(const ImageFile& image, const RivalPlaces& rival, std::ostream& o
     const char* between = " ";
     for (std::size_t i = 0; i < kRivalParties; ++i) {
       if (rival.parties[i].ball != ball) continue;
-      out << between << FormatSpecies(creatures[i].species) << " " << NameOf(creatures[i].species)
-          << " level " << FormatLevel(creatures[i].level);
+      out << between << FormatSpecies(creatures[i].species) << " "
+          << NameOf(names, creatures[i].species) << " level " << FormatLevel(creatures[i].level);
       between = ", ";
     }
     out << "\n";
@@ -170,22 +172,44 @@ int Show(const CommandLine& line, std::ostream& out) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = summary.starters.slots[i];
     // The text of byte 0 parses as nothing, and names no species either way.
-    out << i + 1 << "  " << slot.species << "  " << NameOf(ParseSpecies(slot.species).value_or(0))
-        << "  level " << slot.level << "\n";
+    out << i + 1 << "  " << slot.species << "  "
+        << NameOf(summary.names, ParseSpecies(slot.species).value_or(0)) << "  level " << slot.level
+        << "\n";
   }
   if (summary.places.rival.found) {
     ImageFile image(line.image, ImageFile::Mode::kRead);
-    ShowRival(image, summary.places.rival, out);
+    ShowRival(image, summary.places.rival, summary.names, out);
     image.Close();
   }
   return kExitDone;
+}
+
+// Why a species name given with --set was not taken.
+std::string NameMistake(const std::string& typed, const SpeciesLookup& lookup,
+                        const SpeciesNames& names) {
+  if (lookup.several) {
+    return Quoted(typed) +
+           " names more than one species: " + ListSpecies(lookup.candidates, names) +
+           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
+  }
+  return "no species is called " + Quoted(typed) + ". The closest names are " +
+         ListSpecies(lookup.candidates, names) + "; or give the number, such as 9B.";
 }
 
 int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
   ImageSummary summary = InspectImage(line.image);
   StarterTexts texts = summary.starters;
   for (const SlotChange& change : line.changes) {
-    if (change.species) texts.slots[change.slot].species = *change.species;
+    if (change.species) {
+      const SpeciesLookup lookup = LookUpSpecies(*change.species, summary.names);
+      if (lookup.text.empty()) {
+        err << "tavirn: --set " << change.slot + 1 << "=" << *change.species << ": "
+            << NameMistake(*change.species, lookup, summary.names)
+            << "\nTry \"tavirn --help\" for more.\n";
+        return kExitMistake;
+      }
+      texts.slots[change.slot].species = lookup.text;
+    }
     if (change.level) texts.slots[change.slot].level = *change.level;
   }
   try {

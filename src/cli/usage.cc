@@ -32,11 +32,14 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--show",
      "Print the game, where its starters are, and each slot's number, species in "
-     "hexadecimal, name and level; where the rival's team was found, also his creature and "
+     "hexadecimal, name (in the image's own language where it holds its names) and level; where "
+     "the rival's team was found, also his creature and "
      "its level in each of his seven battles, for each ball he may take."},
     {"--set SLOT=SPECIES[:LEVEL]",
-     "Give slot 1, 2 or 3 a new species, in hexadecimal with capital letters such as 9B, and "
-     "after a colon a new level from 0 to 255. SLOT=:LEVEL changes only the level. Repeat for "
+     "Give slot 1, 2 or 3 a new species, in hexadecimal such as 9B or by its name in the "
+     "image's language or in English, in any case, such as feurigel or Pikachu; and after a "
+     "colon a new level from 0 to 255. A name that fits no species or several is refused, "
+     "naming the closest. SLOT=:LEVEL changes only the level. Repeat for "
      "more slots; a slot not named keeps its bytes, a level not given keeps its level. The "
      "image is changed in place, its checksum kept correct."},
     {"--update-lab",

@@ -3,6 +3,8 @@
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
+#include "game/name_table.h"
+#include "image/search_window.h"
 
 namespace tavirn {
 
@@ -10,12 +12,17 @@ ImageSummary InspectImage(const std::string& path) {
   ImageFile image(path, ImageFile::Mode::kRead);
   ImageSummary summary;
   summary.header = ReadCartridgeHeader(image);
-  summary.places = FindStarters(image);
+  // One read of the image serves every search the load makes.
+  SearchWindow window(image);
+  summary.places = FindStarters(image, window);
   // Without the scripts the fields show the slot table's bytes, which a file
   // this short does not hold.
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   summary.starters = ReadStarterTexts(image, summary.places);
   summary.lab = ReadLabScripts(image, summary.places);
+  if (std::optional<NameTable> table = FindNameTable(image, window)) {
+    summary.names = SpeciesNames(table->names);
+  }
   image.Close();
   return summary;
 }

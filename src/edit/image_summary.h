@@ -1,6 +1,7 @@
 // Everything the window shows about an image after loading it, read in one
-// open: the cartridge header, where the starters are, their texts and the
-// lab scripts. This is the load: what it finds is what a later save checks.
+// open: the cartridge header, where the starters and the rival's team are,
+// their texts, the lab scripts and the species names. This is the load: what it finds is what a
+// later save checks.
 
 #ifndef TAVIRN_EDIT_IMAGE_SUMMARY_H_
 #define TAVIRN_EDIT_IMAGE_SUMMARY_H_
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "edit/field_text.h"
+#include "edit/species_names.h"
 #include "game/lab_scripts.h"
 #include "game/starter_places.h"
 #include "image/cartridge_header.h"
@@ -20,6 +22,7 @@ struct ImageSummary {
   CartridgeHeader header;
   StarterPlaces places;
   LabScripts lab;
+  SpeciesNames names;  // In the image's own language where it holds them.
 };
 
 // Opens `path` read-only. Throws StarterError for a file that cannot be

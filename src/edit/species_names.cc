@@ -38,11 +38,51 @@ std::string_view SpeciesName(std::uint8_t species) {
   return names[species];
 }
 
-SpeciesNote DescribeSpeciesText(std::string_view text) {
+namespace {
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// For comparing names: small letters, no spaces.
+std::string Folded(std::string_view name) {
+  std::string folded;
+  for (char c : name) {
+    if (c != ' ') folded += Lower(c);
+  }
+  return folded;
+}
+
+}  // namespace
+
+std::string PersonName(std::string_view capitals, std::string_view english) {
+  if (!english.empty() && Folded(capitals) == Folded(english)) return std::string(english);
+  std::string name;
+  bool word_start = true;
+  for (char c : capitals) {
+    name += word_start ? c : Lower(c);
+    // Bytes of ♂ and ♀ start no word; ASCII letters and digits go on one.
+    word_start = c == ' ' || c == '-' || c == '.';
+  }
+  return name;
+}
+
+SpeciesNames::SpeciesNames(const std::vector<std::string>& image_names) {
+  for (std::size_t i = 0; i < image_names.size() && i + 1 < names_.size(); ++i) {
+    const auto species = static_cast<std::uint8_t>(i + 1);
+    names_[species] = PersonName(image_names[i], SpeciesName(species));
+  }
+  from_image_ = !image_names.empty();
+}
+
+std::string_view SpeciesNames::Name(std::uint8_t species) const {
+  return names_[species].empty() ? SpeciesName(species) : std::string_view(names_[species]);
+}
+
+SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
   if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
   std::optional<std::uint8_t> species = ParseSpecies(text);
   if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, 1 to FF"};
-  std::string_view name = SpeciesName(*species);
+  std::string_view name = names.Name(*species);
   if (name.empty()) return {SpeciesNote::Kind::kNotASpecies, "not a species"};
   return {SpeciesNote::Kind::kName, std::string(name)};
 }

@@ -1,18 +1,46 @@
-// The English names of the species numbers, and the short note the window
-// shows under each slot's species field.
+// The names of the species numbers: the English ones built in, and those an
+// image holds in its own language, as a person writes them; and the short
+// note the window shows under each slot's species field.
 
 #ifndef TAVIRN_EDIT_SPECIES_NAMES_H_
 #define TAVIRN_EDIT_SPECIES_NAMES_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavirn {
 
 // "Cyndaquil" for 0x9B, "Egg" for 0xFD; empty for numbers that name no
 // species (0, FC, FE, FF).
 std::string_view SpeciesName(std::uint8_t species);
+
+// A name as the game writes it, in capitals ("FEURIGEL", "HO-OH"), as a
+// person writes it: a capital at the start of every word and after - or .,
+// the rest small ("Feurigel", "Ho-Oh", "M.Mime"). Where it is `english`
+// letter for letter, ignoring case and spaces, `english` as it stands, so
+// "MR.MIME" gives "Mr. Mime".
+std::string PersonName(std::string_view capitals, std::string_view english);
+
+// The names one image gives its species: its own where it holds them (see
+// game/name_table.h), the English ones otherwise and for the egg.
+class SpeciesNames {
+ public:
+  SpeciesNames() = default;  // The English names.
+  // `image_names`, species 1 first, as the game writes them; fewer than 251
+  // leave the rest English.
+  explicit SpeciesNames(const std::vector<std::string>& image_names);
+
+  // As SpeciesName, in the image's language.
+  std::string_view Name(std::uint8_t species) const;
+  bool from_image() const { return from_image_; }
+
+ private:
+  std::array<std::string, 256> names_{};  // Empty: the English name.
+  bool from_image_ = false;
+};
 
 struct SpeciesNote {
   enum class Kind { kEmpty, kName, kNotASpecies, kInvalid };
@@ -23,7 +51,7 @@ struct SpeciesNote {
 // What a species field's text stands for: a name, "not a species" for a
 // number the save accepts but the game has no creature for, or a hint of
 // what to type for a text the save would refuse.
-SpeciesNote DescribeSpeciesText(std::string_view text);
+SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names = {});
 
 }  // namespace tavirn
 

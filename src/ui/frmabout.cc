@@ -23,8 +23,9 @@ QString frmabout::NoteText() {
       "every field before it saves: any other text gets a message naming the field, and "
       "nothing is written.\n"
       "\n"
-      "Once an image is loaded, each slot shows its Pokémon's picture as the game draws it, "
-      "taken from the image itself.\n");
+      "Once an image is loaded, each slot shows its Pokémon's picture as the game draws it and "
+      "its name as the game writes it, in the image's own language, both taken from the image "
+      "itself.\n");
 }
 
 frmabout::frmabout(QWidget* parent) : QDialog(parent) {

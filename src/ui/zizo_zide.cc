@@ -259,12 +259,14 @@ bool ZizoZide::LoadFile(const QString& path) {
     return false;
   }
   CurrentFile = path;
+  names_ = summary.names;
   pictures_of_image_ =
       FrontPictures(LocalPath(path), PictureTablesFor(summary.header, summary.places));
   ShowTexts(summary.starters);
   // Also for fields whose text the load left as it was: their pictures
   // now come from this image.
   for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
+  UpdateSpeciesNames();  // Their names too, in this image's language.
   stored_texts_ = summary.starters;
   status_.file_name = QFileInfo(path).fileName();
   ShowImageFacts(summary);
@@ -436,7 +438,7 @@ void ZizoZide::FocusField(const FieldRef& field) {
 
 void ZizoZide::UpdateSpeciesNames() {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    SpeciesNote note = DescribeSpeciesText(species_fields_[i]->text().toStdString());
+    SpeciesNote note = DescribeSpeciesText(species_fields_[i]->text().toStdString(), names_);
     bool problem = note.kind == SpeciesNote::Kind::kInvalid;
     QLabel* label = species_names_[i];
     label->setText(QString::fromStdString(note.text));
@@ -460,7 +462,7 @@ void ZizoZide::ShowPicture(std::size_t slot) {
   }
   box->setAlignment(Qt::AlignCenter);
   box->setPixmap(PicturePixmap(*front, box->size(), box->devicePixelRatioF()));
-  box->setAccessibleName(QString::fromUtf8(SpeciesName(*species)));
+  box->setAccessibleName(QString::fromUtf8(names_.Name(*species)));
 }
 
 void ZizoZide::UpdateStatus() {

@@ -16,6 +16,7 @@
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
+#include "edit/species_names.h"
 #include "game/front_picture.h"
 #include "image/starter_error.h"
 #include "ui/status_line.h"
@@ -140,6 +141,8 @@ class ZizoZide : public QMainWindow {
   std::optional<StarterTexts> stored_texts_;
   // Where the loaded image keeps its starters, as the load found them.
   StarterPlaces places_;
+  // The species names of the loaded image, in its own language if it has them.
+  SpeciesNames names_;
   // The pictures of the loaded image, each read when first shown.
   FrontPictures pictures_of_image_;
   StatusFacts status_;

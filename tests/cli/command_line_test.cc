@@ -14,6 +14,7 @@
 
 #include "game/lab_scripts.h"
 #include "game/pickup_script.h"
+#include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -161,6 +162,67 @@ TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
   EXPECT_EQ(Tavirn({"--show", "gold.gbc"}).out.find("Rival"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
+  Bytes german = gold_;
+  test::SetHeader(german, "POKEMON_GLD", "AAUD");
+  test::SetNameTable(german, 0x1B0B74 + 5, test::GermanNames());
+  test::WriteFile(dir_.File("german.gbc"), german);
+
+  Outcome run = Tavirn({"--show", "german.gbc"});
+  EXPECT_NE(run.out.find("1  9B  Feurigel  level 5\n2  9E  Karnimani  level 5\n"
+                         "3  98  Endivie  level 5\n"),
+            std::string::npos)
+      << run.out;
+
+  struct Case {
+    std::vector<std::string> sets;
+    std::array<std::uint8_t, kSlotCount> species;
+    std::uint8_t level_2;
+  } cases[] = {
+      {{"1=feurigel", "2=Pikachu:12"}, {0x9B, 0x19, 0x98}, 12},
+      {{"3=ho-oh", "1=PANTIMOS"}, {0x7A, 0x9E, 0xFA}, 5},
+      {{"2=9b", "3=Mr. Mime"}, {0x9B, 0x9B, 0x7A}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sets.front());
+    test::WriteFile(dir_.File("german.gbc"), german);
+    std::vector<std::string> args;
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    args.push_back("german.gbc");
+    run = Tavirn(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Bytes saved = test::ReadFile(dir_.File("german.gbc"));
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      EXPECT_EQ(saved[test::kGoldSilverScripts[i] + kGiveSpecies], c.species[i]) << i;
+    }
+    EXPECT_EQ(saved[test::kGoldSilverScripts[1] + kGiveLevel], c.level_2);
+  }
+
+  // Names that fit no species, or two, are a mistake in the command line.
+  Bytes clash = german;
+  test::SetNameTable(clash, 0x1B0B74 + 5, {{0x01, "PIKACHU"}});
+  test::WriteFile(dir_.File("clash.gbc"), clash);
+  struct Refused {
+    std::vector<std::string> args;
+    const char* message;
+  } refused[] = {
+      {{"--set", "1=feurigle", "german.gbc"},
+       "--set 1=feurigle: no species is called \"feurigle\". The closest names are Feurigel / "
+       "Cyndaquil (9B)"},
+      {{"--set", "2=pikachu", "clash.gbc"},
+       "--set 2=pikachu: \"pikachu\" names more than one species: Pikachu / Bulbasaur (1) and "
+       "Pikachu (19). Give its number instead, such as 1."},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.args[1]);
+    const Bytes before = test::ReadFile(dir_.File(r.args[2]));
+    run = Tavirn(r.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadFile(dir_.File(r.args[2])), before);
+  }
+}
+
 TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
   struct Case {
     std::vector<std::string> args;
@@ -211,8 +273,8 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"--set", "1=9b", "gold.gbc"},
-       "Pokémon #1 species \"9b\": type a hexadecimal number from 1 to FF in capital letters, "
+      {{"--set", "1=100", "gold.gbc"},
+       "Pokémon #1 species \"100\": type a hexadecimal number from 1 to FF in capital letters, "
        "such as 9B"},
       {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
       {{"--set", "1=1", "zero.gbc"}, "A slot not given with --set keeps what the image holds"},

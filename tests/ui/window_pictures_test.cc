@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "support/name_image.h"
 #include "support/picture_image.h"
 #include "window_fixture.h"
 
@@ -122,6 +123,30 @@ class WindowPicturesTest : public QObject, test::WindowFixture {
     QCOMPARE(
         line->text(QAccessible::Name),
         QString("gold.gbc — Pokémon Gold (English) — unsaved changes. Rival's team not found"));
+  }
+
+  void names_come_from_the_image_in_its_language() {
+    Bytes german = original_;
+    test::SetHeader(german, "POKEMON_GLD", "AAUD");
+    test::SetNameTable(german, 0x1B0B74 + 2, test::GermanNames());
+    test::WriteFile(gold_.toStdString(), german);
+    QVERIFY(window_->LoadFile(gold_));
+    auto name = [&](const char* label) { return window_->findChild<QLabel*>(label)->text(); };
+    QCOMPARE(name("SpeciesName1"), QString("Feurigel"));
+    QCOMPARE(name("SpeciesName2"), QString("Karnimani"));
+    QCOMPARE(AccessibleName(Picture("Picture1")), QString("Feurigel"));
+    Field("Text3")->setText("FA");
+    QCOMPARE(name("SpeciesName2"), QString("Ho-Oh"));
+    Field("Text3")->setText("7A");
+    QCOMPARE(name("SpeciesName2"), QString("Pantimos"));
+    Field("Text3")->setText("FD");
+    QCOMPARE(name("SpeciesName2"), QString("Egg"));
+
+    // The next image without a table of its own names its species in English.
+    QString english = QString::fromStdString(dir_->File("english.gbc"));
+    test::WriteFile(english.toStdString(), original_);
+    QVERIFY(window_->LoadFile(english));
+    QCOMPARE(name("SpeciesName1"), QString("Cyndaquil"));
   }
 
  private:

@@ -1,0 +1,104 @@
+// The species names an image holds: each record's letters and padding, and
+// the table where the English releases keep it or wherever else it is, but
+// never when it holds another byte or two tables fit.
+
+#include "game/name_table.h"
+
+#include <gtest/gtest.h>
+
+#include "support/name_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+Bytes Record(Bytes bytes) {
+  bytes.resize(kNameLength, 0x50);
+  return bytes;
+}
+
+TEST(DecodeName, ReadsEveryLetterAndRefusesWhatIsNoName) {
+  struct Case {
+    const char* name;
+    Bytes record;
+    std::optional<std::string> decoded;
+  } cases[] = {
+      {"letters", Record({0x85, 0x84, 0x94, 0x91, 0x88, 0x86, 0x84, 0x8B}), "FEURIGEL"},
+      {"all ten, no padding", Record({0x81, 0x94, 0x93, 0x93, 0x84, 0x91, 0x85, 0x91, 0x84, 0x84}),
+       "BUTTERFREE"},
+      {"space, dot and dash", Record({0x8C, 0x91, 0xE8, 0x7F, 0x8C, 0xE3, 0x8E}), "MR. M-O"},
+      {"apostrophe", Record({0x85, 0xE0, 0x83}), "F'D"},
+      {"male and female", Record({0x8D, 0xEF, 0xF5}), "N\u2642\u2640"},
+      {"digits", Record({0x8F, 0xF6, 0xF7, 0xFF}), "P019"},
+      {"empty", Record({}), std::nullopt},
+      {"opens with a digit", Record({0xF8, 0x80}), std::nullopt},
+      {"a small letter", Record({0x80, 0xA0}), std::nullopt},
+      {"a byte outside the set", Record({0x80, 0xE1}), std::nullopt},
+      {"a letter after the padding", Record({0x80, 0x50, 0x80}), std::nullopt},
+      {"too short", Bytes{0x80, 0x50}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodeName(c.record), c.decoded);
+  }
+}
+
+class NameTableTest : public ::testing::Test {
+ protected:
+  std::optional<NameTable> Find(const Bytes& bytes) {
+    test::WriteFile(path_, bytes);
+    ImageFile image(path_, ImageFile::Mode::kRead);
+    SearchWindow window(image);
+    return FindNameTable(image, window);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("names.gbc");
+};
+
+TEST_F(NameTableTest, IsFoundWhereverItIsAndOnlyOnce) {
+  struct Case {
+    const char* name;
+    std::uint64_t at;
+    bool searched;
+  } cases[] = {
+      {"English Gold and Silver", kGoldSilverNames, false},
+      {"English Crystal", kCrystalNames, false},
+      {"moved a few bytes", kGoldSilverNames + 7, true},
+      {"in another bank", 0x0F2345, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = test::PatternBytes(test::kImageSize);
+    test::SetNameTable(image, c.at, test::GermanNames());
+    const std::optional<NameTable> table = Find(image);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->offset, c.at);
+    EXPECT_EQ(table->searched, c.searched);
+    ASSERT_EQ(table->names.size(), kNamedSpecies);
+    EXPECT_EQ(table->names[0x9B - 1], "FEURIGEL");
+    EXPECT_EQ(table->names[0x1D - 1], "NIDORAN\u2640");
+    EXPECT_EQ(table->names[0x7A - 1], "PANTIMOS");
+    EXPECT_EQ(table->names[0x01 - 1], "BULBASAUR");
+  }
+}
+
+TEST_F(NameTableTest, IsNotTakenWhenItLiesOrFitsTwice) {
+  Bytes other_byte = test::PatternBytes(test::kImageSize);
+  test::SetNameTable(other_byte, kGoldSilverNames + 3);
+  other_byte[kGoldSilverNames + 3 + 100 * kNameLength + 1] = 0xA1;  // A small letter.
+  Bytes twice = test::PatternBytes(test::kImageSize);
+  test::SetNameTable(twice, 0x0F2345);
+  test::SetNameTable(twice, 0x1A0001);
+  Bytes none = test::PatternBytes(test::kImageSize);
+  for (const Bytes* image : {&other_byte, &twice, &none}) {
+    EXPECT_FALSE(Find(*image).has_value());
+  }
+  // A file too short for the table where the English releases keep it.
+  EXPECT_FALSE(Find(test::PatternBytes(0x20000)).has_value());
+}
+
+}  // namespace
+}  // namespace tavirn

@@ -1,0 +1,28 @@
+// Species name tables placed in synthetic images, written in the game's
+// Latin letters.
+
+#ifndef TAVIRN_TESTS_SUPPORT_NAME_IMAGE_H_
+#define TAVIRN_TESTS_SUPPORT_NAME_IMAGE_H_
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "support/temp_image.h"
+
+namespace tavirn::test {
+
+// `text` (capitals, digits, space, ' - . ♂ ♀) in the game's letters.
+Bytes GameText(const std::string& text);
+
+// A table of 251 names at `at`: the English names in capitals, but for the
+// species `changed` names otherwise.
+void SetNameTable(Bytes& bytes, std::uint64_t at,
+                  const std::map<std::uint8_t, std::string>& changed = {});
+
+// A few species as the German releases name them.
+const std::map<std::uint8_t, std::string>& GermanNames();
+
+}  // namespace tavirn::test
+
+#endif  // TAVIRN_TESTS_SUPPORT_NAME_IMAGE_H_
