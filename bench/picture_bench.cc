@@ -39,7 +39,7 @@ void BM_ReadFrontPicture(benchmark::State& state) {
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
   test::Bytes image = test::PatternBytes(test::kImageSize);
-  test::SetBankTables(image, PictureTables::kGoldSilver);
+  test::SetPictureTables(image, PictureTables::kGoldSilver);
   test::SetFrontPicture(image, PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000, 0x77},
                         LargestPicture());
   test::WriteFile(path, image);

@@ -1,9 +1,10 @@
 // Times loading and saving the starters, and counts the bytes a load reads.
 //
 // - An English image: the load looks where those releases keep the scripts,
-//   the rival's trainer parties, the evolutions and the species names, and
+//   the rival's trainer parties, the evolutions, the species names and the
+//   picture tables, and
 //   reads at most 64 KiB, on a 2 MiB image and on a 1 GiB one.
-// - An image whose scripts, rival's tables and names moved: the load reads
+// - An image whose scripts, rival's tables, names and picture tables moved: the load reads
 //   it once and searches it for all of them; on 2 MiB the median should stay
 //   under 1 ms (about 0.4 ms here), and on a 1 GiB file the search stops at
 //   8 MiB (see bytes_read).
@@ -23,6 +24,7 @@
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "support/name_image.h"
+#include "support/picture_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -35,11 +37,13 @@ constexpr std::array<tavirn::StarterSlot, tavirn::kSlotCount> kStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
 // A file of `size` bytes with three Gold scripts at `scripts`, the rival's
-// tables at `rival` and the species names at `names`, removed at exit. The part the search reads
+// tables at `rival`, the species names at `names` and the picture tables at
+// `pictures`, removed at exit. The part the search reads
 // holds varied bytes, as a real image does, so the search meets as many near misses; the rest is
 // left sparse.
 std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& scripts,
-                      const test::RivalTables& rival, std::uint64_t names) {
+                      const test::RivalTables& rival, std::uint64_t names,
+                      const test::PictureTablePlaces& pictures) {
   static const std::filesystem::path dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavirn-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -53,6 +57,7 @@ std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& sc
   test::Bytes varied = test::PatternBytes(std::min<std::uint64_t>(size, tavirn::kSearchLimit));
   test::SetRivalTables(varied, rival);
   test::SetNameTable(varied, names);
+  test::SetSamplePictures(varied, tavirn::PictureTables::kGoldSilver, pictures);
   if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
     std::abort();
   for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -81,10 +86,14 @@ constexpr std::array<std::uint64_t, 3> kMovedPlaces{0x1A0000, 0x1A0100, 0x1A0200
 constexpr test::RivalTables kMovedRival{0x140011, 70, 0x1C5555};
 constexpr std::uint64_t kEnglishNames = 0x1B0B74;
 constexpr std::uint64_t kMovedNames = 0x1B0B74 + 3;
+constexpr test::PictureTablePlaces kMovedPictures{0x48012, 0x7C030, 0x51B10,
+                                                  0xAD40,  0x5187D, 0x517C7};
 
 void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
-          const test::RivalTables& rival, std::uint64_t names) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts, rival, names);
+          const test::RivalTables& rival, std::uint64_t names,
+          const test::PictureTablePlaces& pictures) {
+  std::string path =
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts, rival, names, pictures);
   std::uint64_t before = BytesReadByProcess();
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
   state.counters["bytes_read"] = benchmark::Counter(
@@ -92,15 +101,17 @@ void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
 }
 
 void BM_LoadEnglish(benchmark::State& state) {
-  Load(state, kEnglishPlaces, test::kGoldSilverRival, kEnglishNames);
+  Load(state, kEnglishPlaces, test::kGoldSilverRival, kEnglishNames,
+       test::EnglishPlaces(tavirn::PictureTables::kGoldSilver));
 }
 void BM_LoadSearching(benchmark::State& state) {
-  Load(state, kMovedPlaces, kMovedRival, kMovedNames);
+  Load(state, kMovedPlaces, kMovedRival, kMovedNames, kMovedPictures);
 }
 
 void BM_SaveEnglish(benchmark::State& state) {
-  std::string path = MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces,
-                               test::kGoldSilverRival, kEnglishNames);
+  std::string path =
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces, test::kGoldSilverRival,
+                kEnglishNames, test::EnglishPlaces(tavirn::PictureTables::kGoldSilver));
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));

@@ -4,6 +4,7 @@
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
 #include "game/name_table.h"
+#include "game/picture_tables.h"
 #include "image/search_window.h"
 
 namespace tavirn {
@@ -23,6 +24,10 @@ ImageSummary InspectImage(const std::string& path) {
   if (std::optional<NameTable> table = FindNameTable(image, window)) {
     summary.names = SpeciesNames(table->names);
   }
+  // Looked for whether or not the starters were found, so that a hack whose
+  // scripts are rewritten still shows its creatures.
+  summary.pictures =
+      FindPictureLayout(image, window, PictureTablesFor(summary.header, summary.places));
   image.Close();
   return summary;
 }

@@ -1,6 +1,6 @@
 // Everything the window shows about an image after loading it, read in one
 // open: the cartridge header, where the starters and the rival's team are,
-// their texts, the lab scripts and the species names. This is the load: what it finds is what a
+// their texts, the lab scripts, the species names and the picture tables. This is the load: what it finds is what a
 // later save checks.
 
 #ifndef TAVIRN_EDIT_IMAGE_SUMMARY_H_
@@ -11,6 +11,7 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
+#include "game/front_picture.h"
 #include "game/lab_scripts.h"
 #include "game/starter_places.h"
 #include "image/cartridge_header.h"
@@ -23,6 +24,7 @@ struct ImageSummary {
   StarterPlaces places;
   LabScripts lab;
   SpeciesNames names;  // In the image's own language where it holds them.
+  PictureLayout pictures;  // Where the tables the pictures are drawn from are.
 };
 
 // Opens `path` read-only. Throws StarterError for a file that cannot be

@@ -2,9 +2,9 @@
 // pointer to its compressed data, its size from the base stats, its data
 // and its palette, and nothing else.
 //
-// The tables are where the English releases keep them; an image whose tables
-// are elsewhere fails the base-stats check and gets no picture, never a
-// wrong one.
+// The tables are where the load found them (game/picture_tables.h); a table
+// that was not found, or that does not check out for a species, gives that
+// species no picture, never a wrong one.
 
 #ifndef TAVIRN_GAME_FRONT_PICTURE_H_
 #define TAVIRN_GAME_FRONT_PICTURE_H_
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "game/pickup_script.h"
@@ -48,8 +49,36 @@ enum class PictureTables { kGoldSilver, kCrystal };
 // else of the game the header names.
 PictureTables PictureTablesFor(const CartridgeHeader& header, const StarterPlaces& places);
 
+// Where one image keeps the tables its pictures are read from, as file
+// offsets; a table that was not found is none.
+struct PictureLayout {
+  PictureTables engine = PictureTables::kGoldSilver;  // How to read them.
+  std::optional<std::uint64_t> pointers;              // Six bytes a species, species 1 first.
+  std::optional<std::uint64_t> unown_pointers;        // The same, a letter each, A first.
+  std::optional<std::uint64_t> base_stats;            // 0x20 bytes a species, species 1 first.
+  std::optional<std::uint64_t> palettes;              // Eight bytes a species, species 0 first.
+  // Gold and Silver: (stored, real) pairs ending in 0xFF. Crystal: the real
+  // bank for each stored one from 0x12.
+  std::optional<std::uint64_t> bank_fix;
+  // Gold and Silver load the egg's picture by hand: ld hl, address; ld a,
+  // bank. Crystal keeps it in the pointer table.
+  std::optional<std::uint64_t> egg_code;
+  bool searched = false;  // Some table was found elsewhere than in the English releases.
+
+  bool operator==(const PictureLayout&) const = default;
+};
+
+// Every table where the English releases of `engine` keep it.
+PictureLayout EnglishPictureLayout(PictureTables engine);
+
 // The front picture of `species` (the egg for 0xFD, the first Unown form for
 // 0xC9).
+FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
+                                    std::uint8_t species);
+// The same, from the first bytes of an image held in memory.
+FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
+                                    const PictureLayout& layout, std::uint8_t species);
+// The same, from the tables where the English releases of `tables` keep them.
 FrontPictureResult ReadFrontPicture(const ImageFile& image, PictureTables tables,
                                     std::uint8_t species);
 
@@ -58,7 +87,9 @@ FrontPictureResult ReadFrontPicture(const ImageFile& image, PictureTables tables
 class FrontPictures {
  public:
   FrontPictures() = default;
-  FrontPictures(std::string path, PictureTables tables) : path_(std::move(path)), tables_(tables) {}
+  FrontPictures(std::string path, PictureLayout layout) : path_(std::move(path)), layout_(layout) {}
+  FrontPictures(std::string path, PictureTables tables)
+      : FrontPictures(std::move(path), EnglishPictureLayout(tables)) {}
 
   // The picture, or nothing when the species has none in this image or the
   // file cannot be read.
@@ -66,7 +97,7 @@ class FrontPictures {
 
  private:
   std::string path_;  // Empty: no image.
-  PictureTables tables_ = PictureTables::kGoldSilver;
+  PictureLayout layout_;
   std::map<std::uint8_t, std::optional<FrontPicture>> pictures_;
 };
 

@@ -53,6 +53,18 @@ std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint6
 
 }  // namespace
 
+bool IsName(std::span<const std::uint8_t> record) {
+  if (record.size() != kNameLength || !IsLetter(record[0])) return false;
+  std::size_t i = 0;
+  for (; i < kNameLength && record[i] != kPadding; ++i) {
+    if (!Character(record[i])) return false;
+  }
+  for (; i < kNameLength; ++i) {
+    if (record[i] != kPadding) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
   if (record.size() != kNameLength || !IsLetter(record[0])) return std::nullopt;
   std::string name;
@@ -80,7 +92,7 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
   bool twice = false;
   ForEachRecordRun(
       bytes, 0, kNameLength, kNamedSpecies,
-      [&](std::size_t at) { return DecodeName(bytes.subspan(at, kNameLength)).has_value(); },
+      [&](std::size_t at) { return IsName(bytes.subspan(at, kNameLength)); },
       [&](std::size_t at) {
         twice = twice || found.has_value();
         found = at;

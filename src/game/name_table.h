@@ -31,6 +31,9 @@ inline constexpr std::uint64_t kCrystalNames = 0x53384;
 // byte outside A-Z, the digits, space, ', -, ., ♂ and ♀.
 std::optional<std::string> DecodeName(std::span<const std::uint8_t> record);
 
+// True when DecodeName gives a name; without making it.
+bool IsName(std::span<const std::uint8_t> record);
+
 struct NameTable {
   std::uint64_t offset = 0;        // File offset.
   bool searched = false;           // Elsewhere than where the English releases keep it.

@@ -7,19 +7,42 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 
 namespace tavirn {
 
-// Calls `found` with every offset p from `from` on at which `count` records
-// of `stride` bytes in a row, at p, p + stride, ..., all lie inside `bytes`
-// and each satisfy `good(offset of the record)`. A run is checked from its
-// far end back, so a record that fails rules out every run that holds it
-// at the cost of one look: for a long table, most of `bytes` is never read.
+// Calls `found(p)` for every offset p from `from` on at which `count`
+// records of `stride` bytes in a row, at p, p + stride, ..., all lie inside
+// `bytes` and each satisfy `good(offset of the record)`. A run is checked
+// from its far end back, so a record that fails rules out every run that
+// holds it at the cost of one look: for a long table, most of `bytes` is
+// never read. A template, so that `good` costs no call.
+template <typename Good, typename Found>
 void ForEachRecordRun(std::span<const std::uint8_t> bytes, std::size_t from, std::size_t stride,
-                      std::size_t count, const std::function<bool(std::size_t)>& good,
-                      const std::function<void(std::size_t)>& found);
+                      std::size_t count, Good good, Found found) {
+  if (stride == 0 || count == 0 || from >= bytes.size()) return;
+  for (std::size_t residue = 0; residue < stride; ++residue) {
+    // Records of this residue, numbered from 0: record r is at base + r * stride.
+    const std::size_t base = from + residue;
+    if (base >= bytes.size() || bytes.size() - base < count * stride) continue;
+    const std::size_t records = (bytes.size() - base) / stride;
+    // Records [start, checked) are known to be good.
+    std::size_t start = 0;
+    std::size_t checked = 0;
+    while (start + count <= records) {
+      std::size_t r = start + count;
+      while (r > checked && good(base + (r - 1) * stride)) --r;
+      if (r > checked) {
+        checked = start + count;
+        start = r;
+        continue;
+      }
+      found(base + start * stride);
+      checked = start + count;
+      ++start;
+    }
+  }
+}
 
 }  // namespace tavirn
 

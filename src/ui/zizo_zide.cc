@@ -260,8 +260,7 @@ bool ZizoZide::LoadFile(const QString& path) {
   }
   CurrentFile = path;
   names_ = summary.names;
-  pictures_of_image_ =
-      FrontPictures(LocalPath(path), PictureTablesFor(summary.header, summary.places));
+  pictures_of_image_ = FrontPictures(LocalPath(path), summary.pictures);
   ShowTexts(summary.starters);
   // Also for fields whose text the load left as it was: their pictures
   // now come from this image.

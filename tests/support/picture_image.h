@@ -16,6 +16,22 @@ namespace tavirn::test {
 // pairs, Crystal's real bank for each stored one.
 void SetBankTables(Bytes& bytes, PictureTables tables);
 
+// Where a synthetic image keeps each table, as file offsets.
+struct PictureTablePlaces {
+  std::uint64_t pointers, unown, base_stats, palettes, bank_fix, egg_code;
+};
+
+// Where the English releases of `tables` keep them.
+PictureTablePlaces EnglishPlaces(PictureTables tables);
+
+// Every table a picture is read from, at `at`, so that a load finds them:
+// the bank tables as the English releases have them, base stats naming
+// every species at size 5 x 5, a pointer table and Unown's of unused
+// entries, and palettes of black but for Bulbasaur's. SetFrontPicture then
+// places the pictures.
+void SetPictureTables(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at);
+void SetPictureTables(Bytes& bytes, PictureTables tables);
+
 // The bank the game reads for `stored` once the tables above are in place.
 std::uint8_t RealBankOf(PictureTables tables, std::uint8_t stored);
 
@@ -31,6 +47,17 @@ struct PicturePlacement {
 // egg's code for the Gold and Silver egg), the data and the palette.
 void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed);
+void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+                     const PicturePlacement& place, const Bytes& compressed,
+                     const PictureTablePlaces& at);
+
+// Tables at `at` with pictures of three sizes for species 1 to 3, and
+// Cyndaquil's, the egg's and all 26 Unown letters, as a search needs to
+// tell a table from one read an entry off. Nothing that looks like a bank
+// fix or the egg's code is left where English Gold keeps them. Bulbasaur
+// is drawn in its own colours, every other species in red (0x001F) and
+// blue (0x7C00).
+void SetSamplePictures(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at);
 
 // A 5 x 5 tile picture: all colour 1 but the right half of the top left
 // tile, which is colour 2. As the game compresses it, and as pixels.

@@ -22,7 +22,7 @@ namespace {
 // tile picture for 9E.
 Bytes ImageWithPictures() {
   Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
-  test::SetBankTables(bytes, PictureTables::kGoldSilver);
+  test::SetPictureTables(bytes, PictureTables::kGoldSilver);
   test::SetFrontPicture(bytes, PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000},
                         test::HandMadeCompressed());
   // 784 bytes of F0 0F: each tile's left half colour 1, its right half 2.

@@ -1,0 +1,157 @@
+// Finding the tables the pictures are drawn from: where the English
+// releases keep them, and elsewhere by their shape, as translations and
+// hacks move them; never a table that lies, does not decode to its sizes
+// or fits twice.
+
+#include "game/picture_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/picture_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::PictureTablePlaces;
+
+constexpr PictureTables kGs = PictureTables::kGoldSilver;
+
+// Every table a few bytes or a bank from where English Gold keeps it.
+constexpr PictureTablePlaces kMoved{0x48012, 0x7C030, 0x51B10, 0xAD40, 0x5187D, 0x517C7};
+
+Bytes GoldWithPictures(const PictureTablePlaces& at) {
+  Bytes bytes = test::PatternBytes(test::kImageSize);
+  test::SetSamplePictures(bytes, kGs, at);
+  return bytes;
+}
+
+PictureLayout LayoutAt(const PictureTablePlaces& at, bool searched) {
+  return {kGs,         at.pointers, at.unown,    at.base_stats,
+          at.palettes, at.bank_fix, at.egg_code, searched};
+}
+
+class PictureTablesTest : public ::testing::Test {
+ protected:
+  PictureLayout Find(const Bytes& bytes, PictureTables engine = kGs) {
+    test::WriteFile(path_, bytes);
+    ImageFile image(path_, ImageFile::Mode::kRead);
+    SearchWindow window(image);
+    return FindPictureLayout(image, window, engine);
+  }
+  FrontPictureResult Read(const PictureLayout& layout, std::uint8_t species) {
+    ImageFile image(path_, ImageFile::Mode::kRead);
+    return ReadFrontPicture(image, layout, species);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("pictures.gbc");
+};
+
+TEST_F(PictureTablesTest, TablesAreFoundWhereverTheyAreAndGiveTheSamePictures) {
+  struct Case {
+    const char* name;
+    PictureTablePlaces at;
+    bool searched;
+  } cases[] = {{"where English Gold keeps them", test::EnglishPlaces(kGs), false},
+               {"moved, as a translation moves them", kMoved, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureLayout layout = Find(GoldWithPictures(c.at));
+    EXPECT_EQ(layout, LayoutAt(c.at, c.searched));
+    for (std::uint8_t species : {0x01, 0x9B, 0xFD, 0xC9}) {
+      const FrontPictureResult result = Read(layout, species);
+      ASSERT_EQ(result.failure, PictureFailure::kNone) << int{species};
+      EXPECT_EQ(result.picture->picture, test::HandMadePixels());
+      const Rgb first = species == 0x01 ? Rgb{99, 255, 90} : Rgb{255, 0, 0};
+      EXPECT_EQ(result.picture->colours[1], first);
+    }
+    EXPECT_EQ(Read(layout, 0x03).picture->picture.width, 56);
+  }
+  // Crystal's tables where its English release keeps them.
+  Bytes crystal = test::PatternBytes(test::kImageSize);
+  test::SetPictureTables(crystal, PictureTables::kCrystal);
+  EXPECT_EQ(Find(crystal, PictureTables::kCrystal), EnglishPictureLayout(PictureTables::kCrystal));
+}
+
+TEST_F(PictureTablesTest, TablesThatLieOrFitTwiceAreNotTaken) {
+  auto copy = [](Bytes& bytes, std::uint64_t from, std::size_t length, std::uint64_t to) {
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), length,
+                bytes.begin() + static_cast<std::ptrdiff_t>(to));
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    std::function<bool(const PictureLayout&)> not_found;
+  } cases[] = {
+      {"two base-stats tables", [&](Bytes& b) { copy(b, kMoved.base_stats, 251 * 0x20, 0x150000); },
+       [](const PictureLayout& l) { return !l.base_stats; }},
+      {"base stats naming another species",
+       [](Bytes& b) { b[kMoved.base_stats + 100 * 0x20] = 0x01; },
+       [](const PictureLayout& l) { return !l.base_stats; }},
+      {"two palette tables with Bulbasaur's colours",
+       [&](Bytes& b) { copy(b, kMoved.palettes, 256 * 8, 0x150000); },
+       [](const PictureLayout& l) { return !l.palettes; }},
+      {"a colour with its top bit set", [](Bytes& b) { b[kMoved.palettes + 200 * 8 + 3] = 0x80; },
+       [](const PictureLayout& l) { return !l.palettes; }},
+      {"pictures that do not decode to their sizes",
+       [](Bytes& b) { b[kMoved.base_stats + 0x11] = 0x66; },  // Species 1 said to be 6 x 6.
+       [](const PictureLayout& l) { return !l.pointers; }},
+      {"two pointer tables that decode",
+       [&](Bytes& b) { copy(b, kMoved.pointers, 251 * 6, 0x150000); },
+       [](const PictureLayout& l) { return !l.pointers; }},
+      {"an Unown letter that does not decode",
+       [](Bytes& b) { b[kMoved.unown + 25 * 6 + 2] = 0x30; },
+       [](const PictureLayout& l) { return !l.unown_pointers; }},
+      {"two egg codes in the bank of the base stats",
+       [&](Bytes& b) { copy(b, kMoved.egg_code, 5, 0x51A00); },
+       [](const PictureLayout& l) { return !l.egg_code; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes image = GoldWithPictures(kMoved);
+    c.damage(image);
+    const PictureLayout layout = Find(image);
+    EXPECT_TRUE(c.not_found(layout));
+    EXPECT_EQ(Read(layout, 0x9B).picture.has_value(),
+              layout.base_stats && layout.palettes && layout.pointers);
+  }
+  // Bulbasaur recoloured where the English releases keep the palettes: the
+  // table is taken there, by its shape.
+  Bytes recoloured = GoldWithPictures(test::EnglishPlaces(kGs));
+  recoloured[0xAD3D + 8] = 0x00;
+  EXPECT_EQ(Find(recoloured).palettes, std::optional<std::uint64_t>(0xAD3D));
+}
+
+TEST_F(PictureTablesTest, RandomDamageNeverReadsOutsideTheImage) {
+  // Smaller than a game so that every round writes little; the tables and
+  // pictures of English Gold all lie in its first half megabyte.
+  Bytes clean = GoldWithPictures(kMoved);
+  clean.resize(0x80000);
+  std::mt19937 rng(20261222);
+  for (int round = 0; round < 60; ++round) {
+    Bytes image = clean;
+    for (int k = 0; k < 1 + static_cast<int>(rng() % 40); ++k) {
+      const std::uint64_t tables[] = {kMoved.pointers, kMoved.unown,    kMoved.base_stats,
+                                      kMoved.palettes, kMoved.bank_fix, kMoved.egg_code};
+      const std::uint64_t near = tables[rng() % 6] + rng() % 0x600;
+      image[near % image.size()] = static_cast<std::uint8_t>(rng());
+    }
+    if (rng() % 4 == 0) image.resize(0x40000 + rng() % 0x40000);
+    const PictureLayout layout = Find(image);
+    for (std::uint8_t species : {0x01, 0x02, 0x03, 0x9B, 0xC9, 0xFD, 0xFB}) {
+      const FrontPictureResult result = Read(layout, species);
+      if (result.picture) {
+        EXPECT_EQ(result.picture->picture.pixels.size(),
+                  static_cast<std::size_t>(result.picture->picture.width *
+                                           result.picture->picture.height));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavirn
