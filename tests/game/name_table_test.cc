@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/name_image.h"
 #include "support/temp_image.h"
 
@@ -42,6 +44,23 @@ TEST(DecodeName, ReadsEveryLetterAndRefusesWhatIsNoName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DecodeName(c.record), c.decoded);
+  }
+}
+
+TEST(DecodeName, RandomRecordsAreNamesExactlyWhenIsNameSaysSo) {
+  std::mt19937 rng(20261222);
+  for (int round = 0; round < 20000; ++round) {
+    Bytes record(kNameLength);
+    // Mostly the game's letters and padding, so that many records are names.
+    for (auto& byte : record) {
+      const unsigned pick = rng() % 4;
+      byte = static_cast<std::uint8_t>(pick == 0 ? rng() : pick == 1 ? 0x50 : 0x80 + rng() % 26);
+    }
+    const std::optional<std::string> name = DecodeName(record);
+    ASSERT_EQ(name.has_value(), IsName(record));
+    if (name) {
+      ASSERT_LE(name->size(), 3 * kNameLength);
+    }
   }
 }
 
