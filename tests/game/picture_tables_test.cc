@@ -57,7 +57,10 @@ TEST_F(PictureTablesTest, TablesAreFoundWhereverTheyAreAndGiveTheSamePictures) {
     PictureTablePlaces at;
     bool searched;
   } cases[] = {{"where English Gold keeps them", test::EnglishPlaces(kGs), false},
-               {"moved, as a translation moves them", kMoved, true}};
+               {"moved, as a translation moves them", kMoved, true},
+               {"in other banks, as a hack may put them",
+                {0xC0006, 0xC4018, 0x91B0B, 0x2AD3D, 0x91878, 0x917C2},
+                true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PictureLayout layout = Find(GoldWithPictures(c.at));

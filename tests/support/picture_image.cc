@@ -81,9 +81,11 @@ void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
     real = place.stored_bank;  // The egg's bank is used as it stands.
   } else {
     std::uint64_t entry = species == 0xC9 ? at.unown : at.pointers + (species - 1) * 6u;
-    // The back picture's pointer too, as every used entry has one.
+    // The back picture's pointer too, as every used entry has one, to
+    // another place in the bank.
     Put(bytes, entry,
-        {place.stored_bank, address[0], address[1], place.stored_bank, address[0], address[1]});
+        {place.stored_bank, address[0], address[1], place.stored_bank, address[0],
+         static_cast<std::uint8_t>(address[1] ^ 0x01)});
   }
   if (species != 0xFD) {
     bytes[at.base_stats + (species - 1) * 0x20u] = species;
