@@ -6,7 +6,7 @@
 //   reads at most 64 KiB, on a 2 MiB image and on a 1 GiB one.
 // - An image whose scripts, rival's tables, names and picture tables moved: the load reads
 //   it once and searches it for all of them; on 2 MiB the median should stay
-//   under 1 ms (about 0.4 ms here), and on a 1 GiB file the search stops at
+//   under 1 ms (about 0.75 ms here), and on a 1 GiB file the search stops at
 //   8 MiB (see bytes_read).
 // - The save, which syncs the file, so its times depend on the disk.
 
