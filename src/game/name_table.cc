@@ -88,18 +88,15 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
     if (std::optional<NameTable> table = TableAt(bytes, known)) return table;
   }
   const std::span<const std::uint8_t> bytes = window.Bytes();
-  std::optional<std::uint64_t> found;
-  bool twice = false;
+  OnlyPlace found;
   ForEachRecordRun(
       bytes, 0, kNameLength, kNamedSpecies,
       [&](std::size_t at) { return IsName(bytes.subspan(at, kNameLength)); },
-      [&](std::size_t at) {
-        twice = twice || found.has_value();
-        found = at;
-      });
-  if (!found || twice) return std::nullopt;
+      [&](std::size_t at) { found.Add(at); });
+  if (!found.Get()) return std::nullopt;
+  const std::uint64_t at = *found.Get();
   std::optional<NameTable> table =
-      TableAt(bytes.subspan(static_cast<std::size_t>(*found), kTableLength), *found);
+      TableAt(bytes.subspan(static_cast<std::size_t>(at), kTableLength), at);
   if (table) table->searched = true;
   return table;
 }

@@ -130,11 +130,11 @@ bool EggCodeFits(std::span<const std::uint8_t> bytes) {
          IsBankAddress(WordAt(bytes, 1));
 }
 
-// The one place `fits` holds among `places`, or nothing when none or
-// several do.
+// The one place among `places`, or nothing when there are none or several.
 std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
-  if (places.size() != 1) return std::nullopt;
-  return places.front();
+  OnlyPlace only;
+  for (std::uint64_t at : places) only.Add(at);
+  return only.Get();
 }
 
 // Every place where `needle` stands in `bytes`: its first byte found by
@@ -155,7 +155,7 @@ std::vector<std::uint64_t> PlacesOf(std::span<const std::uint8_t> bytes,
 }
 
 std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> window) {
-  std::vector<std::uint64_t> fits;
+  OnlyPlace fits;
   // Runs of entries with a size the game knows, then the species in each.
   ForEachRecordRun(
       window, 0, kBaseStatsEntry, kSpecies,
@@ -164,9 +164,9 @@ std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> windo
         return size == 0x55 || size == 0x66 || size == 0x77;
       },
       [&](std::size_t at) {
-        if (fits.size() < 2 && BaseStatsFit(window.subspan(at))) fits.push_back(at);
+        if (!fits.Twice() && BaseStatsFit(window.subspan(at))) fits.Add(at);
       });
-  return OnlyOne(fits);
+  return fits.Get();
 }
 
 // Every place a palette table with Bulbasaur's colours could start.
@@ -226,23 +226,23 @@ PictureLayout ForChecking(PictureLayout layout) {
 
 std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window,
                                             const PictureLayout& layout) {
-  std::vector<std::uint64_t> fits;
+  OnlyPlace fits;
   const std::size_t entries = PointerEntries(layout.engine);
   ForEachRecordRun(
       window, kBankSize, kPointerEntry, entries,
       [&](std::size_t at) { return PointerEntryFits(window.subspan(at, kPointerEntry)); },
       [&](std::size_t at) {
-        if (fits.size() >= 2) return;
+        if (fits.Twice()) return;
         PictureLayout candidate = ForChecking(layout);
         candidate.pointers = at;
-        if (PointersCheckOut(window, candidate)) fits.push_back(at);
+        if (PointersCheckOut(window, candidate)) fits.Add(at);
       });
-  return OnlyOne(fits);
+  return fits.Get();
 }
 
 std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
                                          const PictureLayout& layout) {
-  std::vector<std::uint64_t> fits;
+  OnlyPlace fits;
   const std::uint64_t table_end =
       layout.pointers ? *layout.pointers + PointerEntries(layout.engine) * kPointerEntry : 0;
   ForEachRecordRun(
@@ -250,7 +250,7 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
       [&](std::size_t at) { return PointerEntryFits(window.subspan(at, kPointerEntry)); },
       [&](std::size_t at) {
         // Runs inside the main table fit the shape as well.
-        if (fits.size() >= 2 ||
+        if (fits.Twice() ||
             (layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
              at < table_end)) {
           return;
@@ -260,26 +260,26 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
           candidate.unown_pointers = at + letter * kPointerEntry;
           if (ReadFrontPicture(window, candidate, kUnown).failure != PictureFailure::kNone) return;
         }
-        fits.push_back(at);
+        fits.Add(at);
       });
-  return OnlyOne(fits);
+  return fits.Get();
 }
 
 std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
                                            const PictureLayout& layout) {
   if (!layout.base_stats) return std::nullopt;
-  std::vector<std::uint64_t> fits;
+  OnlyPlace fits;
   const std::uint64_t bank_start = *layout.base_stats / kBankSize * kBankSize;
   const std::span<const std::uint8_t> bank = BankOfTable(window, *layout.base_stats);
   PictureLayout candidate = ForChecking(layout);
-  for (std::size_t at = 0; at + kEggCodeLength <= bank.size() && fits.size() < 2; ++at) {
+  for (std::size_t at = 0; at + kEggCodeLength <= bank.size() && !fits.Twice(); ++at) {
     if (!EggCodeFits(bank.subspan(at))) continue;
     candidate.egg_code = bank_start + at;
     if (ReadFrontPicture(window, candidate, kEgg).failure == PictureFailure::kNone) {
-      fits.push_back(bank_start + at);
+      fits.Add(bank_start + at);
     }
   }
-  return OnlyOne(fits);
+  return fits.Get();
 }
 
 // The table at `english` when `fits` holds for the bytes there, or else

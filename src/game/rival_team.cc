@@ -5,6 +5,7 @@
 #include "game/banked_pointers.h"
 #include "game/evolutions.h"
 #include "game/pickup_script.h"
+#include "game/table_search.h"
 #include "game/trainer_parties.h"
 #include "image/starter_error.h"
 
@@ -68,17 +69,13 @@ bool EvolutionsAt(const Bank& bank, std::size_t at) {
 template <typename Fits>
 std::optional<std::uint64_t> SearchOne(std::span<const std::uint8_t> window, std::size_t words,
                                        Fits fits) {
-  std::optional<std::uint64_t> found;
-  bool twice = false;
+  OnlyPlace found;
   ForEachAddressRun(window, words, [&](std::size_t offset) {
-    if (twice) return;
+    if (found.Twice()) return;
     const Bank bank = BankOf(window, offset);
-    if (!fits(bank, offset - static_cast<std::size_t>(bank.FileOffset(0)))) return;
-    if (found) twice = true;
-    found = offset;
+    if (fits(bank, offset - static_cast<std::size_t>(bank.FileOffset(0)))) found.Add(offset);
   });
-  if (twice) return std::nullopt;
-  return found;
+  return found.Get();
 }
 
 // The first of `known` where `fits` holds, reading the banks it needs.

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace tavirn {
@@ -43,6 +44,24 @@ void ForEachRecordRun(std::span<const std::uint8_t> bytes, std::size_t from, std
     }
   }
 }
+
+// The one place a search finds a table: none when it finds none or more
+// than one, since a table that fits twice cannot be told from its double.
+class OnlyPlace {
+ public:
+  void Add(std::uint64_t at) {
+    if (++count_ == 1) at_ = at;
+  }
+  // Once true, further places change nothing: a search may stop.
+  bool Twice() const { return count_ > 1; }
+  std::optional<std::uint64_t> Get() const {
+    return count_ == 1 ? std::optional<std::uint64_t>(at_) : std::nullopt;
+  }
+
+ private:
+  std::uint64_t at_ = 0;
+  std::size_t count_ = 0;
+};
 
 }  // namespace tavirn
 

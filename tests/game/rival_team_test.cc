@@ -22,20 +22,13 @@ namespace {
 
 using test::Bytes;
 using test::kGoldSilverRival;
+using test::PutWord;
 using test::RivalTables;
+using test::WordOf;
 
 // Moved tables: in their English banks, and in banks of their own.
 constexpr RivalTables kMovedInBank{0x38123, 66, 0x40301};
 constexpr RivalTables kOtherBanks{0x140011, 70, 0x1C5555};
-
-void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
-  bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
-  bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);
-}
-
-std::uint16_t WordOf(const Bytes& bytes, std::uint64_t at) {
-  return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
-}
 
 // The file offset an evolution pointer of `species` points at.
 std::uint64_t EntryOf(const Bytes& bytes, const RivalTables& at, std::uint8_t species) {

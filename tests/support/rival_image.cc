@@ -13,11 +13,6 @@ std::uint16_t AddressOf(std::uint64_t offset) {
   return static_cast<std::uint16_t>(0x4000 + offset % kBank);
 }
 
-void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
-  bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
-  bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);
-}
-
 // Evolutions, 00, level-up moves, 00, for the species the tests use; every
 // other species neither evolves nor learns anything.
 const std::map<std::uint8_t, Bytes>& Entries() {

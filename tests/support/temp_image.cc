@@ -93,6 +93,15 @@ Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
   return bytes;
 }
 
+void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
+  bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
+  bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);
+}
+
+std::uint16_t WordOf(const Bytes& bytes, std::uint64_t at) {
+  return static_cast<std::uint16_t>(bytes.at(at) | bytes.at(at + 1) << 8);
+}
+
 std::uint16_t GlobalChecksum(const Bytes& bytes) {
   std::uint32_t sum = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

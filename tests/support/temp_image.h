@@ -71,6 +71,10 @@ Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 
 // The 16-bit sum of every byte but the two of the global checksum at
 // 0x14E, and the checksum as stored there.
+// A two-byte little-endian number, as the game's pointers are.
+void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word);
+std::uint16_t WordOf(const Bytes& bytes, std::uint64_t at);
+
 std::uint16_t GlobalChecksum(const Bytes& bytes);
 std::uint16_t StoredChecksum(const Bytes& bytes);
 
