@@ -52,7 +52,8 @@ std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t 
 }
 
 std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at) {
-  if (bank.number == 0 || at > bank.bytes.size() || bank.bytes.size() - at < 2u * kSpeciesCount) {
+  if (bank.number == 0 || at > bank.bytes.size() ||
+      bank.bytes.size() - at < 2 * std::size_t{kSpeciesCount}) {
     return std::nullopt;
   }
   EvolutionTable table{bank.FileOffset(at), {}};
