@@ -1,7 +1,7 @@
 // Everything the window shows about an image after loading it, read in one
 // open: the cartridge header, where the starters and the rival's team are,
-// their texts, the lab scripts, the species names and the picture tables. This is the load: what it finds is what a
-// later save checks.
+// their texts, the lab scripts, the species names and the picture tables. This is the load: what it
+// finds is what a later save checks.
 
 #ifndef TAVIRN_EDIT_IMAGE_SUMMARY_H_
 #define TAVIRN_EDIT_IMAGE_SUMMARY_H_
@@ -23,7 +23,7 @@ struct ImageSummary {
   CartridgeHeader header;
   StarterPlaces places;
   LabScripts lab;
-  SpeciesNames names;  // In the image's own language where it holds them.
+  SpeciesNames names;      // In the image's own language where it holds them.
   PictureLayout pictures;  // Where the tables the pictures are drawn from are.
 };
 

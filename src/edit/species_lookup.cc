@@ -14,14 +14,11 @@ bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A name as compared: small letters, without spaces and the marks . - '.
 std::string Key(std::string_view name) {
   std::string key;
   for (char c : name) {
-    if (c != ' ' && c != '.' && c != '-' && c != '\'') key += Lower(c);
+    if (c != ' ' && c != '.' && c != '-' && c != '\'') key += AsciiLower(c);
   }
   return key;
 }
@@ -49,7 +46,7 @@ constexpr std::size_t kClosestShown = 3;
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   SpeciesLookup lookup;
   if (!typed.empty() && std::all_of(typed.begin(), typed.end(), IsHexDigit)) {
-    for (char c : typed) lookup.text += Upper(c);
+    for (char c : typed) lookup.text += AsciiUpper(c);
     return lookup;
   }
   const std::string key = Key(typed);

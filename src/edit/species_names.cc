@@ -40,26 +40,26 @@ std::string_view SpeciesName(std::uint8_t species) {
 
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // For comparing names: small letters, no spaces.
 std::string Folded(std::string_view name) {
   std::string folded;
   for (char c : name) {
-    if (c != ' ') folded += Lower(c);
+    if (c != ' ') folded += AsciiLower(c);
   }
   return folded;
 }
 
 }  // namespace
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::string PersonName(std::string_view capitals, std::string_view english) {
   if (!english.empty() && Folded(capitals) == Folded(english)) return std::string(english);
   std::string name;
   bool word_start = true;
   for (char c : capitals) {
-    name += word_start ? c : Lower(c);
+    name += word_start ? c : AsciiLower(c);
     // Bytes of ♂ and ♀ start no word; ASCII letters and digits go on one.
     word_start = c == ' ' || c == '-' || c == '.';
   }

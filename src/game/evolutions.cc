@@ -6,8 +6,6 @@ namespace tavirn {
 
 namespace {
 
-bool IsSpecies(std::uint8_t species) { return species >= 1 && species <= kSpeciesCount; }
-
 // Bytes each kind of evolution takes, its kind byte included; 0 for none.
 std::size_t EvolutionLength(std::uint8_t kind) {
   switch (kind) {

@@ -183,13 +183,6 @@ std::vector<std::uint64_t> PaletteFits(std::span<const std::uint8_t> window) {
   return fits;
 }
 
-// The game keeps the bank fix and the code that loads the egg beside the
-// base stats, in one bank; a search for them looks there.
-std::span<const std::uint8_t> BankOfTable(std::span<const std::uint8_t> window,
-                                          std::uint64_t table) {
-  return BankOf(window, table).bytes;
-}
-
 std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
                                            std::uint64_t base_stats, PictureTables engine) {
   std::array<std::uint8_t, kCrystalBanks> crystal{};
@@ -197,9 +190,11 @@ std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
   const std::span<const std::uint8_t> english =
       engine == PictureTables::kCrystal ? std::span<const std::uint8_t>(crystal)
                                         : std::span<const std::uint8_t>(kGoldSilverBankFix);
-  const std::uint64_t bank_start = base_stats / kBankSize * kBankSize;
-  std::optional<std::uint64_t> at = OnlyOne(PlacesOf(BankOfTable(window, base_stats), english));
-  if (at) *at += bank_start;
+  // The game keeps the bank fix and the code that loads the egg beside the
+  // base stats, in one bank; a search for them looks there.
+  const Bank bank = BankOf(window, base_stats);
+  std::optional<std::uint64_t> at = OnlyOne(PlacesOf(bank.bytes, english));
+  if (at) *at = bank.FileOffset(static_cast<std::size_t>(*at));
   return at;
 }
 
@@ -269,14 +264,14 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
                                            const PictureLayout& layout) {
   if (!layout.base_stats) return std::nullopt;
   OnlyPlace fits;
-  const std::uint64_t bank_start = *layout.base_stats / kBankSize * kBankSize;
-  const std::span<const std::uint8_t> bank = BankOfTable(window, *layout.base_stats);
+  // Beside the base stats, as the bank fix is.
+  const Bank bank = BankOf(window, *layout.base_stats);
   PictureLayout candidate = ForChecking(layout);
-  for (std::size_t at = 0; at + kEggCodeLength <= bank.size() && !fits.Twice(); ++at) {
-    if (!EggCodeFits(bank.subspan(at))) continue;
-    candidate.egg_code = bank_start + at;
+  for (std::size_t at = 0; at + kEggCodeLength <= bank.bytes.size() && !fits.Twice(); ++at) {
+    if (!EggCodeFits(bank.bytes.subspan(at))) continue;
+    candidate.egg_code = bank.FileOffset(at);
     if (ReadFrontPicture(window, candidate, kEgg).failure == PictureFailure::kNone) {
-      fits.Add(bank_start + at);
+      fits.Add(*candidate.egg_code);
     }
   }
   return fits.Get();

@@ -160,7 +160,7 @@ void ThrowRivalChanged(const ImageFile& image) {
                      "where Tavirn found it. Nothing was saved. Load the image again, then save.");
 }
 
-bool IsRivalSpecies(std::uint8_t species) { return species >= 1 && species <= kSpeciesCount; }
+bool IsRivalSpecies(std::uint8_t species) { return IsSpecies(species); }
 
 std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
                                        const std::array<std::uint8_t, kSlotCount>& balls) {
