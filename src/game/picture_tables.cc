@@ -86,19 +86,38 @@ bool HoldsBulbasaur(std::span<const std::uint8_t> palettes) {
                     palettes.begin() + kPaletteEntry);
 }
 
-// An unused entry, or front and back pictures at bank addresses. Looks at
-// the addresses' high bytes first, without branching: a search asks this of
-// many places.
-bool PointerEntryFits(std::span<const std::uint8_t> entry) {
-  const bool addresses = ((entry[2] & 0xC0) == 0x40) & ((entry[5] & 0xC0) == 0x40);
-  if (addresses) return true;
-  return (entry[0] & entry[1] & entry[2] & entry[3] & entry[4] & entry[5]) == 0xFF;
+// How a pointer entry is filled, as the game holds its tables: most hold a
+// front and a back picture at bank addresses; Unown's entry in the main
+// table, and Crystal's 0xFC, are unused (all 0xFF); Crystal's egg has a
+// front picture only, its back picture's three bytes 0xFF.
+enum class EntryShape { kNone, kUnused, kPictures, kFrontOnly };
+
+// Looks at the addresses' high bytes first, without branching on each: a
+// search asks this of many places.
+EntryShape ShapeOf(std::span<const std::uint8_t> entry) {
+  const bool front = (entry[2] & 0xC0) == 0x40;
+  const bool back = (entry[5] & 0xC0) == 0x40;
+  if (front & back) return EntryShape::kPictures;
+  const bool no_back = (entry[3] & entry[4] & entry[5]) == 0xFF;
+  if (front & no_back) return EntryShape::kFrontOnly;
+  if (no_back & ((entry[0] & entry[1] & entry[2]) == 0xFF)) return EntryShape::kUnused;
+  return EntryShape::kNone;
 }
 
+// Any shape an entry of a pointer table may have; which entry may have
+// which is PointersFit's to judge.
+bool PointerEntryFits(std::span<const std::uint8_t> entry) {
+  return ShapeOf(entry) != EntryShape::kNone;
+}
+
+// `entries` entries as the game holds them: only the egg's entry may lack
+// a back picture.
 bool PointersFit(std::span<const std::uint8_t> bytes, std::size_t entries) {
   if (bytes.size() < entries * kPointerEntry) return false;
   for (std::size_t k = 0; k < entries; ++k) {
-    if (!PointerEntryFits(bytes.subspan(k * kPointerEntry))) return false;
+    const EntryShape shape = ShapeOf(bytes.subspan(k * kPointerEntry));
+    const bool egg = k + 1 == kEgg;
+    if (shape == EntryShape::kNone || (shape == EntryShape::kFrontOnly && !egg)) return false;
   }
   return true;
 }
@@ -227,7 +246,7 @@ std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window
       window, kBankSize, kPointerEntry, entries,
       [&](std::size_t at) { return PointerEntryFits(window.subspan(at, kPointerEntry)); },
       [&](std::size_t at) {
-        if (fits.Twice()) return;
+        if (fits.Twice() || !PointersFit(window.subspan(at), entries)) return;
         PictureLayout candidate = ForChecking(layout);
         candidate.pointers = at;
         if (PointersCheckOut(window, candidate)) fits.Add(at);
@@ -247,7 +266,8 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
         // Runs inside the main table fit the shape as well.
         if (fits.Twice() ||
             (layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
-             at < table_end)) {
+             at < table_end) ||
+            !PointersFit(window.subspan(at), kUnownLetters)) {
           return;
         }
         PictureLayout candidate = ForChecking(layout);

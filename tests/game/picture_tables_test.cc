@@ -74,10 +74,40 @@ TEST_F(PictureTablesTest, TablesAreFoundWhereverTheyAreAndGiveTheSamePictures) {
     }
     EXPECT_EQ(Read(layout, 0x03).picture->picture.width, 56);
   }
-  // Crystal's tables where its English release keeps them.
-  Bytes crystal = test::PatternBytes(test::kImageSize);
-  test::SetPictureTables(crystal, PictureTables::kCrystal);
-  EXPECT_EQ(Find(crystal, PictureTables::kCrystal), EnglishPictureLayout(PictureTables::kCrystal));
+}
+
+TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
+  // Crystal's main table runs on to the egg, whose entry has no back
+  // picture, past 0xFC, which is unused like Unown's own entry.
+  constexpr PictureTables kCrystal = PictureTables::kCrystal;
+  struct Case {
+    const char* name;
+    PictureTablePlaces at;
+    bool searched;
+  } cases[] = {{"where English Crystal keeps them", test::EnglishPlaces(kCrystal), false},
+               {"moved", {0x120012, 0x124030, 0x51430, 0xA8D0, 0x511DA, 0}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = test::PatternBytes(test::kImageSize);
+    test::SetSamplePictures(bytes, kCrystal, c.at);
+    ASSERT_EQ(std::vector<std::uint8_t>(bytes.begin() + c.at.pointers + 0xFC * 6 - 6,
+                                        bytes.begin() + c.at.pointers + 0xFD * 6),
+              std::vector<std::uint8_t>(
+                  {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x14, 0x90, 0x7A, 0xFF, 0xFF, 0xFF}));
+    const PictureLayout layout = Find(bytes, kCrystal);
+    EXPECT_EQ(layout, (PictureLayout{kCrystal, c.at.pointers, c.at.unown, c.at.base_stats,
+                                     c.at.palettes, c.at.bank_fix, std::nullopt, c.searched}));
+    for (std::uint8_t species : {0x01, 0x9B, 0xFD, 0xC9}) {
+      const FrontPictureResult result = Read(layout, species);
+      ASSERT_EQ(result.failure, PictureFailure::kNone) << int{species};
+      EXPECT_EQ(result.picture->picture, test::HandMadePixels());
+    }
+  }
+  // A back picture missing anywhere but at the egg is no such table.
+  Bytes missing = test::PatternBytes(test::kImageSize);
+  test::SetSamplePictures(missing, kCrystal, test::EnglishPlaces(kCrystal));
+  std::fill_n(missing.begin() + 0x120000 + (0x9B - 1) * 6 + 3, 3, 0xFF);
+  EXPECT_FALSE(Find(missing, kCrystal).pointers.has_value());
 }
 
 TEST_F(PictureTablesTest, TablesThatLieOrFitTwiceAreNotTaken) {

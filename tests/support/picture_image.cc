@@ -82,10 +82,13 @@ void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
   } else {
     std::uint64_t entry = species == 0xC9 ? at.unown : at.pointers + (species - 1) * 6u;
     // The back picture's pointer too, as every used entry has one, to
-    // another place in the bank.
-    Put(bytes, entry,
-        {place.stored_bank, address[0], address[1], place.stored_bank, address[0],
-         static_cast<std::uint8_t>(address[1] ^ 0x01)});
+    // another place in the bank; but Crystal's egg has no back picture, and
+    // its entry ends in three 0xFF bytes.
+    const Bytes back = species == 0xFD ? Bytes{0xFF, 0xFF, 0xFF}
+                                       : Bytes{place.stored_bank, address[0],
+                                               static_cast<std::uint8_t>(address[1] ^ 0x01)};
+    Put(bytes, entry, {place.stored_bank, address[0], address[1]});
+    Put(bytes, entry + 3, back);
   }
   if (species != 0xFD) {
     bytes[at.base_stats + (species - 1) * 0x20u] = species;

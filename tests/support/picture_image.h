@@ -27,8 +27,9 @@ PictureTablePlaces EnglishPlaces(PictureTables tables);
 // Every table a picture is read from, at `at`, so that a load finds them:
 // the bank tables as the English releases have them, base stats naming
 // every species at size 5 x 5, a pointer table and Unown's of unused
-// entries, and palettes of black but for Bulbasaur's. SetFrontPicture then
-// places the pictures.
+// entries (as Unown's own entry in the main table, and Crystal's 0xFC, are
+// in the games), and palettes of black but for Bulbasaur's.
+// SetFrontPicture then places the pictures.
 void SetPictureTables(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at);
 void SetPictureTables(Bytes& bytes, PictureTables tables);
 
@@ -44,7 +45,9 @@ struct PicturePlacement {
 
 // Places `compressed` as the front picture of `species`: its base stats
 // (unless it is the egg), its pointer (in the Unown table for 0xC9, in the
-// egg's code for the Gold and Silver egg), the data and the palette.
+// egg's code for the Gold and Silver egg), the data and the palette. The
+// entry points to a back picture too, as the games' entries do, except
+// Crystal's egg, which has none.
 void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed);
 void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,

@@ -1,0 +1,66 @@
+// The sample image that scripts/make-sample-image writes for trying Tavirn
+// out, in every form it comes in: each is found whole, starters, rival and
+// pictures, as an image of that release would be.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "edit/image_summary.h"
+#include "game/front_picture.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+class SampleImageTest : public ::testing::Test {
+ protected:
+  std::string Make(const std::string& flags) {
+    const std::string path = dir_.File("sample.gbc");
+    const std::string command =
+        "python3 '" TAVIRN_SOURCE_DIR "/scripts/make-sample-image' '" + path + "' " + flags;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return path;
+  }
+
+  test::TempDir dir_;
+};
+
+TEST_F(SampleImageTest, EveryFormIsFoundWithItsPictures) {
+  struct Case {
+    const char* flags;
+    const char* game;
+    FoundBy found_by;
+    Engine engine;
+  } cases[] = {
+      {"", "Pokémon Gold (English)", FoundBy::kKnownPlace, Engine::kGoldSilver},
+      {"--silver", "Pokémon Silver (English)", FoundBy::kKnownPlace, Engine::kGoldSilver},
+      {"--crystal", "Pokémon Crystal (English)", FoundBy::kKnownPlace, Engine::kCrystal},
+      {"--moved", "Pokémon Gold (English)", FoundBy::kSearch, Engine::kGoldSilver},
+      {"--crystal --moved", "Pokémon Crystal (English)", FoundBy::kSearch, Engine::kCrystal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    const std::string path = Make(c.flags);
+    const ImageSummary summary = InspectImage(path);
+    EXPECT_EQ(DescribeGame(summary.header), c.game);
+    EXPECT_EQ(summary.places.found_by, c.found_by);
+    EXPECT_EQ(summary.places.engine, c.engine);
+    EXPECT_TRUE(summary.places.rival.found);
+    EXPECT_EQ(summary.starters.slots[0].species, "9B");
+    // The tables are where the English releases keep them, moved or not.
+    EXPECT_FALSE(summary.pictures.searched);
+    FrontPictures pictures(path, summary.pictures);
+    // The three starters, Ho-Oh, Pikachu, Unown and the egg.
+    for (std::uint8_t species : {0x9B, 0x9E, 0x98, 0xFA, 0x19, 0xC9, 0xFD}) {
+      const FrontPicture* front = pictures.Get(species);
+      ASSERT_NE(front, nullptr) << int{species};
+      EXPECT_EQ(front->picture.width, 40);
+    }
+    EXPECT_EQ(pictures.Get(0x01), nullptr);  // No picture was drawn for it.
+  }
+}
+
+}  // namespace
+}  // namespace tavirn
