@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -55,14 +54,6 @@ Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset);
 // Reads bank `number` of `image` into `storage` and gives it; as much as
 // the file holds.
 Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage);
-
-// Calls `found` with the offset of every run of `count` two-byte bank
-// addresses in `bytes`, at either alignment, every offset once in rising
-// order within each alignment. Bank 0 is never switched in, so runs that
-// start in it are left out. Looks at most bytes only once or twice: a word
-// that is no address rules out every run that holds it.
-void ForEachAddressRun(std::span<const std::uint8_t> bytes, std::size_t count,
-                       const std::function<void(std::size_t)>& found);
 
 }  // namespace tavirn
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/search_work.h"
+
 namespace tavirn {
 
 namespace {
@@ -21,32 +23,95 @@ std::size_t EvolutionLength(std::uint8_t kind) {
   }
 }
 
+// One step of an entry's evolutions from `at`: how many bytes the evolution
+// there takes (0 at the closing 00), or nothing when it does not parse.
+std::optional<std::size_t> EvolutionStep(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (at >= bytes.size()) return std::nullopt;
+  if (bytes[at] == 0) return 0;
+  const std::size_t length = EvolutionLength(bytes[at]);
+  if (length == 0 || length > bytes.size() - at || !IsSpecies(bytes[at + length - 1])) {
+    return std::nullopt;
+  }
+  return length;
+}
+
+// The same for a level-up move: 2, 0 at the closing 00, or nothing.
+std::optional<std::size_t> MoveStep(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (at >= bytes.size()) return std::nullopt;
+  if (bytes[at] == 0) return 0;
+  if (at + 1 >= bytes.size() || bytes[at + 1] == 0) return std::nullopt;
+  return 2;
+}
+
 }  // namespace
 
 std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at) {
   const std::span<const std::uint8_t> bytes = bank.bytes;
   EvolutionEntry entry;
   for (;;) {
-    if (at >= bytes.size()) return std::nullopt;
-    const std::uint8_t kind = bytes[at];
-    if (kind == 0) break;
-    const std::size_t length = EvolutionLength(kind);
-    if (length == 0 || length > bytes.size() - at) return std::nullopt;
-    const std::uint8_t species = bytes[at + length - 1];
-    if (!IsSpecies(species)) return std::nullopt;
-    entry.evolves_into.push_back(species);
-    at += length;
+    const std::optional<std::size_t> length = EvolutionStep(bytes, at);
+    if (!length) return std::nullopt;
+    if (*length == 0) break;
+    entry.evolves_into.push_back(bytes[at + *length - 1]);
+    at += *length;
   }
   ++at;
   for (;;) {
-    if (at >= bytes.size()) return std::nullopt;
-    const std::uint8_t level = bytes[at];
-    if (level == 0) break;
-    if (at + 1 >= bytes.size() || bytes[at + 1] == 0) return std::nullopt;
-    entry.moves.push_back({level, bytes[at + 1]});
+    const std::optional<std::size_t> length = MoveStep(bytes, at);
+    if (!length) return std::nullopt;
+    if (*length == 0) break;
+    entry.moves.push_back({bytes[at], bytes[at + 1]});
     at += 2;
   }
   return entry;
+}
+
+bool EvolutionEntryCheck::Parses(const Bank& bank, std::size_t at) {
+  if (bank.number != bank_) {
+    bank_ = bank.number;
+    evolutions_.assign(bank.bytes.size() + 1, kUnknown);
+    moves_.assign(bank.bytes.size() + 1, kUnknown);
+  }
+  return Evolutions(bank.bytes, at);
+}
+
+// Walks from `at` by `step` to a byte whose answer is known, or whose step
+// decides one (`closing` judges the closing 00), then gives every byte
+// walked through that answer.
+template <typename StepAt, typename Closing>
+bool EvolutionEntryCheck::Walk(std::vector<Known>& known, std::vector<std::size_t>& path,
+                               std::size_t at, StepAt step_at, Closing closing) {
+  path.clear();
+  Known answer = kUnknown;
+  for (;;) {
+    if (at < known.size() && known[at] != kUnknown) {
+      answer = known[at];
+      break;
+    }
+    const std::optional<std::size_t> step = step_at(at);
+    if (!step || *step == 0) {
+      answer = step && closing(at) ? kParses : kFails;
+      break;
+    }
+    path.push_back(at);
+    ++ThisThreadsSearchWork().records;
+    at += *step;
+  }
+  if (at < known.size()) known[at] = answer;
+  for (std::size_t walked : path) known[walked] = answer;
+  return answer == kParses;
+}
+
+bool EvolutionEntryCheck::Moves(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return Walk(
+      moves_, move_path_, at, [&](std::size_t p) { return MoveStep(bytes, p); },
+      [](std::size_t) { return true; });
+}
+
+bool EvolutionEntryCheck::Evolutions(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return Walk(
+      evolutions_, evolution_path_, at, [&](std::size_t p) { return EvolutionStep(bytes, p); },
+      [&](std::size_t p) { return Moves(bytes, p + 1); });
 }
 
 std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/banked_pointers.h"
@@ -42,6 +43,30 @@ struct EvolutionEntry {
 // Nothing when it runs past the bank, has another kind of evolution, or
 // names a species outside 1 to 251.
 std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at);
+
+// Whether the entries at places of one bank parse, as ParseEvolutionEntry
+// parses them, with each byte of the bank looked at once however many
+// entries start at it or run through it: a search asks this of every
+// address of every table it tries. Banks must come in rising order.
+class EvolutionEntryCheck {
+ public:
+  bool Parses(const Bank& bank, std::size_t at);
+
+ private:
+  enum Known : std::uint8_t { kUnknown, kParses, kFails };
+  // What is known of the evolutions listed from a byte on, and of the moves.
+  bool Evolutions(std::span<const std::uint8_t> bytes, std::size_t at);
+  bool Moves(std::span<const std::uint8_t> bytes, std::size_t at);
+  template <typename StepAt, typename Closing>
+  bool Walk(std::vector<Known>& known, std::vector<std::size_t>& path, std::size_t at,
+            StepAt step_at, Closing closing);
+
+  std::uint64_t bank_ = ~std::uint64_t{0};
+  std::vector<Known> evolutions_;
+  std::vector<Known> moves_;
+  std::vector<std::size_t> evolution_path_;
+  std::vector<std::size_t> move_path_;
+};
 
 struct EvolutionTable {
   std::uint64_t offset = 0;             // File offset of the pointer table.

@@ -38,8 +38,16 @@ constexpr int kEggSide = 5;
 
 constexpr std::uint64_t kBank = 0x4000;
 
-struct Failed {
-  PictureFailure failure;
+// A step of reading a picture: its result, or why there is none. Failures
+// are plain values rather than exceptions, since a search meets many.
+template <typename T>
+struct Step {
+  std::optional<T> value;
+  PictureFailure failure = PictureFailure::kNone;
+
+  Step(T v) : value(std::move(v)) {}          // NOLINT: a step that succeeded.
+  Step(PictureFailure why) : failure(why) {}  // NOLINT: a step that failed.
+  explicit operator bool() const { return value.has_value(); }
 };
 
 // The bytes pictures are read from: an open image, or the first bytes of one
@@ -48,143 +56,146 @@ class Source {
  public:
   virtual ~Source() = default;
   virtual std::uint64_t size() const = 0;
-  virtual void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const = 0;
+  // The `length` bytes at `offset`, or none past the end; valid until the
+  // next call.
+  virtual std::optional<std::span<const std::uint8_t>> Bytes(std::uint64_t offset,
+                                                             std::size_t length) = 0;
+
+ protected:
+  bool Inside(std::uint64_t offset, std::size_t length) const {
+    return offset <= size() && length <= size() - offset;
+  }
 };
 
 class FileSource : public Source {
  public:
   explicit FileSource(const ImageFile& image) : image_(image) {}
   std::uint64_t size() const override { return image_.size(); }
-  void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override {
-    image_.ReadAt(offset, out);
+  std::optional<std::span<const std::uint8_t>> Bytes(std::uint64_t offset,
+                                                     std::size_t length) override {
+    if (!Inside(offset, length)) return std::nullopt;
+    buffer_.resize(length);
+    image_.ReadAt(offset, buffer_);
+    return std::span<const std::uint8_t>(buffer_);
   }
 
  private:
   const ImageFile& image_;
+  std::vector<std::uint8_t> buffer_;
 };
 
+// Reads nothing: every span is a view of the bytes held.
 class MemorySource : public Source {
  public:
   explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
   std::uint64_t size() const override { return bytes_.size(); }
-  void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override {
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+  std::optional<std::span<const std::uint8_t>> Bytes(std::uint64_t offset,
+                                                     std::size_t length) override {
+    if (!Inside(offset, length)) return std::nullopt;
+    return bytes_.subspan(static_cast<std::size_t>(offset), length);
   }
 
  private:
   std::span<const std::uint8_t> bytes_;
 };
 
-// Reads `length` bytes at `offset`, or fails as outside the file.
-std::vector<std::uint8_t> Read(const Source& image, std::uint64_t offset, std::size_t length) {
-  if (offset > image.size() || length > image.size() - offset) {
-    throw Failed{PictureFailure::kOutsideTheFile};
-  }
-  std::vector<std::uint8_t> bytes(length);
-  image.ReadAt(offset, bytes);
-  return bytes;
-}
-
-std::uint8_t ReadByte(const Source& image, std::uint64_t offset) {
-  return Read(image, offset, 1)[0];
-}
-
-std::uint64_t Needed(const std::optional<std::uint64_t>& table) {
-  if (!table) throw Failed{PictureFailure::kTablesDoNotCheckOut};
-  return *table;
+Step<std::uint8_t> ReadByte(Source& image, std::uint64_t offset) {
+  const auto bytes = image.Bytes(offset, 1);
+  if (!bytes) return PictureFailure::kOutsideTheFile;
+  return (*bytes)[0];
 }
 
 // The tiles a side of `species`' picture, after checking that the base
 // stats are this species' own.
-int Side(const Source& image, const PictureLayout& layout, std::uint8_t species) {
+Step<int> Side(Source& image, const PictureLayout& layout, std::uint8_t species) {
+  if (!layout.base_stats) return PictureFailure::kTablesDoNotCheckOut;
   // The egg has no base stats; species 1's show that the table is there.
   const std::uint8_t entry = species == kEgg ? 1 : species;
-  const std::uint64_t base = Needed(layout.base_stats) + (entry - 1) * std::uint64_t{0x20};
-  if (ReadByte(image, base) != entry) throw Failed{PictureFailure::kTablesDoNotCheckOut};
+  const std::uint64_t base = *layout.base_stats + (entry - 1) * std::uint64_t{0x20};
+  const Step<std::uint8_t> named = ReadByte(image, base);
+  if (!named) return named.failure;
+  if (*named.value != entry) return PictureFailure::kTablesDoNotCheckOut;
   if (species == kEgg) return kEggSide;
-  const int side = ReadByte(image, base + kBaseSize) & 0x0F;  // The game reads the low half.
-  if (side < 1 || side > 7) throw Failed{PictureFailure::kBadData};
+  const Step<std::uint8_t> size = ReadByte(image, base + kBaseSize);
+  if (!size) return size.failure;
+  const int side = *size.value & 0x0F;  // The game reads the low half.
+  if (side < 1 || side > 7) return PictureFailure::kBadData;
   return side;
 }
 
-std::uint8_t RealBank(const Source& image, const PictureLayout& layout, std::uint8_t stored) {
-  const std::uint64_t fix = Needed(layout.bank_fix);
+Step<std::uint8_t> RealBank(Source& image, const PictureLayout& layout, std::uint8_t stored) {
+  if (!layout.bank_fix) return PictureFailure::kTablesDoNotCheckOut;
+  const std::uint64_t fix = *layout.bank_fix;
   if (layout.engine == PictureTables::kCrystal) {
     if (stored < kCrystalFirstStored || stored >= kCrystalFirstStored + kCrystalBankCount) {
-      throw Failed{PictureFailure::kBadData};
+      return PictureFailure::kBadData;
     }
     return ReadByte(image, fix + (stored - kCrystalFirstStored));
   }
-  const std::vector<std::uint8_t> pairs = Read(image, fix, 2 * kMostBankPairs + 1);
-  for (std::size_t i = 0; i + 1 < pairs.size() && pairs[i] != 0xFF; i += 2) {
-    if (pairs[i] == stored) return pairs[i + 1];
+  const auto pairs = image.Bytes(fix, 2 * kMostBankPairs + 1);
+  if (!pairs) return PictureFailure::kOutsideTheFile;
+  for (std::size_t i = 0; i + 1 < pairs->size() && (*pairs)[i] != 0xFF; i += 2) {
+    if ((*pairs)[i] == stored) return (*pairs)[i + 1];
   }
   return stored;
 }
 
-// Where the compressed data starts, and where its bank ends.
-std::pair<std::uint64_t, std::uint64_t> DataPlace(const Source& image, const PictureLayout& layout,
-                                                  std::uint8_t species) {
-  std::uint8_t bank = 0;
-  std::uint16_t address = 0;
+// The bank and address of the compressed data.
+Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const PictureLayout& layout,
+                                                         std::uint8_t species) {
   if (species == kEgg && layout.engine == PictureTables::kGoldSilver) {
-    const std::vector<std::uint8_t> code = Read(image, Needed(layout.egg_code), 5);
-    if (code[0] != 0x21 || code[3] != 0x3E) throw Failed{PictureFailure::kTablesDoNotCheckOut};
-    address = static_cast<std::uint16_t>(code[1] | code[2] << 8);
-    bank = code[4];  // Used as it stands: the egg's bank is not fixed.
-  } else {
-    const std::uint64_t entry = species == kUnown ? Needed(layout.unown_pointers)
-                                                  : Needed(layout.pointers) + (species - 1) * 6;
-    const std::vector<std::uint8_t> pointer = Read(image, entry, 3);
-    bank = RealBank(image, layout, pointer[0]);
-    address = static_cast<std::uint16_t>(pointer[1] | pointer[2] << 8);
+    if (!layout.egg_code) return PictureFailure::kTablesDoNotCheckOut;
+    const auto code = image.Bytes(*layout.egg_code, 5);
+    if (!code) return PictureFailure::kOutsideTheFile;
+    if ((*code)[0] != 0x21 || (*code)[3] != 0x3E) return PictureFailure::kTablesDoNotCheckOut;
+    // Used as it stands: the egg's bank is not fixed.
+    return std::pair{(*code)[4], static_cast<std::uint16_t>((*code)[1] | (*code)[2] << 8)};
   }
-  if (address < kBank || address >= 2 * kBank) throw Failed{PictureFailure::kBadData};
-  const std::uint64_t start = bank * kBank + (address - kBank);
-  if (start >= image.size()) throw Failed{PictureFailure::kOutsideTheFile};
-  return {start, std::min<std::uint64_t>((bank + 1) * kBank, image.size())};
+  const std::optional<std::uint64_t>& table =
+      species == kUnown ? layout.unown_pointers : layout.pointers;
+  if (!table) return PictureFailure::kTablesDoNotCheckOut;
+  const std::uint64_t entry = species == kUnown ? *table : *table + (species - 1) * 6;
+  const auto pointer = image.Bytes(entry, 3);
+  if (!pointer) return PictureFailure::kOutsideTheFile;
+  const auto address = static_cast<std::uint16_t>((*pointer)[1] | (*pointer)[2] << 8);
+  const Step<std::uint8_t> bank = RealBank(image, layout, (*pointer)[0]);
+  if (!bank) return bank.failure;
+  return std::pair{*bank.value, address};
 }
 
-// Decompresses the data at `start`, reading no further than needed: more is
-// read only when the data runs past what was read, up to `end`.
-std::vector<std::uint8_t> DecompressAt(const Source& image, std::uint64_t start, std::uint64_t end,
-                                       std::size_t limit) {
-  std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(768, end - start));
-  for (;;) {
-    const std::vector<std::uint8_t> input = Read(image, start, length);
-    Decompressed result = Decompress(input, limit);
-    if (result.error == DecompressError::kNone) return std::move(result.bytes);
-    if (result.error != DecompressError::kRanOut || start + length >= end) {
-      throw Failed{PictureFailure::kBadData};  // Past its bank, or the file, counts as bad.
-    }
-    length = static_cast<std::size_t>(std::min<std::uint64_t>(2 * length, end - start));
-  }
-}
-
-FrontPictureResult ReadFrom(const Source& image, const PictureLayout& layout,
-                            std::uint8_t species) {
+Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_t species) {
   if ((species == 0 || species > kLastSpecies) && species != kEgg) {
-    return {std::nullopt, PictureFailure::kNotASpecies};
+    return PictureFailure::kNotASpecies;
   }
-  try {
-    const bool crystal = layout.engine == PictureTables::kCrystal;
-    const int side = Side(image, layout, species);
-    const auto [start, end] = DataPlace(image, layout, species);
-    const std::vector<std::uint8_t> data =
-        DecompressAt(image, start, end, crystal ? kCrystalLimit : kGoldSilverLimit);
-    const std::size_t needed = static_cast<std::size_t>(side * side * 16);
-    // Gold and Silver data is exactly one picture; Crystal's goes on with the
-    // frames of its animation.
-    if (data.size() < needed || (!crystal && data.size() != needed)) {
-      throw Failed{PictureFailure::kBadData};
-    }
-    const std::vector<std::uint8_t> stored = Read(image, Needed(layout.palettes) + species * 8u, 4);
-    FrontPicture front{TilesToPixels(data, side),
-                       PictureColours(std::span<const std::uint8_t, 4>(stored.data(), 4))};
-    return {std::move(front), PictureFailure::kNone};
-  } catch (const Failed& failed) {
-    return {std::nullopt, failed.failure};
+  const Step<int> side = Side(image, layout, species);
+  if (!side) return side.failure;
+  const auto pointer = DataPointer(image, layout, species);
+  if (!pointer) return pointer.failure;
+  const auto [bank, address] = *pointer.value;
+  if (address < kBank || address >= 2 * kBank) return PictureFailure::kBadData;
+  const std::uint64_t start = bank * kBank + (address - kBank);
+  if (start >= image.size()) return PictureFailure::kOutsideTheFile;
+  // The data never crosses its bank's end.
+  return PictureData{start, std::min<std::uint64_t>((bank + 1) * kBank, image.size()), *side.value};
+}
+
+FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, std::uint8_t species) {
+  const Step<PictureData> place = Locate(image, layout, species);
+  if (!place) return {std::nullopt, place.failure};
+  // The rest of the bank holds all of the data: one read.
+  const auto input = image.Bytes(place.value->start, place.value->end - place.value->start);
+  if (!input) return {std::nullopt, PictureFailure::kOutsideTheFile};
+  const Decompressed data = Decompress(*input, PictureOutputLimit(layout.engine));
+  if (data.error != DecompressError::kNone ||
+      !FillsPicture(layout.engine, data.bytes.size(), place.value->side)) {
+    return {std::nullopt, PictureFailure::kBadData};  // Past its bank, or the file, counts as bad.
   }
+  if (!layout.palettes) return {std::nullopt, PictureFailure::kTablesDoNotCheckOut};
+  const auto stored = image.Bytes(*layout.palettes + species * 8u, 4);
+  if (!stored) return {std::nullopt, PictureFailure::kOutsideTheFile};
+  FrontPicture front{TilesToPixels(data.bytes, place.value->side),
+                     PictureColours(std::span<const std::uint8_t, 4>(stored->data(), 4))};
+  return {std::move(front), PictureFailure::kNone};
 }
 
 }  // namespace
@@ -204,14 +215,34 @@ PictureLayout EnglishPictureLayout(PictureTables engine) {
   return layout;
 }
 
+std::size_t PictureOutputLimit(PictureTables engine) {
+  return engine == PictureTables::kCrystal ? kCrystalLimit : kGoldSilverLimit;
+}
+
+bool FillsPicture(PictureTables engine, std::size_t decoded, int side) {
+  const auto needed = static_cast<std::size_t>(side * side * 16);
+  // Gold and Silver data is exactly one picture; Crystal's goes on with the
+  // frames of its animation.
+  return engine == PictureTables::kCrystal ? decoded >= needed : decoded == needed;
+}
+
+LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
+                                  std::uint8_t species) {
+  MemorySource source(image);
+  Step<PictureData> located = Locate(source, layout, species);
+  return {located.value, located.failure};
+}
+
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
                                     std::uint8_t species) {
-  return ReadFrom(FileSource(image), layout, species);
+  FileSource source(image);
+  return ReadFrom(source, layout, species);
 }
 
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
                                     const PictureLayout& layout, std::uint8_t species) {
-  return ReadFrom(MemorySource(image), layout, species);
+  MemorySource source(image);
+  return ReadFrom(source, layout, species);
 }
 
 FrontPictureResult ReadFrontPicture(const ImageFile& image, PictureTables tables,

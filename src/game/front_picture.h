@@ -71,6 +71,31 @@ struct PictureLayout {
 // Every table where the English releases of `engine` keep it.
 PictureLayout EnglishPictureLayout(PictureTables engine);
 
+// Where the compressed front picture of a species starts and where its
+// bank ends, as file offsets, and its side in tiles.
+struct PictureData {
+  std::uint64_t start = 0;
+  std::uint64_t end = 0;
+  int side = 0;
+};
+
+struct LocatedPicture {
+  std::optional<PictureData> data;
+  PictureFailure failure = PictureFailure::kNone;
+};
+
+// Where the tables of `layout` say the picture of `species` is, in an image
+// held in memory, with every table checked as ReadFrontPicture checks it;
+// nothing is decompressed.
+LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
+                                  std::uint8_t species);
+
+// The most a picture of `engine` decompresses to: the game's buffer.
+std::size_t PictureOutputLimit(PictureTables engine);
+
+// True when `decoded` bytes of data make a picture of `side` tiles a side.
+bool FillsPicture(PictureTables engine, std::size_t decoded, int side);
+
 // The front picture of `species` (the egg for 0xFD, the first Unown form for
 // 0xC9).
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,

@@ -1,5 +1,7 @@
 #include "game/picture_codec.h"
 
+#include <algorithm>
+
 namespace tavirn {
 
 namespace {
@@ -22,6 +24,7 @@ constexpr std::uint8_t kEndMark = 0xFF;
 Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit) {
   Decompressed result;
   std::vector<std::uint8_t>& out = result.bytes;
+  out.reserve(std::min<std::size_t>(limit, 4096));
   std::size_t at = 0;
   auto fail = [&](DecompressError error) {
     result.error = error;

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "game/banked_pointers.h"
+#include "game/byte_scan.h"
+#include "game/search_work.h"
 #include "game/table_search.h"
 
 namespace tavirn {
@@ -104,12 +107,6 @@ EntryShape ShapeOf(std::span<const std::uint8_t> entry) {
   return EntryShape::kNone;
 }
 
-// Any shape an entry of a pointer table may have; which entry may have
-// which is PointersFit's to judge.
-bool PointerEntryFits(std::span<const std::uint8_t> entry) {
-  return ShapeOf(entry) != EntryShape::kNone;
-}
-
 // `entries` entries as the game holds them: only the egg's entry may lack
 // a back picture.
 bool PointersFit(std::span<const std::uint8_t> bytes, std::size_t entries) {
@@ -175,30 +172,48 @@ std::vector<std::uint64_t> PlacesOf(std::span<const std::uint8_t> bytes,
 
 std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> window) {
   OnlyPlace fits;
-  // Runs of entries with a size the game knows, then the species in each.
-  ForEachRecordRun(
-      window, 0, kBaseStatsEntry, kSpecies,
+  // After species 1's entry, each names the species after the one before.
+  auto follows = [&](std::size_t at) {
+    const std::uint8_t size = window[at + kBaseSize];
+    return (size == 0x55 || size == 0x66 || size == 0x77) &&
+           window[at] == static_cast<std::uint8_t>(window[at - kBaseStatsEntry] + 1);
+  };
+  auto rest = MakeRecordRuns<kBaseStatsEntry>(window, kSpecies - 1, follows);
+  // Species 1, 2 and 3 in a row, with sizes the game knows, start the few
+  // places worth a look.
+  ForEachPlaceWhere(
+      window, 0,
+      {{0, 1, 1},
+       {kBaseStatsEntry, 2, 2},
+       {2 * kBaseStatsEntry, 3, 3},
+       {kBaseSize, 0x55, 0x77},
+       {kBaseStatsEntry + kBaseSize, 0x55, 0x77},
+       {2 * kBaseStatsEntry + kBaseSize, 0x55, 0x77}},
       [&](std::size_t at) {
         const std::uint8_t size = window[at + kBaseSize];
-        return size == 0x55 || size == 0x66 || size == 0x77;
-      },
-      [&](std::size_t at) {
-        if (!fits.Twice() && BaseStatsFit(window.subspan(at))) fits.Add(at);
+        if ((size == 0x55 || size == 0x66 || size == 0x77) && rest.At(at + kBaseStatsEntry)) {
+          fits.Add(at);
+        }
+        return !fits.Twice();
       });
   return fits.Get();
 }
 
-// Every place a palette table with Bulbasaur's colours could start.
-std::vector<std::uint64_t> PaletteFits(std::span<const std::uint8_t> window) {
-  std::vector<std::uint64_t> fits;
-  ForEachRecordRun(
-      window, 0, kPaletteEntry, kPaletteEntries,
-      [&](std::size_t at) {
-        return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
-      },
-      [&](std::size_t at) {
-        if (HoldsBulbasaur(window.subspan(at))) fits.push_back(at);
-      });
+// Where a palette table with Bulbasaur's colours starts, if only one does.
+OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
+  OnlyPlace fits;
+  auto palettes = MakeRecordRuns<kPaletteEntry>(window, kPaletteEntries, [&](std::size_t at) {
+    return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
+  });
+  ForEachPlaceWhere(window, 0,
+                    {{kPaletteEntry, kBulbasaurColours[0], kBulbasaurColours[0]},
+                     {kPaletteEntry + 1, kBulbasaurColours[1], kBulbasaurColours[1]},
+                     {kPaletteEntry + 2, kBulbasaurColours[2], kBulbasaurColours[2]},
+                     {kPaletteEntry + 3, kBulbasaurColours[3], kBulbasaurColours[3]}},
+                    [&](std::size_t at) {
+                      if (palettes.At(at)) fits.Add(at);
+                      return !fits.Twice();
+                    });
   return fits;
 }
 
@@ -217,18 +232,65 @@ std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
   return at;
 }
 
+// Decodes the pictures a search tries, the data at each place once, for
+// no more than kMostTried tables and kMostDecodes pictures: bytes made to
+// look like pointers to pictures everywhere would otherwise have a search
+// decode at every place. A search whose checker runs out takes no table at
+// all.
+class PictureChecker {
+ public:
+  explicit PictureChecker(std::span<const std::uint8_t> window) : window_(window) {}
+
+  // Counts one more table tried; false once there have been too many.
+  bool Try() {
+    ++ThisThreadsSearchWork().tables;
+    return ++tried_ <= kMostTried;
+  }
+
+  // True when `layout` gives `species` data that decodes to its picture.
+  bool Decodes(const PictureLayout& layout, std::uint8_t species) {
+    const LocatedPicture located = LocateFrontPicture(window_, layout, species);
+    if (!located.data) return false;
+    const PictureData& data = *located.data;
+    auto [at, is_new] = decoded_.try_emplace(data.start, kFailed);
+    if (is_new) {
+      if (++decodes_ > kMostDecodes) return false;
+      ++ThisThreadsSearchWork().pictures;
+      const Decompressed result =
+          Decompress(window_.subspan(static_cast<std::size_t>(data.start),
+                                     static_cast<std::size_t>(data.end - data.start)),
+                     PictureOutputLimit(layout.engine));
+      if (result.error == DecompressError::kNone) at->second = result.bytes.size();
+    }
+    return at->second != kFailed && FillsPicture(layout.engine, at->second, data.side);
+  }
+
+  bool exhausted() const { return decodes_ > kMostDecodes || tried_ > kMostTried; }
+
+ private:
+  // Far more than finding any game's tables takes: a few tables, a few
+  // hundred pictures.
+  static constexpr std::size_t kMostTried = 4096;
+  static constexpr std::size_t kMostDecodes = 1024;
+  static constexpr std::size_t kFailed = ~std::size_t{0};
+
+  std::span<const std::uint8_t> window_;
+  std::unordered_map<std::uint64_t, std::size_t> decoded_;  // Data start: bytes decoded.
+  std::size_t decodes_ = 0;
+  std::size_t tried_ = 0;
+};
+
 // True when the pointer table of `layout` gives pictures that decode to
-// their sizes: every sampled species that has one, and at least one.
-bool PointersCheckOut(std::span<const std::uint8_t> window, const PictureLayout& layout) {
-  int pictures = 0;
+// their sizes: every sampled species that has one.
+bool PointersCheckOut(std::span<const std::uint8_t> window, const PictureLayout& layout,
+                      PictureChecker& checker) {
   for (std::uint8_t species : kSampled) {
     const std::uint64_t entry = *layout.pointers + (species - 1u) * kPointerEntry;
     if (entry + kPointerEntry > window.size()) return false;
     if (window[entry] == 0xFF && window[entry + 1] == 0xFF) continue;  // Unused.
-    if (ReadFrontPicture(window, layout, species).failure != PictureFailure::kNone) return false;
-    ++pictures;
+    if (!checker.Decodes(layout, species)) return false;
   }
-  return pictures > 0;
+  return true;
 }
 
 // `layout` with the palettes put anywhere: checking a table needs the
@@ -238,45 +300,81 @@ PictureLayout ForChecking(PictureLayout layout) {
   return layout;
 }
 
+// Three entries in a row with a front and a back picture: where the high
+// bytes of their addresses are, for a scan of the bytes that can be one
+// (`addresses`). Bulbasaur, Ivysaur and Venusaur have pictures in every
+// release, and so has every Unown letter.
+constexpr std::size_t kThreePictureEntries[] = {2, 5, 8, 11, 14, 17};
+
+bool UnusedOrPictures(std::span<const std::uint8_t> entry) {
+  const EntryShape shape = ShapeOf(entry);
+  return shape == EntryShape::kUnused || shape == EntryShape::kPictures;
+}
+
+// Without the base stats and the bank fix no picture can be checked, so
+// the searches for the pointer tables look only once both are found.
+bool CanCheckPictures(const PictureLayout& layout) { return layout.base_stats && layout.bank_fix; }
+
 std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window,
+                                            const ByteBits& addresses,
                                             const PictureLayout& layout) {
+  if (!CanCheckPictures(layout)) return std::nullopt;
   OnlyPlace fits;
+  PictureChecker checker(window);
   const std::size_t entries = PointerEntries(layout.engine);
-  ForEachRecordRun(
-      window, kBankSize, kPointerEntry, entries,
-      [&](std::size_t at) { return PointerEntryFits(window.subspan(at, kPointerEntry)); },
-      [&](std::size_t at) {
-        if (fits.Twice() || !PointersFit(window.subspan(at), entries)) return;
-        PictureLayout candidate = ForChecking(layout);
-        candidate.pointers = at;
-        if (PointersCheckOut(window, candidate)) fits.Add(at);
-      });
+  // Every entry before the egg's holds pictures or none; the egg's, in
+  // Crystal's table, is checked on its own.
+  const std::size_t before_egg = std::min<std::size_t>(entries, kEgg - 1);
+  auto runs = MakeRecordRuns<kPointerEntry>(window, before_egg, [&](std::size_t at) {
+    return UnusedOrPictures(window.subspan(at, kPointerEntry));
+  });
+  // The places where the first three entries hold pictures are the ones
+  // worth a look.
+  ForEachPlaceWhere(addresses, kBankSize, kThreePictureEntries, [&](std::size_t at) {
+    if (!runs.At(at)) return true;
+    if (entries > before_egg) {
+      const std::size_t egg = at + before_egg * kPointerEntry;
+      if (egg + kPointerEntry > window.size() ||
+          ShapeOf(window.subspan(egg, kPointerEntry)) == EntryShape::kNone) {
+        return true;
+      }
+    }
+    PictureLayout candidate = ForChecking(layout);
+    candidate.pointers = at;
+    if (checker.Try() && PointersCheckOut(window, candidate, checker)) fits.Add(at);
+    return !fits.Twice() && !checker.exhausted();
+  });
+  if (checker.exhausted()) return std::nullopt;
   return fits.Get();
 }
 
 std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
-                                         const PictureLayout& layout) {
+                                         const ByteBits& addresses, const PictureLayout& layout) {
+  if (!CanCheckPictures(layout)) return std::nullopt;
   OnlyPlace fits;
+  PictureChecker checker(window);
   const std::uint64_t table_end =
       layout.pointers ? *layout.pointers + PointerEntries(layout.engine) * kPointerEntry : 0;
-  ForEachRecordRun(
-      window, kBankSize, kPointerEntry, kUnownLetters,
-      [&](std::size_t at) { return PointerEntryFits(window.subspan(at, kPointerEntry)); },
-      [&](std::size_t at) {
-        // Runs inside the main table fit the shape as well.
-        if (fits.Twice() ||
-            (layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
-             at < table_end) ||
-            !PointersFit(window.subspan(at), kUnownLetters)) {
-          return;
-        }
-        PictureLayout candidate = ForChecking(layout);
-        for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
-          candidate.unown_pointers = at + letter * kPointerEntry;
-          if (ReadFrontPicture(window, candidate, kUnown).failure != PictureFailure::kNone) return;
-        }
-        fits.Add(at);
-      });
+  auto runs = MakeRecordRuns<kPointerEntry>(window, kUnownLetters, [&](std::size_t at) {
+    return UnusedOrPictures(window.subspan(at, kPointerEntry));
+  });
+  ForEachPlaceWhere(addresses, kBankSize, kThreePictureEntries, [&](std::size_t at) {
+    // Runs inside the main table fit the shape as well.
+    if ((layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
+         at < table_end) ||
+        !runs.At(at)) {
+      return true;
+    }
+    PictureLayout candidate = ForChecking(layout);
+    std::size_t letter = 0;
+    for (; letter < kUnownLetters && checker.Try(); ++letter) {
+      candidate.unown_pointers = at + letter * kPointerEntry;
+      if (!checker.Decodes(candidate, kUnown)) break;
+    }
+    if (letter == kUnownLetters) fits.Add(at);
+    return !fits.Twice() && !checker.exhausted();
+  });
+  if (checker.exhausted()) return std::nullopt;
   return fits.Get();
 }
 
@@ -284,16 +382,21 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
                                            const PictureLayout& layout) {
   if (!layout.base_stats) return std::nullopt;
   OnlyPlace fits;
+  PictureChecker checker(window);
   // Beside the base stats, as the bank fix is.
   const Bank bank = BankOf(window, *layout.base_stats);
   PictureLayout candidate = ForChecking(layout);
-  for (std::size_t at = 0; at + kEggCodeLength <= bank.bytes.size() && !fits.Twice(); ++at) {
-    if (!EggCodeFits(bank.bytes.subspan(at))) continue;
-    candidate.egg_code = bank.FileOffset(at);
-    if (ReadFrontPicture(window, candidate, kEgg).failure == PictureFailure::kNone) {
-      fits.Add(*candidate.egg_code);
-    }
-  }
+  // ld hl, address; ld a, bank.
+  ForEachPlaceWhere(bank.bytes, 0,
+                    {{0, 0x21, 0x21}, {2, 0x40, 0x7F}, {3, 0x3E, 0x3E}, {4, 0, 0xFF}},
+                    [&](std::size_t at) {
+                      candidate.egg_code = bank.FileOffset(at);
+                      if (checker.Try() && checker.Decodes(candidate, kEgg)) {
+                        fits.Add(*candidate.egg_code);
+                      }
+                      return !fits.Twice() && !checker.exhausted();
+                    });
+  if (checker.exhausted()) return std::nullopt;
   return fits.Get();
 }
 
@@ -315,6 +418,13 @@ std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
 PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
                                 PictureTables engine) {
   const PictureLayout english = EnglishPictureLayout(engine);
+  // The bytes that can be the high byte of a bank address, for both
+  // searches of pointer tables; made only for a search.
+  std::optional<ByteBits> addresses;
+  auto Addresses = [&]() -> const ByteBits& {
+    if (!addresses) addresses.emplace(window.Bytes(), 0x40, 0x7F);
+    return *addresses;
+  };
   PictureLayout layout;
   layout.engine = engine;
   bool& searched = layout.searched;
@@ -341,10 +451,10 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
     layout.palettes = english.palettes;
   } else {
     searched = true;
-    const std::vector<std::uint64_t> fits = PaletteFits(window.Bytes());
-    if (fits.size() == 1) {
-      layout.palettes = fits.front();
-    } else if (fits.empty() && english_shape) {
+    const OnlyPlace fits = PaletteFits(window.Bytes());
+    if (fits.Get()) {
+      layout.palettes = fits.Get();
+    } else if (fits.None() && english_shape) {
       layout.palettes = english.palettes;
     }
   }
@@ -354,11 +464,11 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
       [&](std::span<const std::uint8_t> bytes) {
         return PointersFit(bytes, PointerEntries(engine));
       },
-      [&] { return SearchPointers(window.Bytes(), layout); }, searched);
+      [&] { return SearchPointers(window.Bytes(), Addresses(), layout); }, searched);
   layout.unown_pointers = AtEnglishPlaceOrSearched(
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
       [](std::span<const std::uint8_t> bytes) { return PointersFit(bytes, kUnownLetters); },
-      [&] { return SearchUnown(window.Bytes(), layout); }, searched);
+      [&] { return SearchUnown(window.Bytes(), Addresses(), layout); }, searched);
   if (engine == PictureTables::kGoldSilver) {
     layout.egg_code = AtEnglishPlaceOrSearched(
         image, *english.egg_code, kEggCodeLength, EggCodeFits,

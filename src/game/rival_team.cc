@@ -1,10 +1,13 @@
 #include "game/rival_team.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/banked_pointers.h"
+#include "game/byte_scan.h"
 #include "game/evolutions.h"
 #include "game/pickup_script.h"
+#include "game/search_work.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"
 #include "image/starter_error.h"
@@ -64,17 +67,79 @@ bool EvolutionsAt(const Bank& bank, std::size_t at) {
   return ParseEvolutionTable(bank, at).has_value();
 }
 
-// The one place in `window` where `fits` holds for a run of `words` bank
-// addresses, or nothing when none or several do.
-template <typename Fits>
-std::optional<std::uint64_t> SearchOne(std::span<const std::uint8_t> window, std::size_t words,
-                                       Fits fits) {
+// The most places a search for one of the rival's tables looks at closely:
+// far more than any game's bytes offer, and few enough that bytes made to
+// look like such tables everywhere cost little. A search that runs out
+// takes no table.
+constexpr std::size_t kMostTablesTried = 4096;
+
+// The high bytes of eight bank addresses in a row, for a scan of the bytes
+// that can be one: an evolution table is a longer run of them.
+constexpr std::size_t kEightAddresses[] = {1, 3, 5, 7, 9, 11, 13, 15};
+
+// The bank of `window` that holds `offset`, and where in it `offset` is.
+std::pair<Bank, std::size_t> InBank(std::span<const std::uint8_t> window, std::size_t offset) {
+  const Bank bank = BankOf(window, offset);
+  return {bank, static_cast<std::size_t>(offset % kBankSize)};
+}
+
+// The only class table in `window` whose rival's parties parse. Its first
+// pointer points just past its own end: for a table of 43 to 255 classes,
+// 86 to 510 bytes on, so its high byte is at most 2 more than that of the
+// table's own address, which is the same for 256 places at a time.
+std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> window) {
   OnlyPlace found;
-  ForEachAddressRun(window, words, [&](std::size_t offset) {
-    if (found.Twice()) return;
-    const Bank bank = BankOf(window, offset);
-    if (fits(bank, offset - static_cast<std::size_t>(bank.FileOffset(0)))) found.Add(offset);
+  std::size_t tried = 0;
+  constexpr std::size_t kLeast = 2 * (kLateRival.number + 1);
+  constexpr std::size_t kMost = 2 * kMostTrainerClasses;
+  constexpr std::size_t kReach = kLeast;  // Bytes of the smallest table.
+  // Sixteen places at a time, which share the high byte of their address.
+  for (std::size_t from = kBankSize; from + 16 + kReach <= window.size(); from += 16) {
+    const auto high = static_cast<std::uint8_t>(0x40 + (from % kBankSize >> 8));
+    unsigned places = PlacesPassing(window, from, {1, high, static_cast<std::uint8_t>(high + 2)});
+    if (places == 0) continue;
+    for (std::size_t word = 3; word < 16; word += 2) {
+      places &= PlacesPassing(window, from, {word, 0x40, 0x7F});
+    }
+    for (; places != 0; places &= places - 1) {
+      const std::size_t offset = from + static_cast<std::size_t>(__builtin_ctz(places));
+      const std::size_t ahead =
+          WordAt(window, offset) - Bank::AddressOf(static_cast<std::size_t>(offset % kBankSize));
+      if (ahead < kLeast || ahead > kMost || ahead % 2 != 0) continue;
+      if (++tried > kMostTablesTried) return std::nullopt;
+      ++ThisThreadsSearchWork().tables;
+      const auto [bank, at] = InBank(window, offset);
+      if (RivalPartiesAt(bank, at)) found.Add(offset);
+      if (found.Twice()) return std::nullopt;
+    }
+  }
+  return found.Get();
+}
+
+// The only evolution table in `window`: 251 addresses in its bank, each of
+// an entry that parses.
+std::optional<std::uint64_t> SearchEvolutions(std::span<const std::uint8_t> window) {
+  OnlyPlace found;
+  std::size_t tried = 0;
+  EvolutionEntryCheck entries;
+  auto runs = MakeRecordRuns<2>(window, kSpeciesCount, [&](std::size_t offset) {
+    const auto [bank, at] = InBank(window, offset);
+    const std::optional<std::size_t> entry = bank.At(WordAt(window, offset));
+    return entry && entries.Parses(bank, *entry);
   });
+  const ByteBits addresses(window, 0x40, 0x7F);
+  ForEachPlaceWhere(addresses, kBankSize, kEightAddresses, [&](std::size_t offset) {
+    // The whole table in one bank.
+    if (offset % kBankSize + 2 * std::size_t{kSpeciesCount} > kBankSize) return true;
+    if (++tried > kMostTablesTried * 16) return false;
+    ++ThisThreadsSearchWork().tables;
+    if (runs.At(offset)) {
+      const auto [bank, at] = InBank(window, offset);
+      if (EvolutionsAt(bank, at)) found.Add(offset);
+    }
+    return !found.Twice();
+  });
+  if (tried > kMostTablesTried * 16) return std::nullopt;
   return found.Get();
 }
 
@@ -116,14 +181,14 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
       AtKnownPlace(image, {kGoldSilverEvolutions, kCrystalEvolutions}, EvolutionsAt);
   const bool searched = !classes || !evolutions;
   if (!classes) {
-    classes = SearchOne(window.Bytes(), kLateRival.number + 1, classes_fit);
-    // The search goes on past the fit it keeps: take that fit's parties.
+    classes = SearchClassTable(window.Bytes());
     if (classes) {
-      const Bank bank = BankOf(window.Bytes(), *classes);
-      parties = RivalPartiesAt(bank, static_cast<std::size_t>(*classes % kBankSize));
+      const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*classes));
+      parties = RivalPartiesAt(bank, at);
     }
   }
-  if (!evolutions) evolutions = SearchOne(window.Bytes(), kSpeciesCount, EvolutionsAt);
+  // Without the class table the evolutions are of no use.
+  if (classes && !evolutions) evolutions = SearchEvolutions(window.Bytes());
   if (!classes || !evolutions || !parties) return places;
 
   // A save must never write one of the rival's bytes into a pick-up script.

@@ -1,10 +1,11 @@
 #include "game/starter_places.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "game/byte_scan.h"
+#include "game/search_work.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -54,23 +55,26 @@ struct SearchResult {
 SearchResult Search(std::span<const std::uint8_t> window) {
   SearchResult result;
   if (window.size() < kSearchStart + kScriptLength) return result;
-  const std::uint8_t* data = window.data();
-  const std::size_t last = window.size() - kScriptLength;  // The last place a script fits.
-  std::size_t at = kSearchStart;
-  while (at <= last) {
-    // Both engines' scripts open with 0x31.
-    const void* hit = std::memchr(data + at, 0x31, last + 1 - at);
-    if (hit == nullptr) break;
-    at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
-    // Two more command bytes both engines share rule out most places
-    // before the whole shape is compared.
-    const bool likely = data[at + 3] == 0x09 && data[at + 9] == 0x48;
-    if (std::optional<Engine> engine =
-            likely ? ScriptEngine(window.subspan(at, kScriptLength)) : std::nullopt) {
-      (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(at);
-    }
-    ++at;
-  }
+  // Command bytes both engines' scripts share rule out most places before
+  // the whole shape is compared; the last one also keeps the scan to places
+  // where a whole script fits.
+  ForEachPlaceWhere(
+      window, kSearchStart,
+      {{0, 0x31, 0x31},
+       {3, 0x09, 0x09},
+       {9, 0x48, 0x48},
+       {18, 0x47, 0x47},
+       {23, 0x08, 0x08},
+       {36, 0x40, 0x40},
+       {47, 0x2D, 0x2D},
+       {kScriptLength - 1, 0x00, 0xFF}},
+      [&](std::size_t at) {
+        ++ThisThreadsSearchWork().tables;
+        if (std::optional<Engine> engine = ScriptEngine(window.subspan(at, kScriptLength))) {
+          (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(at);
+        }
+        return true;
+      });
   return result;
 }
 

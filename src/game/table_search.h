@@ -5,10 +5,14 @@
 #ifndef TAVIRN_GAME_TABLE_SEARCH_H_
 #define TAVIRN_GAME_TABLE_SEARCH_H_
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "game/search_work.h"
 
 namespace tavirn {
 
@@ -33,6 +37,7 @@ void ForEachRecordRun(std::span<const std::uint8_t> bytes, std::size_t from, std
     while (start + count <= records) {
       std::size_t r = start + count;
       while (r > checked && good(base + (r - 1) * stride)) --r;
+      ThisThreadsSearchWork().records += start + count - r + 1;
       if (r > checked) {
         checked = start + count;
         start = r;
@@ -45,6 +50,62 @@ void ForEachRecordRun(std::span<const std::uint8_t> bytes, std::size_t from, std
   }
 }
 
+// Answers, for places that rise, whether `count` records of kStride bytes
+// in a row from a place all lie inside `bytes` and are good, remembering
+// what it has learnt for each residue modulo kStride: a search that asks
+// this of every place of a long run of good records checks each record
+// once, not once for every place whose table would hold it. The stride is
+// a constant so that finding a place's residue costs no division.
+template <std::size_t kStride, typename Good>
+class RecordRuns {
+ public:
+  RecordRuns(std::span<const std::uint8_t> bytes, std::size_t count, Good good)
+      : bytes_(bytes), count_(count), good_(good) {}
+
+  // `at` must not be smaller than any place asked about before in its
+  // residue.
+  bool At(std::size_t at) {
+    if (count_ == 0 || at > bytes_.size() || (bytes_.size() - at) / kStride < count_) return false;
+    Known& known = known_[at % kStride];
+    const std::size_t last = at + (count_ - 1) * kStride;  // The last record's place.
+    if (known.bad_end > at) return false;                  // A bad record lies among these.
+    // Records are known good from `known.from` up to `known.to`, exclusive.
+    const bool inside = known.from <= at && known.to > at;
+    const std::size_t down_to = inside ? known.to : at;
+    for (std::size_t record = last + kStride; record > down_to;) {
+      record -= kStride;
+      ++ThisThreadsSearchWork().records;
+      if (!good_(record)) {
+        known.bad_end = record + 1;
+        // The records after the bad one are known good.
+        known.from = record + kStride;
+        known.to = record < last ? last + kStride : known.from;
+        return false;
+      }
+    }
+    if (!inside) known.from = at;
+    known.to = std::max(known.to, last + kStride);
+    return true;
+  }
+
+ private:
+  struct Known {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::size_t bad_end = 0;  // One past the last bad record found.
+  };
+  std::span<const std::uint8_t> bytes_;
+  std::size_t count_;
+  Good good_;
+  std::array<Known, kStride> known_{};
+};
+
+template <std::size_t kStride, typename Good>
+RecordRuns<kStride, Good> MakeRecordRuns(std::span<const std::uint8_t> bytes, std::size_t count,
+                                         Good good) {
+  return RecordRuns<kStride, Good>(bytes, count, good);
+}
+
 // The one place a search finds a table: none when it finds none or more
 // than one, since a table that fits twice cannot be told from its double.
 class OnlyPlace {
@@ -54,6 +115,7 @@ class OnlyPlace {
   }
   // Once true, further places change nothing: a search may stop.
   bool Twice() const { return count_ > 1; }
+  bool None() const { return count_ == 0; }
   std::optional<std::uint64_t> Get() const {
     return count_ == 1 ? std::optional<std::uint64_t>(at_) : std::nullopt;
   }

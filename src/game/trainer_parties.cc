@@ -58,17 +58,15 @@ std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::s
   if (!first || *first <= at || (*first - at) % 2 != 0) return std::nullopt;
   const std::size_t classes = (*first - at) / 2;
   if (classes < least_classes || classes > kMostTrainerClasses) return std::nullopt;
-  TrainerClassTable table{bank.FileOffset(at), std::vector<std::size_t>(classes)};
-  bool inside = true;
+  // Every pointer past the table and inside the bank.
   for (std::size_t i = 0; i < classes; ++i) {
-    // Every pointer past the table and inside the bank; checked without
-    // branching, since a search tries many places.
-    const std::uint16_t address = WordAt(bytes, at + 2 * i);
-    const std::size_t start = static_cast<std::uint16_t>(address - kFirstBankAddress);
-    inside &= IsBankAddress(address) & (start >= *first) & (start < bytes.size());
-    table.class_starts[i] = start;
+    const std::optional<std::size_t> start = bank.At(WordAt(bytes, at + 2 * i));
+    if (!start || *start < *first) return std::nullopt;
   }
-  if (!inside) return std::nullopt;
+  TrainerClassTable table{bank.FileOffset(at), std::vector<std::size_t>(classes)};
+  for (std::size_t i = 0; i < classes; ++i) {
+    table.class_starts[i] = static_cast<std::size_t>(WordAt(bytes, at + 2 * i) - kFirstBankAddress);
+  }
   return table;
 }
 

@@ -274,5 +274,25 @@ TEST(RivalParsers, RandomDamageNeverReadsOutsideTheBank) {
   EXPECT_GT(accepted_evolutions, 0);
 }
 
+TEST(RivalParsers, TheSearchsEntryCheckAgreesWithTheParser) {
+  // Entries that run through each other, long chains of evolutions and
+  // moves, and banks cut short: the check a search makes of every address
+  // answers as parsing the entry does, each bank asked in any order.
+  std::mt19937 rng(20261226);
+  EvolutionEntryCheck check;
+  for (std::uint64_t number = 1; number <= 40; ++number) {
+    Bytes bytes(64 + rng() % 400);
+    for (auto& byte : bytes) {
+      const std::uint32_t r = rng() % 8;
+      byte = static_cast<std::uint8_t>(r < 3 ? r : r < 6 ? 1 + rng() % 251 : rng());
+    }
+    const Bank bank{number, bytes};
+    for (int k = 0; k < 200; ++k) {
+      const std::size_t at = rng() % (bytes.size() + 2);
+      EXPECT_EQ(check.Parses(bank, at), ParseEvolutionEntry(bank, at).has_value()) << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavirn

@@ -1,0 +1,22 @@
+#include "game/byte_scan.h"
+
+#include <cstring>
+
+namespace tavirn {
+
+ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high)
+    : words_((bytes.size() + 63) / 64 + 1, 0), size_(bytes.size()) {
+  const ByteRange range{0, low, high};
+  std::size_t at = 0;
+  for (; at + 16 <= bytes.size(); at += 16) {
+    const auto mask =
+        static_cast<std::uint64_t>(byte_scan_detail::BlockMask(bytes.data(), at, range));
+    words_[at / 64] |= mask << (at % 64);
+  }
+  for (; at < bytes.size(); ++at) {
+    if (byte_scan_detail::InRange(bytes[at], range))
+      words_[at / 64] |= std::uint64_t{1} << (at % 64);
+  }
+}
+
+}  // namespace tavirn

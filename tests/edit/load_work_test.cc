@@ -1,0 +1,75 @@
+// The work of a load, whatever the image's bytes. An image crafted to keep
+// the searches as busy as they can be, or such an image damaged at random,
+// costs a few looks at each of its bytes, a bounded number of tables tried
+// as a whole and of pictures decoded: never a look at every byte for every
+// place a table could start.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "edit/image_summary.h"
+#include "game/search_work.h"
+#include "support/crafted_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+constexpr std::size_t kSize = std::size_t{4} << 20;
+
+class LoadWorkTest : public ::testing::Test {
+ protected:
+  SearchWork LoadWork(const Bytes& bytes) {
+    test::WriteFile(path_, bytes);
+    ThisThreadsSearchWork() = {};
+    InspectImage(path_);
+    return ThisThreadsSearchWork();
+  }
+
+  // What the searches' design allows: records looked at about once each,
+  // far fewer than the image has bytes; a few thousand tables tried by
+  // each search, some tens of thousands by the evolutions'; a thousand
+  // pictures decoded by each of the three searches that decode.
+  static void ExpectBounded(const SearchWork& work) {
+    EXPECT_LE(work.records, 2 * kSize);
+    EXPECT_LE(work.tables, 200'000u);
+    EXPECT_LE(work.pictures, 3 * 1025u);
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("crafted.gbc");
+};
+
+TEST_F(LoadWorkTest, CraftedImagesCostABoundedAmount) {
+  for (const test::Crafted& crafted : test::CraftedCases()) {
+    SCOPED_TRACE(crafted.name);
+    Bytes bytes(kSize, 0);
+    crafted.fill(bytes);
+    test::AddWhatSearchesNeed(bytes);
+    ExpectBounded(LoadWork(bytes));
+  }
+}
+
+TEST_F(LoadWorkTest, DamagedCraftedImagesCostABoundedAmount) {
+  std::mt19937 rng(20261224);
+  const auto& cases = test::CraftedCases();
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    // Stretches of several crafted kinds, then bytes changed at random.
+    Bytes bytes(kSize, 0);
+    for (std::size_t at = 0; at < kSize; at += 0x40000) {
+      Bytes part(0x40000, 0);
+      cases[rng() % cases.size()].fill(part);
+      std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    test::AddWhatSearchesNeed(bytes);
+    for (int k = 0; k < 2000; ++k) bytes[rng() % kSize] = static_cast<std::uint8_t>(rng());
+    ExpectBounded(LoadWork(bytes));
+  }
+}
+
+}  // namespace
+}  // namespace tavirn

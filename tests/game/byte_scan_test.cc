@@ -1,0 +1,97 @@
+// The first steps of every search: the scans for places whose bytes lie in
+// ranges, sixteen or 64 places at a time, and the runs of good records.
+// Each must answer exactly what looking at every place or record one by
+// one answers, at the edges of the bytes too.
+
+#include "game/byte_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "game/table_search.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+// Bytes with long stretches of a few values, so that ranges pass often.
+Bytes Clumpy(std::mt19937& rng, std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size;) {
+    const auto value = static_cast<std::uint8_t>(rng() % 4 == 0 ? rng() : 0x40 + rng() % 3);
+    for (std::size_t run = 1 + rng() % 40; run > 0 && i < size; --run) bytes[i++] = value;
+  }
+  return bytes;
+}
+
+TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
+  std::mt19937 rng(20261224);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Clumpy(rng, 40 + rng() % 600);
+    const std::size_t from = rng() % 20;
+    const ByteRange ranges[] = {{0, 0x40, 0x41}, {3, 0x40, 0x7F}, {17, 0x40, 0x42}};
+    const std::size_t offsets[] = {0, 3, 17};
+    std::vector<std::size_t> expected;
+    for (std::size_t p = from; p + 17 < bytes.size(); ++p) {
+      if (bytes[p] >= 0x40 && bytes[p] <= 0x41 && bytes[p + 3] >= 0x40 && bytes[p + 3] <= 0x7F &&
+          bytes[p + 17] >= 0x40 && bytes[p + 17] <= 0x42) {
+        expected.push_back(p);
+      }
+    }
+    std::vector<std::size_t> in_ranges;
+    ForEachPlaceWhere(bytes, from, ranges, [&](std::size_t p) {
+      in_ranges.push_back(p);
+      return true;
+    });
+    EXPECT_EQ(in_ranges, expected);
+    // The same from bits made for one range: the first one's is a subset.
+    const ByteBits bits(bytes, 0x40, 0x7F);
+    std::vector<std::size_t> from_bits;
+    ForEachPlaceWhere(bits, from, offsets, [&](std::size_t p) {
+      if (bytes[p] <= 0x41 && bytes[p + 17] <= 0x42) from_bits.push_back(p);
+      return true;
+    });
+    EXPECT_EQ(from_bits, expected);
+    // A single value is found by a faster path; stopping stops.
+    const ByteRange one_value[] = {{1, 0x40, 0x40}};
+    std::size_t found = 0;
+    ForEachPlaceWhere(bytes, 0, one_value, [&](std::size_t p) {
+      EXPECT_EQ(bytes[p + 1], 0x40);
+      return ++found < 3;
+    });
+    std::size_t all = 0;
+    for (std::size_t p = 0; p + 1 < bytes.size(); ++p) all += bytes[p + 1] == 0x40;
+    EXPECT_EQ(found, std::min<std::size_t>(all, 3));
+  }
+}
+
+TEST(RecordRuns, AnswersWhatCheckingEveryRecordAnswers) {
+  std::mt19937 rng(20261225);
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Clumpy(rng, 100 + rng() % 2000);
+    const std::size_t count = 1 + rng() % 40;
+    auto good = [&](std::size_t at) { return bytes[at] != 0x42 && bytes[at + 2] != 0x41; };
+    std::size_t checks = 0;
+    auto runs = MakeRecordRuns<6>(bytes, count, [&](std::size_t at) {
+      ++checks;
+      return good(at);
+    });
+    for (std::size_t p = 0; p < bytes.size() + 3; p += 1 + rng() % 3) {
+      bool expected = p + count * 6 <= bytes.size();
+      for (std::size_t k = 0; k < count && expected; ++k) expected = good(p + 6 * k);
+      EXPECT_EQ(runs.At(p), expected) << p;
+    }
+    // Each record once for each place that can hold it, at the most: not
+    // once for every table that would.
+    EXPECT_LE(checks, bytes.size() + 6);
+  }
+}
+
+}  // namespace
+}  // namespace tavirn

@@ -1,0 +1,118 @@
+#include "support/crafted_image.h"
+
+#include <algorithm>
+#include <random>
+
+#include "game/pickup_script.h"
+#include "support/rival_image.h"
+
+namespace tavirn::test {
+
+namespace {
+
+// Fills `bytes` by repeating `unit`.
+void Tile(Bytes& bytes, const Bytes& unit) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = unit[i % unit.size()];
+}
+
+}  // namespace
+
+const std::vector<Crafted>& CraftedCases() {
+  static const std::vector<Crafted> cases = {
+      {"zeros", [](Bytes&) {}},
+      {"all 0xFF", [](Bytes& b) { Tile(b, {0xFF}); }},
+      {"random",
+       [](Bytes& b) {
+         std::mt19937 rng(8);
+         for (std::uint8_t& x : b) x = static_cast<std::uint8_t>(rng());
+       }},
+      // Every place the first byte of a pick-up script.
+      {"script openings", [](Bytes& b) { Tile(b, {0x31}); }},
+      {"script near misses",
+       [](Bytes& b) {
+         Bytes script = PickupScript(tavirn::Engine::kGoldSilver, {0x9B, 5});
+         script[47] = 0x2C;  // All but the hand-over command.
+         Tile(b, script);
+       }},
+      // Every word a bank address.
+      {"bank addresses", [](Bytes& b) { Tile(b, {0x40}); }},
+      {"addresses to empty entries",
+       [](Bytes& b) {
+         Tile(b, {0x00, 0x40});
+       }},
+      // Every word pointing just past itself, as a trainer class table's
+      // first pointer does.
+      {"class tables",
+       [](Bytes& b) {
+         for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+           const auto word = static_cast<std::uint16_t>(0x4000 + (i + 100) % 0x4000);
+           b[i] = static_cast<std::uint8_t>(word);
+           b[i + 1] = static_cast<std::uint8_t>(word >> 8 | 0x40);
+         }
+       }},
+      // Every byte a picture size the base stats know.
+      {"base-stats sizes", [](Bytes& b) { Tile(b, {0x55}); }},
+      // Runs of base stats that name every species but the last.
+      {"base stats but one",
+       [](Bytes& b) {
+         for (std::size_t i = 0; i < b.size(); ++i) {
+           const std::size_t entry = i / 0x20 % 251;
+           b[i] = i % 0x20 == 0x11 ? 0x55 : static_cast<std::uint8_t>(entry + 1);
+         }
+       }},
+      // Every entry a picture pointer to data that decodes long.
+      {"pointers to long data",
+       [](Bytes& b) {
+         Tile(b, {0x13, 0x00, 0x50, 0x13, 0x00, 0x50});
+       }},
+      {"pointers everywhere",
+       [](Bytes& b) {
+         std::mt19937 rng(6);
+         for (std::size_t i = 0; i < b.size(); ++i) {
+           const std::uint32_t r = rng();
+           b[i] = static_cast<std::uint8_t>(i % 3 == 0   ? 0x12 + r % 0x12
+                                            : i % 3 == 1 ? r
+                                                         : 0x40 + r % 0x40);
+         }
+       }},
+      // Bulbasaur's colours everywhere, among colours of every shape.
+      {"palettes",
+       [](Bytes& b) {
+         Tile(b, {0xEC, 0x2F, 0x5F, 0x19});
+       }},
+      // Every record a name.
+      {"names",
+       [](Bytes& b) {
+         Tile(b, {0x80, 0x80, 0x80, 0x80, 0x80, 0x50, 0x50, 0x50, 0x50, 0x50});
+       }},
+      // The egg's code, as Gold loads it, everywhere.
+      {"egg code",
+       [](Bytes& b) {
+         Tile(b, {0x21, 0x00, 0x50, 0x3E, 0x14});
+       }},
+  };
+  return cases;
+}
+
+void AddWhatSearchesNeed(Bytes& bytes) {
+  SetScripts(bytes, tavirn::Engine::kGoldSilver, {0x3A0000, 0x3A0100, 0x3A0200}, kShippedStarters);
+  const PlacedRival rival = SetRivalTables(bytes, {0x3C0011, 70, 0x3D4000});
+  bytes[0x3D4000 + 1] = 0x00;  // The first evolution pointer is no address.
+  constexpr std::uint64_t kBaseStats = 0x391B0B;
+  for (std::size_t species = 1; species <= 251; ++species) {
+    bytes[kBaseStats + (species - 1) * 0x20] = static_cast<std::uint8_t>(species);
+    bytes[kBaseStats + (species - 1) * 0x20 + 0x11] = 0x55;
+  }
+  const Bytes bank_fix{0x13, 0x1F, 0x14, 0x20, 0x1F, 0x2E, 0xFF};
+  std::copy(bank_fix.begin(), bank_fix.end(), bytes.begin() + 0x391878);
+  // Nothing fits where the English releases keep their tables, so that
+  // every table is searched for.
+  for (std::uint64_t english :
+       {0x48000, 0x120000, 0x7C000, 0x124000, 0x51B0B, 0x51424, 0xAD3D, 0xA8CE, 0x517C2, 0x1B0B74,
+        0x53384, 0x3993E, 0x39999, 0x427BD, 0x425B1}) {
+    std::copy_n(Bytes{0x00, 0x80, 0x00}.begin(), 3,
+                bytes.begin() + static_cast<std::ptrdiff_t>(english));
+  }
+}
+
+}  // namespace tavirn::test
