@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/program_info.h"
 #include "cli/usage.h"
@@ -184,38 +186,29 @@ int Show(const CommandLine& line, std::ostream& out) {
   return kExitDone;
 }
 
-// Why a species name given with --set was not taken.
-std::string NameMistake(const std::string& typed, const SpeciesLookup& lookup,
-                        const SpeciesNames& names) {
-  if (lookup.several) {
-    return Quoted(typed) +
-           " names more than one species: " + ListSpecies(lookup.candidates, names) +
-           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
-  }
-  return "no species is called " + Quoted(typed) + ". The closest names are " +
-         ListSpecies(lookup.candidates, names) + "; or give the number, such as 9B.";
-}
-
-int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
   ImageSummary summary = InspectImage(line.image);
   StarterTexts texts = summary.starters;
   for (const SlotChange& change : line.changes) {
     if (change.species) {
       const SpeciesLookup lookup = LookUpSpecies(*change.species, summary.names);
-      if (lookup.text.empty()) {
+      // A number out of range is a bad value, named with the others below;
+      // a name that fits none or several, a mistake in the command line.
+      if (lookup.text.empty() && !lookup.bad_number) {
         err << "tavirn: --set " << change.slot + 1 << "=" << *change.species << ": "
-            << NameMistake(*change.species, lookup, summary.names)
+            << SpeciesLookupMistake(*change.species, lookup, summary.names)
             << "\nTry \"tavirn --help\" for more.\n";
         return kExitMistake;
       }
-      texts.slots[change.slot].species = lookup.text;
+      texts.slots[change.slot].species = lookup.bad_number ? *change.species : lookup.text;
     }
     if (change.level) texts.slots[change.slot].level = *change.level;
   }
   try {
     ParseStarterTexts(texts);
   } catch (const StarterError& e) {
-    err << "Nothing was saved. Please correct these values, then try again:\n" << e.what() << "\n";
+    err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
+        << e.what() << "\n";
     for (const FieldRef& field : e.fields()) {
       auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
       if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
@@ -231,20 +224,24 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
   options.update_rival = line.update_rival;
   options.write_when_not_found = line.force;
   if (!summary.places.found() && !line.force) {
-    err << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
+    err << "tavirn: " << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
     return kExitRefused;
   }
   if (line.patch) {
-    SaveStarterPatch(line.image, texts, summary.places, options, *line.patch);
-    out << "Patch written to " << Quoted(*line.patch) << "; " << Quoted(line.image)
-        << " was not changed.\n";
-  } else {
-    std::size_t written = SaveStarters(line.image, texts, summary.places, options);
-    out << "Saved! " << written << (written == 1 ? " byte" : " bytes") << " written.\n";
-    if (line.update_rival) {
-      const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
-      if (!left.empty()) out << left << "\n";
+    if (SaveStarterPatch(line.image, texts, summary.places, options, *line.patch) == 0) {
+      out << NoPatchNeeded(line.image) << "\n";
+    } else {
+      out << "Patch written to " << Quoted(*line.patch) << "; " << Quoted(line.image)
+          << " was not changed.\n";
     }
+  } else {
+    const std::size_t written = SaveStarters(line.image, texts, summary.places, options);
+    saved = written > 0;
+    out << SavedMessage(line.image, written) << "\n";
+  }
+  if (line.update_rival) {
+    const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
+    if (!left.empty()) out << left << "\n";
   }
   return kExitDone;
 }
@@ -252,27 +249,43 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  bool saved = false;  // The image was changed.
+  int status = kExitMistake;
   try {
     switch (line.action) {
       case CommandLine::Action::kHelp:
         out << UsageText();
-        return kExitDone;
+        status = kExitDone;
+        break;
       case CommandLine::Action::kVersion:
         out << kAppName << " " << kAppVersion << "\n";
-        return kExitDone;
-      case CommandLine::Action::kShow:
-        return Show(line, out);
-      case CommandLine::Action::kSave:
-        return Save(line, out, err);
-      case CommandLine::Action::kWindow:
+        status = kExitDone;
         break;
+      case CommandLine::Action::kShow:
+        status = Show(line, out);
+        break;
+      case CommandLine::Action::kSave:
+        status = Save(line, out, err, saved);
+        break;
+      case CommandLine::Action::kWindow:
+        err << "tavirn: The window cannot be opened from here.\n";
+        return kExitMistake;
     }
   } catch (const StarterError& e) {
-    err << e.what() << "\n";
+    err << "tavirn: " << e.what() << "\n";
+    status = kExitRefused;
+  }
+  // What was printed must have arrived: output to a full disk is a failure.
+  errno = 0;
+  out.flush();
+  if (!out) {
+    const int error = errno;
+    err << "tavirn: Could not write the output" << (error != 0 ? ": " : "")
+        << (error != 0 ? std::strerror(error) : "") << "."
+        << (saved ? " The image was saved all the same." : "") << "\n";
     return kExitRefused;
   }
-  err << "The window cannot be opened from here.\n";
-  return kExitMistake;
+  return status;
 }
 
 }  // namespace tavirn

@@ -36,10 +36,12 @@ constexpr Option kOptions[] = {
      "the rival's team was found, also his creature and "
      "its level in each of his seven battles, for each ball he may take."},
     {"--set SLOT=SPECIES[:LEVEL]",
-     "Give slot 1, 2 or 3 a new species, in hexadecimal such as 9B or by its name in the "
-     "image's language or in English, in any case, such as feurigel or Pikachu; and after a "
-     "colon a new level from 0 to 255. A name that fits no species or several is refused, "
-     "naming the closest. SLOT=:LEVEL changes only the level. Repeat for "
+     "Give slot 1, 2 or 3 a new species: its number in hexadecimal, in either case, with or "
+     "without leading zeros, 0x or $ before it (9B, 9b, 09B, 0x9B or $9B), or its name in the "
+     "image's language or in English, whatever its case, accents and marks, such as feurigel, "
+     "Pikachu or farfetchd; and after a colon a new level from 0 to 255. A name that fits no "
+     "species or several is refused, naming the closest or every one it fits. SLOT=:LEVEL "
+     "changes only the level. Repeat for "
      "more slots; a slot not named keeps its bytes, a level not given keeps its level. The "
      "image is changed in place, its checksum kept correct."},
     {"--update-lab",
@@ -67,8 +69,10 @@ struct Status {
 constexpr Status kStatuses[] = {
     {"0", "Done."},
     {"1",
-     "Refused: a bad species or level, a file problem, or the starters or the rival's "
-     "team not found. Nothing was changed."},
+     "Refused or failed: a bad species or level, a file problem, the starters or the rival's "
+     "team not found, or output that could not be written. The message says what happened: "
+     "the image is as it was unless it says that a save stopped partway or that the image was "
+     "saved."},
     {"2", "A mistake in the command line."},
 };
 

@@ -1,10 +1,13 @@
 #include "edit/save_plan.h"
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "edit/field_text.h"
 #include "game/lab_scripts.h"
 #include "game/rival_team.h"
+#include "image/audience.h"
 #include "image/checksum.h"
 #include "image/starter_error.h"
 
@@ -13,9 +16,27 @@ namespace tavirn {
 void ThrowTooShort(const ImageFile& image) {
   throw StarterError(Quoted(image.path()) + " is " + std::to_string(image.size()) +
                      " bytes long, but a Gold or Silver image needs at least " +
-                     std::to_string(kMinImageSize) +
-                     " bytes. Choose the complete game image; nothing was changed.");
+                     std::to_string(kMinImageSize) + " bytes. " + ForAudience("Choose", "Name") +
+                     " the complete game image; nothing was changed.");
 }
+
+namespace {
+
+// `writes` without those that leave a byte as it is: each offset once, at
+// its first place, with the value the last write to it leaves.
+std::vector<ByteWrite> OnlyChanges(const ImageFile& image, const std::vector<ByteWrite>& writes) {
+  const std::map<std::uint64_t, std::uint8_t> final_values = FinalValues(writes);
+  std::vector<ByteWrite> changes;
+  std::set<std::uint64_t> done;
+  for (const ByteWrite& write : writes) {
+    if (!done.insert(write.offset).second) continue;
+    const std::uint8_t value = final_values.at(write.offset);
+    if (image.ReadByte(write.offset) != value) changes.push_back({write.offset, value});
+  }
+  return changes;
+}
+
+}  // namespace
 
 std::string NotFoundRefusal(const std::string& path) {
   return "Tavirn did not find the starters in " + Quoted(path) +
@@ -59,19 +80,19 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                        ", so it cannot update it. Nothing was saved; save without that option "
                        "to leave the rival as he is.");
   }
-  // The file may have been changed or replaced since it was loaded; the
-  // bytes are written only where the load found them. The rival's team
-  // counts only for a save that writes it.
-  const StarterPlaces now = FindStarters(image);
-  if (now.found_by != places.found_by || now.engine != places.engine ||
-      now.scripts != places.scripts) {
+  if (!places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
+  // The file may have been changed or replaced since it was loaded: the
+  // bytes the save reads and writes must be as the load read them. The
+  // rival's team counts only for a save that writes it.
+  if (!StillHeld(image, places.held)) {
     throw StarterError(file +
                        " has changed since it was loaded, so its starters may no longer be "
-                       "where Tavirn found them. Nothing was saved. Load the image again, then "
-                       "save.");
+                       "where Tavirn found them. Nothing was saved. " +
+                       ForAudience("Load the image again, then save.",
+                                   "Run the command again once no other program is changing "
+                                   "it."));
   }
-  if (options.update_rival && now.rival != places.rival) ThrowRivalChanged(image);
-  if (!places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
+  if (options.update_rival && !StillHeld(image, places.rival.held)) ThrowRivalChanged(image);
 
   std::vector<ByteWrite> writes;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -93,7 +114,18 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
     }
   }
   for (const ByteWrite& write : ChecksumWrites(image, writes)) writes.push_back(write);
-  return writes;
+  return OnlyChanges(image, writes);
+}
+
+std::string SavedMessage(const std::string& name, std::size_t written) {
+  if (written == 0) {
+    return Quoted(name) + " already holds these values, so nothing was written.";
+  }
+  return "Saved! " + std::to_string(written) + (written == 1 ? " byte" : " bytes") + " written.";
+}
+
+std::string NoPatchNeeded(const std::string& name) {
+  return Quoted(name) + " already holds these values, so no patch was written.";
 }
 
 }  // namespace tavirn

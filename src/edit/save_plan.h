@@ -31,10 +31,12 @@ struct SaveOptions {
 };
 
 // Checks that `image` is still as the load found it (`places`) and may be
-// written as `options` ask, then gives the writes of the save in order:
-// for each slot the lab bytes, if asked for, and the species; then the
-// levels; then the rival's bytes that change, if asked for; last the cartridge's global checksum,
-// moved by what the other writes change, so that a checksum that was right stays right. Throws
+// written as `options` ask, then gives the writes of the save in order,
+// leaving out every byte that already holds its value: for each slot the
+// lab bytes, if asked for, and the species; then the levels; then the
+// rival's bytes, if asked for; last the cartridge's global checksum, moved
+// by what the other writes change, so that a checksum that was right stays
+// right. Empty when the image already holds every value. Throws
 // StarterError, naming the file and what to do, otherwise.
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
@@ -47,6 +49,14 @@ std::string NotFoundRefusal(const std::string& path);
 // What a save with the rival's option leaves as it was: a sentence naming
 // each slot whose ball holds no creature the rival can take, or empty.
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots);
+
+// What a person is told after a save of the file shown as `name` that
+// wrote `written` bytes: "Saved! 5 bytes written.", or that nothing was
+// written because every byte already held its value.
+std::string SavedMessage(const std::string& name, std::size_t written);
+
+// What a person is told when a patch of `name` would change nothing.
+std::string NoPatchNeeded(const std::string& name);
 
 // The refusal of an image too short to hold the slot table's bytes.
 [[noreturn]] void ThrowTooShort(const ImageFile& image);

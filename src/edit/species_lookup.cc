@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 #include "edit/field_text.h"
+#include "image/starter_error.h"
 
 namespace tavirn {
 
@@ -14,13 +16,83 @@ bool IsHexDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// A name as compared: small letters, without spaces and the marks . - '.
-std::string Key(std::string_view name) {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The digits of a number as typed: after "0x", "0X" or "$", if any; empty
+// when `text` is no number.
+std::string_view NumberDigits(std::string_view text) {
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+  } else if (text.starts_with("$")) {
+    text.remove_prefix(1);
+  }
+  if (text.empty() || !std::all_of(text.begin(), text.end(), IsHexDigit)) return {};
+  return text;
+}
+
+// The letters of Latin-1 with accents, U+00C0 to U+00FF, as compared: the
+// letter without its accent, small; "" for the two signs among them, which
+// stay as they are.
+constexpr std::string_view kLatin1Letters[64] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
+    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+
+// A name as compared: small letters without accents, without blanks and
+// the marks . - ' and ’; and without ♂ and ♀ unless `genders`.
+std::string Key(std::string_view name, bool genders) {
   std::string key;
-  for (char c : name) {
-    if (c != ' ' && c != '.' && c != '-' && c != '\'') key += AsciiLower(c);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (c == ' ' || c == '\t' || c == '.' || c == '-' || c == '\'') continue;
+    if ((c == 0xC3) && i + 1 < name.size()) {  // Two bytes of UTF-8: U+00C0 to U+00FF.
+      const auto next = static_cast<unsigned char>(name[i + 1]);
+      if (next >= 0x80 && next <= 0xBF) {
+        const std::string_view letter = kLatin1Letters[next - 0x80];
+        key += letter.empty() ? name.substr(i, 2) : letter;
+        ++i;
+        continue;
+      }
+    }
+    if (name.substr(i).starts_with("\u2019")) {  // The typographic apostrophe.
+      i += 2;
+      continue;
+    }
+    if (!genders &&
+        (name.substr(i).starts_with("\u2642") || name.substr(i).starts_with("\u2640"))) {
+      i += 2;
+      continue;
+    }
+    if (name.substr(i).starts_with("\u0152") || name.substr(i).starts_with("\u0153")) {  // Œ, œ.
+      key += "oe";
+      ++i;
+      continue;
+    }
+    key += AsciiLower(static_cast<char>(c));
   }
   return key;
+}
+
+// Every species that `key`, made with or without genders, fits.
+std::vector<std::uint8_t> Fitting(const std::string& key, bool genders, const SpeciesNames& names) {
+  std::vector<std::uint8_t> fitting;
+  for (int n = 1; n <= 0xFF; ++n) {
+    const auto species = static_cast<std::uint8_t>(n);
+    const std::string_view own = names.Name(species);
+    const std::string_view english = SpeciesName(species);
+    if ((!own.empty() && Key(own, genders) == key) ||
+        (!english.empty() && Key(english, genders) == key)) {
+      fitting.push_back(species);
+    }
+  }
+  return fitting;
 }
 
 // How many single-byte changes turn `a` into `b`.
@@ -45,22 +117,23 @@ constexpr std::size_t kClosestShown = 3;
 
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   SpeciesLookup lookup;
-  if (!typed.empty() && std::all_of(typed.begin(), typed.end(), IsHexDigit)) {
-    for (char c : typed) lookup.text += AsciiUpper(c);
+  const std::string_view text = Trimmed(typed);
+  if (std::string_view digits = NumberDigits(text); !digits.empty()) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    std::string upper;
+    for (char c : digits) upper += AsciiUpper(c);
+    if (std::optional<std::uint8_t> species = ParseSpecies(upper)) {
+      lookup.text = FormatSpecies(*species);
+    } else {
+      lookup.bad_number = true;
+    }
     return lookup;
   }
-  const std::string key = Key(typed);
-  // Each species' distance: the nearer of its two names.
-  std::vector<std::pair<std::size_t, std::uint8_t>> by_distance;
-  for (int n = 1; n <= 0xFF; ++n) {
-    const auto species = static_cast<std::uint8_t>(n);
-    std::string_view own = names.Name(species);
-    std::string_view english = SpeciesName(species);
-    if (own.empty() && english.empty()) continue;
-    const std::size_t distance = std::min(own.empty() ? SIZE_MAX : Distance(key, Key(own)),
-                                          english.empty() ? SIZE_MAX : Distance(key, Key(english)));
-    if (distance == 0) lookup.candidates.push_back(species);
-    by_distance.push_back({distance, species});
+  // With ♂ and ♀ first, so that "Nidoran♀" names one species; then
+  // without, so that "nidoran" names both.
+  for (bool genders : {true, false}) {
+    lookup.candidates = Fitting(Key(text, genders), genders, names);
+    if (!lookup.candidates.empty()) break;
   }
   if (lookup.candidates.size() == 1) {
     lookup.text = FormatSpecies(lookup.candidates.front());
@@ -68,14 +141,42 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
     return lookup;
   }
   lookup.several = !lookup.candidates.empty();
-  if (lookup.candidates.empty()) {
-    std::stable_sort(by_distance.begin(), by_distance.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < by_distance.size() && i < kClosestShown; ++i) {
-      lookup.candidates.push_back(by_distance[i].second);
-    }
+  if (lookup.several) return lookup;
+  // Each species' distance: the nearer of its two names.
+  const std::string key = Key(text, true);
+  std::vector<std::pair<std::size_t, std::uint8_t>> by_distance;
+  for (int n = 1; n <= 0xFF; ++n) {
+    const auto species = static_cast<std::uint8_t>(n);
+    const std::string_view own = names.Name(species);
+    const std::string_view english = SpeciesName(species);
+    if (own.empty() && english.empty()) continue;
+    by_distance.push_back({std::min(own.empty() ? SIZE_MAX : Distance(key, Key(own, true)),
+                                    english.empty() ? SIZE_MAX : Distance(key, Key(english, true))),
+                           species});
+  }
+  std::stable_sort(by_distance.begin(), by_distance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < by_distance.size() && i < kClosestShown; ++i) {
+    lookup.candidates.push_back(by_distance[i].second);
   }
   return lookup;
+}
+
+std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lookup,
+                                 const SpeciesNames& names) {
+  const std::string quoted = Quoted(Trimmed(typed));
+  if (lookup.bad_number) {
+    return quoted +
+           " is no species number: give a hexadecimal number from 1 to FF, in either case and "
+           "with or without leading zeros, 0x or $ before it (" +
+           kSpeciesNumberForms + "), or the species' name.";
+  }
+  if (lookup.several) {
+    return quoted + " names more than one species: " + ListSpecies(lookup.candidates, names) +
+           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
+  }
+  return "no species is called " + quoted + ". The closest names are " +
+         ListSpecies(lookup.candidates, names) + "; or give the number, such as 9B.";
 }
 
 std::string ListSpecies(const std::vector<std::uint8_t>& species, const SpeciesNames& names) {

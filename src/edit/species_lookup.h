@@ -1,6 +1,7 @@
-// A species as a person names it on the command line: its number in
-// hexadecimal in either case, or its name in the image's language or in
-// English, in any case.
+// A species as a person names it on the command line or in the browser:
+// its number in hexadecimal, in either case, with or without leading zeros,
+// "0x" or "$" before it; or its name in the image's language or in English,
+// whatever the case, accents, blanks and marks.
 
 #ifndef TAVIRN_EDIT_SPECIES_LOOKUP_H_
 #define TAVIRN_EDIT_SPECIES_LOOKUP_H_
@@ -14,21 +15,33 @@
 
 namespace tavirn {
 
+// The ways a number may be written, as messages list them.
+inline constexpr char kSpeciesNumberForms[] = "9B, 9b, 09B, 0x9B or $9B";
+
 struct SpeciesLookup {
-  // The species text to save: a number as typed, in capitals, for the save
-  // to judge ("9b" gives "9B", "0" stays "0"), or the number of the one
-  // species the name fits. Empty when no species or several fit.
+  // The species text to save, as the window's fields hold it ("9B"); empty
+  // when the text is a number outside 1 to FF, or names no species or
+  // several.
   std::string text;
+  // A number was typed, but none from 1 to FF.
+  bool bad_number = false;
   // When the name fits several species (`several`), those; when it fits
   // none, the closest names. Species numbers, best first.
   std::vector<std::uint8_t> candidates;
   bool several = false;
 };
 
-// Looks `typed` up. A text of hexadecimal digits only is a number; any other
-// is a name, compared without regard to case, spaces and the marks . - and
-// ', against both `names` and the English names.
+// Looks `typed` up. Blanks around it are ignored. A text of hexadecimal
+// digits, with "0x", "0X" or "$" before them or not, is a number. Any other
+// is a name, compared against both `names` and the English names without
+// regard to case, accents, blanks and the marks . - ' and ’; a name that
+// fits none with ♂ and ♀ but fits without them ("nidoran") fits all those.
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names);
+
+// Why `typed` was not taken, as a sentence: the forms a number may take,
+// the species a name fits, or the closest names.
+std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lookup,
+                                 const SpeciesNames& names);
 
 // "Pikachu (19), Pichu (AC) and Raichu (1A)", in `names`' language, with
 // the English name after a slash where it differs: "Feurigel / Cyndaquil (9B)".

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "edit/image_summary.h"
+#include "edit/species_lookup.h"
+#include "image/audience.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -54,8 +56,12 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts)
     } else {
       complain({i, FieldKind::kSpecies},
                FieldLead(i, "species", slot.species) +
-                   ": type a hexadecimal number from 1 to FF in capital letters, such as " +
-                   SpeciesExample(slot.species));
+                   (CommandLineWording()
+                        ? ": give a hexadecimal number from 1 to FF (" +
+                              std::string(kSpeciesNumberForms) + ") or a species' name"
+                        : ": type a hexadecimal number from 1 to FF in capital letters, such "
+                          "as " +
+                              SpeciesExample(slot.species)));
     }
     if (std::optional<std::uint8_t> level = ParseLevel(slot.level)) {
       slots[i].level = *level;
@@ -78,6 +84,11 @@ std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan 
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
   ImageFile image(path, ImageFile::Mode::kPatch);
   const std::vector<ByteWrite> writes = plan(image, slots);
+  if (writes.empty()) {
+    // Every byte holds its value already: the file, and its time, stay.
+    image.Close();
+    return 0;
+  }
   try {
     for (const ByteWrite& write : writes) image.WriteByte(write.offset, write.value);
     image.SyncAndClose();

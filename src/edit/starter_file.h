@@ -37,7 +37,8 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts)
 
 // Checks every text first, then that the image is still as the load found
 // it (`places`), then patches the bytes of PlanSave in place, syncs and
-// closes. Returns the number of bytes written. The file is never truncated,
+// closes. Returns the number of bytes written: 0, and the file untouched,
+// when it already holds every value. The file is never truncated,
 // lengthened, created or replaced, so it keeps its identity, owner,
 // permissions and links.
 std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,

@@ -47,6 +47,7 @@ std::optional<std::size_t> MoveStep(std::span<const std::uint8_t> bytes, std::si
 
 std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at) {
   const std::span<const std::uint8_t> bytes = bank.bytes;
+  const std::size_t start = at;
   EvolutionEntry entry;
   for (;;) {
     const std::optional<std::size_t> length = EvolutionStep(bytes, at);
@@ -63,6 +64,7 @@ std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t 
     entry.moves.push_back({bytes[at], bytes[at + 1]});
     at += 2;
   }
+  entry.length = at + 1 - start;
   return entry;
 }
 
@@ -121,13 +123,19 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
   }
   EvolutionTable table{bank.FileOffset(at), {}};
   table.entries.reserve(kSpeciesCount);
+  std::size_t from = bank.bytes.size();
+  std::size_t to = 0;
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
     std::optional<std::size_t> entry_at = bank.At(WordAt(bank.bytes, at + 2 * i));
     if (!entry_at) return std::nullopt;
     std::optional<EvolutionEntry> entry = ParseEvolutionEntry(bank, *entry_at);
     if (!entry) return std::nullopt;
+    from = std::min(from, *entry_at);
+    to = std::max(to, *entry_at + entry->length);
     table.entries.push_back(std::move(*entry));
   }
+  table.entries_from = bank.FileOffset(from);
+  table.entries_to = bank.FileOffset(to);
   return table;
 }
 

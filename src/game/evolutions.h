@@ -35,6 +35,7 @@ struct LevelMove {
 struct EvolutionEntry {
   std::vector<std::uint8_t> evolves_into;  // In the order listed.
   std::vector<LevelMove> moves;            // In the order listed.
+  std::size_t length = 0;                  // Bytes, both closing 00s included.
 };
 
 // The entry at `bytes[at]` of `bank`: evolutions up to a 00, each `01 level
@@ -71,6 +72,9 @@ class EvolutionEntryCheck {
 struct EvolutionTable {
   std::uint64_t offset = 0;             // File offset of the pointer table.
   std::vector<EvolutionEntry> entries;  // Species 1 first.
+  // File offsets of the first byte of any entry and one past the last.
+  std::uint64_t entries_from = 0;
+  std::uint64_t entries_to = 0;
 
   // `species` must be 1 to 251.
   const EvolutionEntry& Of(std::uint8_t species) const { return entries[species - 1u]; }

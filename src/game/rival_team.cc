@@ -10,6 +10,7 @@
 #include "game/search_work.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"
+#include "image/audience.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -204,6 +205,19 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   places.trainer_classes = *classes;
   places.evolutions = *evolutions;
   places.parties = *parties;
+  // The rival's last party is the last of the classes the save relies on.
+  const RivalParty& last = parties->back();
+  places.held.push_back(
+      HoldBytes(image, {}, *classes, last.creature + CreatureLength(last.type) + 1 - *classes));
+  std::vector<std::uint8_t> storage;
+  const Bank bank = ReadBank(image, *evolutions / kBankSize, storage);
+  const std::optional<EvolutionTable> table =
+      ParseEvolutionTable(bank, static_cast<std::size_t>(*evolutions % kBankSize));
+  if (!table) return RivalPlaces{};
+  places.held.push_back(HoldBytes(image, {}, table->offset, 2 * std::size_t{kSpeciesCount}));
+  places.held.push_back(
+      HoldBytes(image, {}, table->entries_from,
+                static_cast<std::size_t>(table->entries_to - table->entries_from)));
   return places;
 }
 
@@ -222,7 +236,9 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const ImageFile& ima
 void ThrowRivalChanged(const ImageFile& image) {
   throw StarterError(Quoted(image.path()) +
                      " has changed since it was loaded, so the rival's team may no longer be "
-                     "where Tavirn found it. Nothing was saved. Load the image again, then save.");
+                     "where Tavirn found it. Nothing was saved. " +
+                     ForAudience("Load the image again, then save.",
+                                 "Run the command again once no other program is changing it."));
 }
 
 bool IsRivalSpecies(std::uint8_t species) { return IsSpecies(species); }

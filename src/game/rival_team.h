@@ -19,6 +19,7 @@
 
 #include "game/slot_table.h"
 #include "image/byte_write.h"
+#include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
@@ -43,6 +44,10 @@ struct RivalPlaces {
   std::uint64_t trainer_classes = 0;  // File offsets of the two tables.
   std::uint64_t evolutions = 0;
   std::array<RivalParty, kRivalParties> parties{};  // Class 9's, then class 42's.
+  // What a save relies on: the class table and every class's parties up
+  // to the rival's last, and the evolution table with its entries, as the
+  // load read them.
+  std::vector<HeldBytes> held;
 
   bool operator==(const RivalPlaces&) const = default;
 };

@@ -43,7 +43,7 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const KnownPl
     std::span<const std::uint8_t> at(bytes.data() + (script - first), kScriptLength);
     if (!MatchesScript(at, known.engine)) return std::nullopt;
   }
-  return StarterPlaces{FoundBy::kKnownPlace, known.engine, known.scripts, {}};
+  return StarterPlaces{FoundBy::kKnownPlace, known.engine, known.scripts, {}, {}};
 }
 
 // Every script of each engine in `window`, in file order.
@@ -91,10 +91,10 @@ StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
   };
   StarterPlaces places;
   if (found.crystal.empty() && three_apart(found.gold_silver)) {
-    places = {FoundBy::kSearch, Engine::kGoldSilver, {}, {}};
+    places = {FoundBy::kSearch, Engine::kGoldSilver, {}, {}, {}};
     std::copy(found.gold_silver.begin(), found.gold_silver.end(), places.scripts.begin());
   } else if (found.gold_silver.empty() && three_apart(found.crystal)) {
-    places = {FoundBy::kSearch, Engine::kCrystal, {}, {}};
+    places = {FoundBy::kSearch, Engine::kCrystal, {}, {}, {}};
     std::copy(found.crystal.begin(), found.crystal.end(), places.scripts.begin());
   }
   return places;
@@ -117,7 +117,16 @@ StarterPlaces FindStarters(const ImageFile& image) {
 
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
-  if (places.found()) places.rival = FindRivalTeam(image, window, places.scripts);
+  if (places.found()) {
+    for (std::uint64_t script : places.scripts) {
+      places.held.push_back(HoldBytes(image, {}, script, kScriptLength));
+    }
+    places.rival = FindRivalTeam(image, window, places.scripts);
+  } else if (image.size() >= kMinImageSize) {
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      places.held.push_back(HoldBytes(image, {}, places.SpeciesOffset(i), 2));
+    }
+  }
   return places;
 }
 

@@ -20,10 +20,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/pickup_script.h"
 #include "game/rival_team.h"
 #include "game/slot_table.h"
+#include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
@@ -42,6 +44,9 @@ struct StarterPlaces {
   std::array<std::uint64_t, kSlotCount> scripts{};
   // Where the rival's team is; looked for only when the scripts were found.
   RivalPlaces rival;
+  // What a save relies on, as the load read it: the three scripts, or,
+  // when they were not found, the six bytes at the slot table's places.
+  std::vector<HeldBytes> held;
 
   bool found() const { return found_by != FoundBy::kNotFound; }
 

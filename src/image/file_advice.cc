@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "image/audience.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -14,11 +15,17 @@ std::string Advice(int error, FileUse use) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return use == FileUse::kWriteNew ? "Check the folder's name, then choose it again."
-                                       : "Check the file's name and folder, then choose it again.";
+      return use == FileUse::kWriteNew
+                 ? ForAudience("Check the folder's name, then choose it again.",
+                               "Check the folder's name, then run the command again.")
+                 : ForAudience("Check the file's name and folder, then choose it again.",
+                               "Check the file's name and folder, then run the command again.");
     case EISDIR:
-      return use == FileUse::kWriteNew ? "Choose a file name inside the folder."
-                                       : "Choose the game image file inside the folder.";
+      return use == FileUse::kWriteNew
+                 ? ForAudience("Choose a file name inside the folder.",
+                               "Name a file inside the folder.")
+                 : ForAudience("Choose the game image file inside the folder.",
+                               "Name the game image file inside the folder.");
     case EACCES:
     case EPERM:
     case EROFS:
@@ -26,7 +33,8 @@ std::string Advice(int error, FileUse use) {
         case FileUse::kPatch:
           return "Make the file writable, or save a copy you may change, then try again.";
         case FileUse::kWriteNew:
-          return "Choose a folder you may write to, then try again.";
+          return ForAudience("Choose a folder you may write to, then try again.",
+                             "Name a file in a folder you may write to.");
         case FileUse::kRead:
           break;
       }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "image/audience.h"
 #include "image/file_advice.h"
 #include "image/starter_error.h"
 
@@ -33,9 +34,8 @@ void ImageFile::CheckOpenedFile() {
   if (::fstat(fd_, &info) != 0) Fail("examine", errno);
   if (S_ISDIR(info.st_mode)) Fail("open", EISDIR);
   if (!S_ISREG(info.st_mode)) {
-    throw StarterError(Quoted(path_) +
-                       " is not a regular file. Choose a game image file (usually ending in "
-                       ".gbc).");
+    throw StarterError(Quoted(path_) + " is not a regular file. " + ForAudience("Choose", "Name") +
+                       " a game image file (usually ending in .gbc).");
   }
   int status = ::fcntl(fd_, F_GETFL);
   if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) Fail("open", errno);

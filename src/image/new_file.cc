@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "image/file_advice.h"
 #include "image/starter_error.h"
@@ -27,22 +29,33 @@ std::string NameOf(const std::string& path) {
   throw StarterError(FileFailure("write", path, error, FileUse::kWriteNew));
 }
 
+// A name for the new file in the same folder, so the rename cannot cross
+// disks, hidden, and unlikely to be taken.
+std::string TemporaryName(const std::string& beside, std::mt19937_64& random) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix;
+  for (int i = 0; i < 8; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
+  return FolderOf(beside) + "/." + NameOf(beside) + "." + suffix;
+}
+
 // The new file, removed again unless Keep() was called.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& beside) {
-    // A hidden name in the same folder, so the rename cannot cross disks.
-    path_ = FolderOf(beside) + "/." + NameOf(beside) + ".XXXXXX";
-    fd_ = ::mkstemp(path_.data());
-    if (fd_ < 0) Fail(beside, errno);
-    // mkstemp makes the file private; a patch is as readable as any new file.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
+    std::random_device seed;
+    std::mt19937_64 random((std::uint64_t{seed()} << 32) ^ seed());
+    // Created as any new file is, readable by those the umask allows; never
+    // over a file that is there.
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      path_ = TemporaryName(beside, random);
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+      if (fd_ < 0 && errno != EEXIST) Fail(beside, errno);
+    }
+    if (fd_ < 0) Fail(beside, EEXIST);
   }
   ~TemporaryFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
+    if (!kept_ && !path_.empty()) ::unlink(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -80,11 +93,18 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) 
   if (int error = file.Close()) Fail(path, error);
   if (::rename(file.path().c_str(), path.c_str()) != 0) Fail(path, errno);
   file.Keep();
-  // Make the rename itself durable; the file is complete either way.
-  int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Make the rename itself durable. The file is complete either way, but a
+  // crash could still lose it, which is worth telling; a folder that cannot
+  // be synced at all (EINVAL) is as durable as its file system makes it.
+  const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int error = folder < 0 ? errno : 0;
   if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+    if (::fsync(folder) != 0 && errno != EINVAL) error = errno;
+    if (::close(folder) != 0 && errno != EINTR && error == 0) error = errno;
+  }
+  if (error != 0) {
+    throw StarterError("Wrote " + Quoted(path) + ", but could not make sure it stays on disk: " +
+                       std::strerror(error) + ". Check the disk, then write it again.");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "edit/starter_file.h"
+#include "image/audience.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
 #include "image/new_file.h"
@@ -55,15 +56,15 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
-                      const StarterPlaces& places, const SaveOptions& options,
-                      const std::string& patch_path) {
+std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
+                             const StarterPlaces& places, const SaveOptions& options,
+                             const std::string& patch_path) {
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_path, patch_path)) {
-    throw StarterError(Quoted(patch_path) +
-                       " is the image itself. Choose another name for the patch; nothing was "
-                       "written.");
+    throw StarterError(Quoted(patch_path) + " is the image itself. " +
+                       ForAudience("Choose", "Name") +
+                       " another file for the patch; nothing was written.");
   }
   std::optional<PatchFormat> format = PatchFormatOf(patch_path);
   if (!format) {
@@ -79,6 +80,10 @@ void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
                        " bytes long. Save the patch as .bps instead; nothing was written.");
   }
   const PatchChanges changes = ChangesOf(image, writes);
+  if (changes.bytes.empty()) {
+    image.Close();
+    return 0;
+  }
   std::vector<std::uint8_t> patch;
   if (*format == PatchFormat::kBps) {
     auto [source_crc, target_crc] = SourceAndTargetCrc(image, changes);
@@ -88,6 +93,7 @@ void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
   }
   image.Close();
   WriteNewFile(patch_path, patch);
+  return changes.bytes.size();
 }
 
 }  // namespace tavirn

@@ -18,11 +18,13 @@ namespace tavirn {
 
 // Makes the same checks as SaveStarters, in the same order, then writes a
 // BPS or IPS patch, as `patch_path`'s extension says, to `patch_path`.
-// Throws StarterError, having written nothing, when a check fails; the patch
-// file appears only complete.
-void SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
-                      const StarterPlaces& places, const SaveOptions& options,
-                      const std::string& patch_path);
+// Returns the number of bytes the patch changes; when the image already
+// holds every value, 0, and no patch is written. Throws StarterError,
+// having written nothing, when a check fails; the patch file appears only
+// complete.
+std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
+                             const StarterPlaces& places, const SaveOptions& options,
+                             const std::string& patch_path);
 
 }  // namespace tavirn
 

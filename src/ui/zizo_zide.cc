@@ -351,8 +351,9 @@ void ZizoZide::Save() {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
   // With an option on, the count tells how much more the save wrote.
-  QString message = options.update_lab || options.update_rival
-                        ? QString("Saved! %1 bytes written.").arg(written)
+  const std::string name = QFileInfo(CurrentFile).fileName().toStdString();
+  QString message = written == 0 || options.update_lab || options.update_rival
+                        ? FromCore(SavedMessage(name, written).c_str())
                         : QString("Saved!");
   ShowMessage(this, message + RivalNote(texts, options));
 }
@@ -370,10 +371,15 @@ void ZizoZide::SavePatch() {
   dialog->selectFile(image.completeBaseName() + "." + dialog->defaultSuffix());
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const QString patch = dialog->selectedFiles().first();
+  std::size_t changed = 0;
   try {
-    SaveStarterPatch(LocalPath(CurrentFile), texts, places_, *options, LocalPath(patch));
+    changed = SaveStarterPatch(LocalPath(CurrentFile), texts, places_, *options, LocalPath(patch));
   } catch (const StarterError& e) {
     ShowSaveError(e);
+    return;
+  }
+  if (changed == 0) {
+    ShowMessage(this, FromCore(NoPatchNeeded(image.fileName().toStdString()).c_str()));
     return;
   }
   ShowMessage(this, QStringLiteral("Patch saved as \"%1\". \"%2\" was not changed.")

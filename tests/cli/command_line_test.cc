@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,8 +48,9 @@ class CommandLineTest : public ::testing::Test {
     test::WriteFile(image_, gold_);
   }
 
-  // Runs tavirn with `args` in the test's folder, without any display.
-  Outcome Tavirn(std::vector<std::string> args) {
+  // Runs tavirn with `args` in the test's folder, without any display; its
+  // output goes to `out_to` when one is given, such as a full device.
+  Outcome Tavirn(std::vector<std::string> args, const char* out_to = nullptr) {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
       std::string entry = *e;
@@ -69,7 +71,8 @@ class CommandLineTest : public ::testing::Test {
     std::string err = dir_.File(".err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, out_to != nullptr ? out_to : out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addchdir_np(&actions, dir_.path().c_str());
     pid_t pid = 0;
@@ -140,11 +143,13 @@ TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
   // Lapras in slot 2, Egg in slot 3: Totodile's seven parties become Lapras.
   run = Tavirn({"--set", "2=83", "--set", "3=FD", "--update-rival", "rival.gbc"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "Saved! 31 bytes written.\n"
-            "Pokémon #3 (FD) holds no creature the rival can take, so his battles with that "
-            "ball were left as they were.\n");
   const Bytes saved = test::ReadFile(dir_.File("rival.gbc"));
+  // The two species, the rival's seven creatures and 16 of their moves, and
+  // the checksum: only bytes that change.
+  EXPECT_EQ(run.out, "Saved! " + std::to_string(test::ChangedOffsets(with_rival, saved).size()) +
+                         " bytes written.\n"
+                         "Pokémon #3 (FD) holds no creature the rival can take, so his battles "
+                         "with that ball were left as they were.\n");
   for (std::size_t i = 2; i < kRivalParties; i += 3) {
     EXPECT_EQ(saved[placed.parties[i].creature + 1], 0x83) << i;
   }
@@ -230,13 +235,15 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
     std::array<StarterSlot, kSlotCount> slots;
     bool lab;
   } cases[] = {
+      // Only the bytes that change: three, and the checksum's.
       {{"--set", "1=9E:50", "--set", "3=FA"},
-       "Saved! 8 bytes written.\n",
+       "Saved! 5 bytes written.\n",
        {{{0x9E, 50}, {0x9E, 5}, {0xFA, 5}}},
        false},
-      {{"--set=2=:30"}, "Saved! 8 bytes written.\n", {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
+      {{"--set=2=:30"}, "Saved! 2 bytes written.\n", {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
+      // The lab's three bytes of each slot, too; slots 1 and 3 held them.
       {{"--update-lab", "--set", "2=1"},
-       "Saved! 17 bytes written.\n",
+       "Saved! 6 bytes written.\n",
        {{{0x9B, 5}, {0x01, 5}, {0x98, 5}}},
        true},
   };
@@ -274,13 +281,16 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
     const char* message;
   } cases[] = {
       {{"--set", "1=100", "gold.gbc"},
-       "Pokémon #1 species \"100\": type a hexadecimal number from 1 to FF in capital letters, "
-       "such as 9B"},
+       "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
+       "Pokémon #1 species \"100\": give a hexadecimal number from 1 to FF (9B, 9b, 09B, 0x9B "
+       "or $9B) or a species' name"},
       {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
       {{"--set", "1=1", "zero.gbc"}, "A slot not given with --set keeps what the image holds"},
       {{"--set", "1=1", "plain.gbc"}, "Add --force to write there anyway."},
       {{"--update-lab", "--force", "plain.gbc"}, "cannot update the lab's picture, cry and name"},
-      {{"--show", "missing.gbc"}, "Could not open \"missing.gbc\": No such file or directory."},
+      {{"--show", "missing.gbc"},
+       "tavirn: Could not open \"missing.gbc\": No such file or directory. Check the file's "
+       "name and folder, then run the command again."},
       {{"--set", "1=1", "."}, "Is a directory"},
       {{"--set", "1=1", "--patch", "gold.bps", "plain.gbc"}, "Add --force"},
   };
@@ -289,6 +299,8 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
     Outcome run = Tavirn(c.args);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("tavirn: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("choose"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(test::ReadFile(image_), gold_);
     EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
@@ -366,6 +378,57 @@ TEST_F(CommandLineTest, HelpAndVersion) {
   Outcome version = Tavirn({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "Tavirn 1.00\n");
+}
+
+TEST_F(CommandLineTest, SpeciesNumbersAsPeopleWriteThem) {
+  struct Case {
+    const char* typed;
+    std::uint8_t species;
+  } cases[] = {{"01", 0x01},  {"019", 0x19},  {"0x9E", 0x9E},           {"0x9e", 0x9E},
+               {"$FA", 0xFA}, {" 9b ", 0x9B}, {"Farfetch\u2019d", 0x53}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test::WriteFile(image_, gold_);
+    Outcome run = Tavirn({"--set", std::string("2=") + c.typed, "gold.gbc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[1] + kGiveSpecies], c.species);
+  }
+  Outcome run = Tavirn({"--set", "2=nidoran", "gold.gbc"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("\"nidoran\" names more than one species: Nidoran\u2640 (1D) and "
+                         "Nidoran\u2642 (20)."),
+            std::string::npos)
+      << run.err;
+}
+
+TEST_F(CommandLineTest, ASaveWithNothingToChangeWritesNothing) {
+  // A time long past, so that any write would show.
+  const struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, image_.c_str(), old_times, 0), 0);
+  Outcome run = Tavirn({"--set", "1=9B", "gold.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "\"gold.gbc\" already holds these values, so nothing was written.\n");
+  run = Tavirn({"--set", "1=9B:5", "--update-lab", "--patch", "same.bps", "gold.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "\"gold.gbc\" already holds these values, so no patch was written.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("same.bps")));
+  EXPECT_EQ(test::ReadFile(image_), gold_);
+  struct stat info {};
+  ASSERT_EQ(::stat(image_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtim.tv_sec, 1000000000);
+}
+
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenIsAFailure) {
+  Outcome run = Tavirn({"--show", "gold.gbc"}, "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tavirn: Could not write the output: No space left on device.\n");
+  // A save is done before its report is written: the message says so.
+  run = Tavirn({"--set", "1=19", "gold.gbc"}, "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "tavirn: Could not write the output: No space left on device. The image was saved "
+            "all the same.\n");
+  EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[0] + kGiveSpecies], 0x19);
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ class RivalSaveTest : public ::testing::Test {
 TEST_F(RivalSaveTest, TheOriginalStartersWriteNothingMore) {
   const StarterTexts shipped = WithBall(0, "9B");
   const std::size_t written = SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
-  EXPECT_EQ(written, 8u);  // The six starter bytes and the checksum, as without the option.
+  // Every byte, the rival's too, already holds its value.
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(test::ReadFile(path_), original_);
   EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(shipped));
 }
 
@@ -94,7 +96,9 @@ TEST_F(RivalSaveTest, EachBallChangesItsSevenPartiesAndTheirMoves) {
       }
     }
     EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(SavedWithoutRival(texts), expected));
-    EXPECT_EQ(written, 8u + rival_bytes);
+    // Only bytes that change: the species, the rival's and some of the checksum.
+    EXPECT_EQ(written, test::ChangedOffsets(original_, test::ReadFile(path_)).size());
+    EXPECT_GE(written, 1u + rival_bytes);
   }
 }
 
@@ -172,7 +176,9 @@ TEST_F(RivalSaveTest, IsRefusedWhenTheTeamWasNotFoundOrHasMoved) {
     EXPECT_NE(message.find("Nothing was saved"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);
     // A save that leaves the rival alone does not care.
-    EXPECT_EQ(SaveStarters(path_, WithBall(0, "83"), places), 8u);
+    const std::size_t written = SaveStarters(path_, WithBall(0, "83"), places);
+    EXPECT_EQ(written, test::ChangedOffsets(image, test::ReadFile(path_)).size());
+    EXPECT_NE(test::ReadFile(path_), image);
   }
 }
 

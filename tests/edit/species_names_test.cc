@@ -96,38 +96,68 @@ TEST(LookUpSpecies, ANumberInEitherCaseOrANameInEitherLanguage) {
   for (std::size_t i = 0; i < german.size(); ++i) german[i] = "N" + std::to_string(i);
   german[0x9B - 1] = "FEURIGEL";
   german[0x7A - 1] = "PANTIMOS";
+  german[0x85 - 1] = "EVOLI";    // As French Crystal spells Évoli.
   german[0x01 - 1] = "PIKACHU";  // Also the English name of 19.
   const SpeciesNames names(german);
+  enum Outcome { kText, kBadNumber, kSeveral, kClosest };
   struct Case {
     const char* typed;
+    Outcome outcome;
     const char* text;
     std::vector<std::uint8_t> candidates;
   } cases[] = {
-      {"9b", "9B", {}},
-      {"FF", "FF", {}},
-      {"0", "0", {}},  // A number, for the save to refuse.
-      {"100", "100", {}},
-      {"feurigel", "9B", {}},
-      {"Cyndaquil", "9B", {}},
-      {"PANTIMOS", "7A", {}},
-      {"mr mime", "7A", {}},
-      {"MrMime", "7A", {}},
-      {"pikachu", "", {0x01, 0x19}},
-      {"feurigl", "", {0x9B}},
+      {"9b", kText, "9B", {}},
+      {"FF", kText, "FF", {}},
+      // Numbers as people write them: leading zeros, the prefixes of C and
+      // of the assembler, blanks around.
+      {"01", kText, "1", {}},
+      {"019", kText, "19", {}},
+      {"0x9B", kText, "9B", {}},
+      {"0x9b", kText, "9B", {}},
+      {"0X09b", kText, "9B", {}},
+      {"$9B", kText, "9B", {}},
+      {" 9B ", kText, "9B", {}},
+      {"0", kBadNumber, "", {}},
+      {"00", kBadNumber, "", {}},
+      {"100", kBadNumber, "", {}},
+      {"0x1FF", kBadNumber, "", {}},
+      {"feurigel", kText, "9B", {}},
+      {"Cyndaquil", kText, "9B", {}},
+      {"PANTIMOS", kText, "7A", {}},
+      {"mr mime", kText, "7A", {}},
+      {"MrMime", kText, "7A", {}},
+      {"Farfetch\u2019d", kText, "53", {}},
+      {"Évoli", kText, "85", {}},
+      {"  evoli", kText, "85", {}},
+      {"Nidoran\u2642", kText, "20", {}},
+      {"nidoran", kSeveral, "", {0x1D, 0x20}},
+      {"pikachu", kSeveral, "", {0x01, 0x19}},
+      {"feurigl", kClosest, "", {0x9B}},
+      {"0x", kClosest, "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     const SpeciesLookup lookup = LookUpSpecies(c.typed, names);
     EXPECT_EQ(lookup.text, c.text);
-    if (c.candidates.size() == 2) {
-      EXPECT_TRUE(lookup.several);
+    EXPECT_EQ(lookup.bad_number, c.outcome == kBadNumber);
+    EXPECT_EQ(lookup.several, c.outcome == kSeveral);
+    if (c.outcome == kSeveral) {
       EXPECT_EQ(lookup.candidates, c.candidates);
-    } else if (!c.candidates.empty()) {
-      EXPECT_FALSE(lookup.several);
+    }
+    if (c.outcome == kClosest) {
       ASSERT_EQ(lookup.candidates.size(), 3u);
-      EXPECT_EQ(lookup.candidates.front(), c.candidates.front());
+      if (!c.candidates.empty()) {
+        EXPECT_EQ(lookup.candidates.front(), c.candidates.front());
+      }
     }
   }
+  EXPECT_EQ(SpeciesLookupMistake(" 100 ", LookUpSpecies(" 100 ", names), names),
+            "\"100\" is no species number: give a hexadecimal number from 1 to FF, in either "
+            "case and with or without leading zeros, 0x or $ before it (9B, 9b, 09B, 0x9B or "
+            "$9B), or the species' name.");
+  EXPECT_EQ(SpeciesLookupMistake("nidoran", LookUpSpecies("nidoran", names), names),
+            "\"nidoran\" names more than one species: N28 / Nidoran\u2640 (1D) and N31 / "
+            "Nidoran\u2642 (20). Give its number instead, such as 1D.");
   EXPECT_EQ(ListSpecies({0x01, 0x19, 0x9B}, names),
             "Pikachu / Bulbasaur (1), N24 / Pikachu (19) and Feurigel / Cyndaquil (9B)");
   EXPECT_EQ(ListSpecies({0x19}, SpeciesNames()), "Pikachu (19)");

@@ -3,6 +3,7 @@
 
 #include "edit/starter_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/temp_image.h"
+#include "support/unprivileged.h"
 
 namespace tavirn {
 namespace {
@@ -52,20 +54,33 @@ TEST_F(StarterFileTest, LoadChangesNothing) {
 
 TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
-  // The six bytes, then the two of the checksum.
-  EXPECT_EQ(SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0")), 8u);
+  // The four bytes that change, then those of the checksum that do; slot 2
+  // already holds its values.
+  const std::size_t written = SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0"));
   Bytes expected = before;
   expected[0x1800F6] = 0xA0;
   expected[0x1800F7] = 50;
   expected[0x180174] = 0xFF;
   expected[0x180175] = 0;
-  EXPECT_EQ(ReadFile(path_), test::WithChecksumMoved(before, expected));
+  expected = test::WithChecksumMoved(before, expected);
+  EXPECT_EQ(ReadFile(path_), expected);
+  EXPECT_EQ(written, test::ChangedOffsets(before, expected).size());
+  EXPECT_GE(written, 5u);
 }
 
 TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
   Bytes before = WriteImage(path_, {{{0x01, 0}, {0x9B, 255}, {0xFF, 100}}});
-  SaveStarters(path_, LoadStarters(path_));
+  // A time long past, so that any write would show.
+  const struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), old_times, 0), 0);
+  EXPECT_EQ(SaveStarters(path_, LoadStarters(path_)), 0u);
   EXPECT_EQ(ReadFile(path_), before);
+  struct stat info {};
+  ASSERT_EQ(::stat(path_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtim.tv_sec, 1000000000);
+  EXPECT_EQ(SavedMessage("gold.gbc", 0),
+            "\"gold.gbc\" already holds these values, so nothing was written.");
+  EXPECT_EQ(SavedMessage("gold.gbc", 1), "Saved! 1 byte written.");
 }
 
 TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
@@ -187,12 +202,23 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
 }
 
 TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
-  if (test::RunningAsRoot()) GTEST_SKIP() << "running as root, where file permissions do not apply";
   Bytes before = WriteImage(path_, test::kShippedStarters);
   ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
-  EXPECT_EQ(LoadStarters(path_), Texts("9B", "5", "9E", "5", "98", "5"));
-  std::string save = ErrorOf([&] { SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1")); });
-  EXPECT_NE(save.find("Permission denied"), std::string::npos) << save;
+  ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+  // As a user the permissions apply to, which root is not.
+  const std::string outcome = test::RunUnprivileged([&] {
+    if (LoadStarters(path_) != Texts("9B", "5", "9E", "5", "98", "5")) return std::string("load");
+    try {
+      SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1"));
+    } catch (const StarterError& e) {
+      return std::string(e.what());
+    }
+    return std::string("saved");
+  });
+  EXPECT_NE(outcome.find("Could not open \"" + path_ + "\" for saving: Permission denied"),
+            std::string::npos)
+      << outcome;
+  EXPECT_NE(outcome.find("Make the file writable"), std::string::npos) << outcome;
   EXPECT_EQ(ReadFile(path_), before);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
@@ -17,6 +18,13 @@
 
 namespace tavirn {
 namespace {
+
+// Where the starters were found, and how: the places without the bytes
+// the load kept of them.
+std::tuple<FoundBy, Engine, std::array<std::uint64_t, kSlotCount>> Where(
+    const StarterPlaces& places) {
+  return {places.found_by, places.engine, places.scripts};
+}
 
 using test::Bytes;
 
@@ -86,7 +94,7 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImageSummary summary = Load(c.image);
-    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kKnownPlace, c.engine, c.scripts, {}}));
+    EXPECT_EQ(Where(summary.places), Where({FoundBy::kKnownPlace, c.engine, c.scripts, {}, {}}));
     EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -114,7 +122,7 @@ TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
     Bytes image = test::PatternBytes(test::kImageSize);
     test::SetScripts(image, c.engine, c.scripts, kStarters);
     ImageSummary summary = Load(image);
-    EXPECT_EQ(summary.places, (StarterPlaces{FoundBy::kSearch, c.engine, c.scripts, {}}));
+    EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, c.scripts, {}, {}}));
     EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -189,10 +197,12 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
       << refused;
   EXPECT_EQ(test::ReadFile(path_), image);
 
-  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}), 8u);
   Bytes expected = image;
   test::SetStarters(expected, {{{0x19, 60}, {0x01, 10}, {0xFD, 100}}});
-  EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(image, expected));
+  expected = test::WithChecksumMoved(image, expected);
+  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}),
+            test::ChangedOffsets(image, expected).size());
+  EXPECT_EQ(test::ReadFile(path_), expected);
 }
 
 TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
@@ -233,10 +243,11 @@ TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
 }
 
 TEST(DescribePlaces, SaysHowAndWhere) {
-  EXPECT_EQ(DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}}),
-            "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
   EXPECT_EQ(
-      DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}}),
+      DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}, {}}),
+      "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
+  EXPECT_EQ(
+      DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}, {}}),
       "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
   EXPECT_EQ(DescribePlaces({}),
             "The starters of this image were not found, so a save may overwrite something else");

@@ -5,6 +5,7 @@
 #include "patch/patch_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -136,6 +137,35 @@ TEST_F(PatchFileTest, AnOldPatchIsReplacedWholeOrNotAtAll) {
 
   SaveStarterPatch(image_, kEdited, places, {}, patch);
   EXPECT_TRUE(test::ApplyIps(test::ReadFile(image_), test::ReadFile(patch)).has_value());
+}
+
+TEST_F(PatchFileTest, APatchIsCreatedAsAnyNewFileIs) {
+  // Its mode is what the umask leaves of 0666, as for a file any program
+  // creates, without the umask being changed to find it out.
+  test::WriteFile(image_, test::GoldImageBytes(test::kShippedStarters));
+  const StarterPlaces places = InspectImage(image_).places;
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    const mode_t saved = ::umask(mask);
+    const std::string patch = dir_.File("mode.bps");
+    SaveStarterPatch(image_, kEdited, places, {}, patch);
+    EXPECT_EQ(::umask(saved), mask);  // Still as the test set it.
+    struct stat info {};
+    ASSERT_EQ(::stat(patch.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    std::filesystem::remove(patch);
+  }
+}
+
+TEST_F(PatchFileTest, NoPatchIsWrittenWhenTheImageHoldsTheValues) {
+  test::WriteFile(image_, test::GoldImageBytes(test::kShippedStarters));
+  const StarterPlaces places = InspectImage(image_).places;
+  const StarterTexts same{{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}};
+  EXPECT_EQ(SaveStarterPatch(image_, same, places, {.update_lab = true}, dir_.File("none.bps")),
+            0u);
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"image.gbc"}));
+  EXPECT_EQ(NoPatchNeeded("image.gbc"),
+            "\"image.gbc\" already holds these values, so no patch was written.");
 }
 
 }  // namespace

@@ -159,6 +159,4 @@ Bytes WriteImage(const std::string& path, const std::array<StarterSlot, kSlotCou
   return bytes;
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
-
 }  // namespace tavirn::test

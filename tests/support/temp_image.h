@@ -95,10 +95,6 @@ void WriteFile(const std::string& path, const Bytes& bytes);
 // An English Gold image with the given starters; returns its bytes.
 Bytes WriteImage(const std::string& path, const std::array<StarterSlot, kSlotCount>& slots);
 
-// True when the process can ignore file permissions, so tests of
-// permission refusals cannot show anything.
-bool RunningAsRoot();
-
 }  // namespace tavirn::test
 
 #endif  // TAVIRN_TESTS_SUPPORT_TEMP_IMAGE_H_

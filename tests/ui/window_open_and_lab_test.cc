@@ -119,9 +119,13 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     Field("Text2")->setText("6");
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written."}));
     Bytes expected = test::GoldImageBytes({{{0x19, 6}, {0x9E, 5}, {0x98, 5}}});
-    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
+    expected = test::WithChecksumMoved(original_, expected);
+    QCOMPARE(test::ReadFile(gold_.toStdString()), expected);
+    // The bytes that change: the species four times, the level, the checksum's.
+    QCOMPARE(answerer.texts,
+             QStringList({QString("Saved! %1 bytes written.")
+                              .arg(test::ChangedOffsets(original_, expected).size())}));
   }
 
   void scripts_changed_after_load_stop_the_save() {
@@ -154,6 +158,8 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     Option()->setChecked(true);
     test::ModalAnswerer answerer;
     Click("Command1");
+    const std::size_t lab_bytes =
+        test::ChangedOffsets(six_byte_edit, test::ReadFile(gold_.toStdString())).size();
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (English). Rival's team not found"));
     Option()->setChecked(false);
     Field("Text5")->setText("1");
@@ -162,7 +168,8 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
              QString("gold.gbc — Pokémon Gold (English). Rival's team not found. Slot 3: the lab "
                      "shows 98 but "
                      "hands over 1"));
-    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written.", "Saved!"}));
+    QCOMPARE(answerer.texts,
+             QStringList({QString("Saved! %1 bytes written.").arg(lab_bytes), "Saved!"}));
   }
 
  private:

@@ -87,7 +87,11 @@ class WindowPatchTest : public QObject, test::WindowFixture {
                                                             : test::ApplyBps(original_, patch);
     test::ModalAnswerer saved;
     Click("Command1");
-    QCOMPARE(saved.texts, QStringList({"Saved! 17 bytes written."}));
+    QCOMPARE(
+        saved.texts,
+        QStringList({QString("Saved! %1 bytes written.")
+                         .arg(test::ChangedOffsets(original_, test::ReadFile(gold_.toStdString()))
+                                  .size())}));
     QVERIFY(applied.has_value());
     QCOMPARE(*applied, test::ReadFile(gold_.toStdString()));
   }

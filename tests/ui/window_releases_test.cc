@@ -54,7 +54,11 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     Field("Text5")->setText("1");
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(answerer.texts, QStringList({"Saved! 17 bytes written."}));
+    QCOMPARE(
+        answerer.texts,
+        QStringList(
+            {QString("Saved! %1 bytes written.")
+                 .arg(test::ChangedOffsets(moved, test::ReadFile(gold_.toStdString())).size())}));
     Bytes expected = moved;
     for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
       expected[0x1A0200 + at] = 0x01;

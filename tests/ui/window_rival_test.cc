@@ -68,11 +68,12 @@ class WindowRivalTest : public QObject, test::WindowFixture {
     Field("Text5")->setText("FD");  // The egg: no creature for him.
     test::ModalAnswerer answerer;
     Click("Command1");
-    QCOMPARE(answerer.texts,
-             QStringList({"Saved! 31 bytes written.\n\nPokémon #3 (FD) holds no creature the "
-                          "rival can take, so his battles with that ball were left as they "
-                          "were."}));
     const Bytes saved = test::ReadFile(gold_.toStdString());
+    QCOMPARE(answerer.texts,
+             QStringList({QString("Saved! %1 bytes written.\n\nPokémon #3 (FD) holds no "
+                                  "creature the rival can take, so his battles with that ball "
+                                  "were left as they were.")
+                              .arg(test::ChangedOffsets(original_, saved).size())}));
     for (std::size_t i = 0; i < placed_.parties.size(); ++i) {
       const std::uint8_t expected = i % 3 == 2 ? 0x83 : placed_.parties[i].species;
       QCOMPARE(saved[placed_.parties[i].creature + 1], expected);
