@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
@@ -34,6 +36,22 @@ constexpr std::size_t kBalls[kRivalParties] = {2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
                                                1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
 constexpr int kStages[kRivalParties] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 2,
                                         3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+
+// Bytes this process has read so far, by any read call.
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+// The file offset of the evolution entry of `species` in the table at `table`.
+std::uint64_t EvolutionEntry(const Bytes& bytes, std::uint64_t table, std::uint8_t species) {
+  return table / 0x4000 * 0x4000 + test::WordOf(bytes, table + 2 * (species - 1u)) - 0x4000;
+}
 
 class RivalSaveTest : public ::testing::Test {
  protected:
@@ -99,6 +117,74 @@ TEST_F(RivalSaveTest, EachBallChangesItsSevenPartiesAndTheirMoves) {
     // Only bytes that change: the species, the rival's and some of the checksum.
     EXPECT_EQ(written, test::ChangedOffsets(original_, test::ReadFile(path_)).size());
     EXPECT_GE(written, 1u + rival_bytes);
+  }
+}
+
+TEST_F(RivalSaveTest, MovesAreThoseOfTheEvolvedCreature) {
+  // Oddish learns 47 and, at 7, 4D; Gloom and Vileplume learn 47 only. A
+  // party that sets moves and holds Oddish's line at its second or third
+  // stage gets the evolved creature's moves, not Oddish's.
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    test::WriteFile(path_, original_);
+    SaveStarters(path_, WithBall(slot, "2B"), InspectImage(path_).places, kWithRival);
+    const Bytes saved = test::ReadFile(path_);
+    int checked = 0;
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      const test::PlacedParty& party = placed_.parties[i];
+      if (kBalls[i] != slot) continue;
+      const std::uint8_t line[] = {test::kOddish, test::kGloom, test::kVileplume};
+      EXPECT_EQ(saved[party.creature + 1], line[kStages[i] - 1]) << i;
+      if (party.type != 1 && party.type != 3) continue;
+      ASSERT_GE(kStages[i], 2);  // Every party that sets moves is 32 or more.
+      const std::size_t first_move = party.creature + (party.type == 1 ? 2 : 3);
+      EXPECT_EQ(Bytes(saved.begin() + static_cast<std::ptrdiff_t>(first_move),
+                      saved.begin() + static_cast<std::ptrdiff_t>(first_move + 4)),
+                (Bytes{0x47, 0x00, 0x00, 0x00}))
+          << i;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+}
+
+TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
+  // Scripts and the rival's tables moved, so that the load searches.
+  Bytes moved = test::PatternBytes(test::kImageSize);
+  test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200},
+                   test::kShippedStarters);
+  const test::PlacedRival placed = test::SetRivalTables(moved, {0x140011, 70, 0x1C5555});
+  test::WriteFile(path_, moved);
+  std::uint64_t before = BytesRead();
+  const StarterPlaces places = InspectImage(path_).places;
+  const std::uint64_t load = BytesRead() - before;
+  ASSERT_TRUE(places.rival.found);
+  before = BytesRead();
+  SaveStarters(path_, WithBall(0, "83"), places, kWithRival);
+  const std::uint64_t save = BytesRead() - before;
+  EXPECT_LE(save, load);
+  EXPECT_LT(save, std::uint64_t{64} << 10);  // The scripts, the rival's tables and their bank.
+
+  // Any of what it relied on changed since the load stops it: an operand
+  // of a script, a level in a party the save leaves alone, an evolution.
+  struct Change {
+    const char* name;
+    std::uint64_t at;
+    const char* message;
+  } changes[] = {
+      {"a script's event number", 0x1A0100 + 1, "its starters may no longer be"},
+      {"a level", placed.parties[0].creature, "the rival's team may no longer be"},
+      {"an evolution", EvolutionEntry(moved, 0x1C5555, 0x9B), "the rival's team may no longer be"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    Bytes changed = moved;
+    changed[c.at] ^= 0x01;
+    test::WriteFile(path_, changed);
+    const std::string message =
+        ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(test::ReadFile(path_), changed);
   }
 }
 

@@ -186,6 +186,52 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
   }
 }
 
+TEST_F(RivalTeamTest, ATeamWhoseBytesLieInAPickUpScriptIsNotTaken) {
+  // The rival's last creature ends where a pick-up script starts: its last
+  // move is the script's first command, the party's closing FF the event
+  // number's low byte. A save with both options would write one into the
+  // other.
+  Bytes image = test::PatternBytes(test::kImageSize);
+  placed_ = test::SetRivalTables(image, kGoldSilverRival);
+  const test::PlacedParty& last = placed_.parties.back();
+  const std::uint64_t overlapping = last.creature + CreatureLength(last.type) - 1;
+  auto with_scripts = [&](std::uint64_t first) {
+    Bytes bytes = image;
+    test::SetScripts(bytes, Engine::kGoldSilver, {first, 0x1A0000, 0x1A0100},
+                     test::kShippedStarters);
+    bytes[first + 1] = 0xFF;
+    return bytes;
+  };
+  const StarterPlaces clear = Find(with_scripts(0x100000));
+  ASSERT_TRUE(clear.found());
+  EXPECT_TRUE(clear.rival.found);
+  const StarterPlaces overlaps = Find(with_scripts(overlapping));
+  ASSERT_TRUE(overlaps.found());
+  EXPECT_EQ(overlaps.scripts[0], overlapping);
+  EXPECT_FALSE(overlaps.rival.found);
+}
+
+TEST(TrainerParties, HoldOneToSixCreatures) {
+  // A name, type 0, `count` creatures of level and species, the end.
+  auto party = [](std::size_t count) {
+    Bytes bytes{0xE6, 0x50, 0x00};
+    for (std::size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0x05, 0x13});
+    bytes.push_back(0xFF);
+    return bytes;
+  };
+  for (std::size_t count : {0u, 1u, 6u, 7u}) {
+    SCOPED_TRACE(count);
+    const Bytes bytes = party(count);
+    const Bank bank{1, bytes};
+    const std::optional<TrainerParty> parsed = ParseParty(bank, 0, bytes.size());
+    EXPECT_EQ(parsed.has_value(), count >= 1 && count <= 6);
+    if (parsed) {
+      EXPECT_EQ(parsed->creatures, count);
+      EXPECT_EQ(parsed->end, bank.FileOffset(bytes.size()));
+    }
+  }
+}
+
 TEST_F(RivalTeamTest, IsNotLookedForWithoutTheStarters) {
   Bytes image = test::PatternBytes(test::kImageSize);
   test::SetRivalTables(image, kGoldSilverRival);
