@@ -178,8 +178,23 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   };
   std::optional<std::uint64_t> classes =
       AtKnownPlace(image, {kGoldSilverTrainerClasses, kCrystalTrainerClasses}, classes_fit);
+  // The evolution table and its entries, kept out of the bank they fit in.
+  std::vector<HeldBytes> held_evolutions;
+  auto evolutions_fit = [&](const Bank& bank, std::size_t at) {
+    const std::optional<EvolutionTable> table = ParseEvolutionTable(bank, at);
+    if (!table) return false;
+    auto from_bank = [&](std::uint64_t from, std::uint64_t to) {
+      const auto begin =
+          bank.bytes.begin() + static_cast<std::ptrdiff_t>(from - bank.FileOffset(0));
+      return HeldBytes{
+          from, std::vector<std::uint8_t>(begin, begin + static_cast<std::ptrdiff_t>(to - from))};
+    };
+    held_evolutions = {from_bank(table->offset, table->offset + 2 * std::uint64_t{kSpeciesCount}),
+                       from_bank(table->entries_from, table->entries_to)};
+    return true;
+  };
   std::optional<std::uint64_t> evolutions =
-      AtKnownPlace(image, {kGoldSilverEvolutions, kCrystalEvolutions}, EvolutionsAt);
+      AtKnownPlace(image, {kGoldSilverEvolutions, kCrystalEvolutions}, evolutions_fit);
   const bool searched = !classes || !evolutions;
   if (!classes) {
     classes = SearchClassTable(window.Bytes());
@@ -189,7 +204,13 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
     }
   }
   // Without the class table the evolutions are of no use.
-  if (classes && !evolutions) evolutions = SearchEvolutions(window.Bytes());
+  if (classes && !evolutions) {
+    evolutions = SearchEvolutions(window.Bytes());
+    if (evolutions) {
+      const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*evolutions));
+      if (!evolutions_fit(bank, at)) evolutions.reset();
+    }
+  }
   if (!classes || !evolutions || !parties) return places;
 
   // A save must never write one of the rival's bytes into a pick-up script.
@@ -209,15 +230,7 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   const RivalParty& last = parties->back();
   places.held.push_back(
       HoldBytes(image, {}, *classes, last.creature + CreatureLength(last.type) + 1 - *classes));
-  std::vector<std::uint8_t> storage;
-  const Bank bank = ReadBank(image, *evolutions / kBankSize, storage);
-  const std::optional<EvolutionTable> table =
-      ParseEvolutionTable(bank, static_cast<std::size_t>(*evolutions % kBankSize));
-  if (!table) return RivalPlaces{};
-  places.held.push_back(HoldBytes(image, {}, table->offset, 2 * std::size_t{kSpeciesCount}));
-  places.held.push_back(
-      HoldBytes(image, {}, table->entries_from,
-                static_cast<std::size_t>(table->entries_to - table->entries_from)));
+  places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
   return places;
 }
 
