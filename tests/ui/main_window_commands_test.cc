@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "modal_answerer.h"
 #include "window_fixture.h"
@@ -165,6 +167,21 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
     expected[0x180174] = 0xFF;
     QCOMPARE(ReadFile(silver.toStdString()), test::WithChecksumMoved(second, expected));
     QCOMPARE(ReadFile(gold_.toStdString()), original_);
+  }
+
+  void a_save_with_nothing_to_change_says_so_and_writes_nothing() {
+    LoadThroughDialog(gold_);
+    // A time long past, so that any write would show.
+    const struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, gold_.toStdString().c_str(), old_times, 0), 0);
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts,
+             QStringList({"\"gold.gbc\" already holds these values, so nothing was written."}));
+    QCOMPARE(ReadFile(gold_.toStdString()), original_);
+    struct stat info {};
+    QCOMPARE(::stat(gold_.toStdString().c_str(), &info), 0);
+    QCOMPARE(info.st_mtim.tv_sec, 1000000000);
   }
 
   void cancel_button_does_nothing() {
