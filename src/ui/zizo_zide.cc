@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "edit/image_summary.h"
+#include "edit/save_report.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "patch/patch_file.h"
@@ -40,13 +41,7 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 QString FromCore(const char* text) { return QString::fromUtf8(text); }
 
-// What a save or patch with the rival's option left of his battles as they
-// were, as a paragraph to add to its message; empty when nothing.
-QString RivalNote(const StarterTexts& texts, const SaveOptions& options) {
-  if (!options.update_rival) return {};
-  const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
-  return left.empty() ? QString() : "\n\n" + QString::fromStdString(left);
-}
+std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
 
 }  // namespace
 
@@ -170,7 +165,7 @@ void ZizoZide::CreateMenus() {
   MenuFileUpdateRival->setObjectName("MenuFileUpdateRival");
   MenuFileUpdateRival->setCheckable(true);
   MenuFileUpdateRival->setEnabled(false);  // Until an image whose rival's team is found is loaded.
-  MenuFileUpdateRival->setToolTip(RivalUnavailableText(nullptr));
+  MenuFileUpdateRival->setToolTip(QString::fromStdString(RivalUnavailableText(nullptr)));
   MenuFileExit = MenuFile->addAction("E&xit", this, &ZizoZide::close);
   MenuFileExit->setObjectName("MenuFileExit");
   MenuFile->setToolTipsVisible(true);
@@ -267,7 +262,7 @@ bool ZizoZide::LoadFile(const QString& path) {
   for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
   UpdateSpeciesNames();  // Their names too, in this image's language.
   stored_texts_ = summary.starters;
-  status_.file_name = QFileInfo(path).fileName();
+  status_.file_name = QFileInfo(path).fileName().toStdString();
   ShowImageFacts(summary);
   return true;
 }
@@ -276,19 +271,17 @@ void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
   places_ = summary.places;
   status_.header = summary.header;
   status_.places = summary.places;
-  status_.lab_notes.clear();
-  for (const std::string& note : LabDisagreements(summary.lab)) {
-    status_.lab_notes << QString::fromStdString(note);
-  }
+  status_.lab_notes = LabDisagreements(summary.lab);
   const bool lab = summary.places.found();
   MenuFileSavePatch->setEnabled(true);
   MenuFileUpdateLab->setEnabled(lab);
   if (!lab) MenuFileUpdateLab->setChecked(false);
-  MenuFileUpdateLab->setToolTip(lab ? QString() : LabUnavailableText());
+  MenuFileUpdateLab->setToolTip(lab ? QString() : QString::fromStdString(LabUnavailableText()));
   const bool rival = summary.places.found() && summary.places.rival.found;
   MenuFileUpdateRival->setEnabled(rival);
   if (!rival) MenuFileUpdateRival->setChecked(false);
-  MenuFileUpdateRival->setToolTip(rival ? QString() : RivalUnavailableText(&summary.places));
+  MenuFileUpdateRival->setToolTip(
+      rival ? QString() : QString::fromStdString(RivalUnavailableText(&summary.places)));
   UpdateStatus();
   FitStatusLine();
 }
@@ -309,8 +302,7 @@ void ZizoZide::Load() {
   if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
 }
 
-std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts,
-                                                 const QString& question) {
+std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts, bool patch) {
   // The texts come first: there is no point asking about an image for a
   // save that would be refused anyway.
   try {
@@ -323,7 +315,7 @@ std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts,
   options.update_lab = MenuFileUpdateLab->isEnabled() && MenuFileUpdateLab->isChecked();
   options.update_rival = MenuFileUpdateRival->isEnabled() && MenuFileUpdateRival->isChecked();
   if (!places_.found()) {
-    if (!ConfirmWriteWhereNotFound(question)) return std::nullopt;
+    if (!ConfirmWriteWhereNotFound(patch)) return std::nullopt;
     options.write_when_not_found = true;
   }
   return options;
@@ -332,8 +324,7 @@ std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts,
 void ZizoZide::Save() {
   if (CurrentFile.isEmpty()) return;
   const StarterTexts texts = CurrentTexts();
-  const std::optional<SaveOptions> prepared =
-      PrepareSave(texts, QStringLiteral("Write the six bytes there anyway?"));
+  const std::optional<SaveOptions> prepared = PrepareSave(texts, /*patch=*/false);
   if (!prepared) return;
   const SaveOptions options = *prepared;
   std::size_t written = 0;
@@ -350,19 +341,16 @@ void ZizoZide::Save() {
   } catch (const StarterError&) {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
-  // With an option on, the count tells how much more the save wrote.
-  const std::string name = QFileInfo(CurrentFile).fileName().toStdString();
-  QString message = written == 0 || options.update_lab || options.update_rival
-                        ? FromCore(SavedMessage(name, written).c_str())
-                        : QString("Saved!");
-  ShowMessage(this, message + RivalNote(texts, options));
+  ShowMessage(
+      this,
+      FromCore(
+          SaveReport(FileName(CurrentFile), written, options, ParseStarterTexts(texts)).c_str()));
 }
 
 void ZizoZide::SavePatch() {
   if (CurrentFile.isEmpty()) return;
   const StarterTexts texts = CurrentTexts();
-  const std::optional<SaveOptions> options =
-      PrepareSave(texts, QStringLiteral("Make a patch that writes the six bytes there anyway?"));
+  const std::optional<SaveOptions> options = PrepareSave(texts, /*patch=*/true);
   if (!options) return;
 
   QFileDialog* dialog = PatchDialog();
@@ -378,23 +366,14 @@ void ZizoZide::SavePatch() {
     ShowSaveError(e);
     return;
   }
-  if (changed == 0) {
-    ShowMessage(this, FromCore(NoPatchNeeded(image.fileName().toStdString()).c_str()));
-    return;
-  }
-  ShowMessage(this, QStringLiteral("Patch saved as \"%1\". \"%2\" was not changed.")
-                            .arg(QFileInfo(patch).fileName(), image.fileName()) +
-                        RivalNote(texts, *options));
+  ShowMessage(this, FromCore(PatchReport(FileName(patch), FileName(CurrentFile), changed, *options,
+                                         ParseStarterTexts(texts))
+                                 .c_str()));
 }
 
-bool ZizoZide::ConfirmWriteWhereNotFound(const QString& question) {
-  return AskQuestion(
-      this,
-      QStringLiteral("Tavirn did not find the starters in \"%1\". In this image the six bytes "
-                     "at the places English Gold and Silver use may belong to something else, "
-                     "and writing them may damage the game.\n\n%2")
-          .arg(QFileInfo(CurrentFile).fileName(), question),
-      QStringLiteral("&Write Anyway"));
+bool ZizoZide::ConfirmWriteWhereNotFound(bool patch) {
+  return AskQuestion(this, FromCore(NotFoundQuestion(FileName(CurrentFile), patch).c_str()),
+                     FromCore(kWriteAnyway));
 }
 
 void ZizoZide::ShowSaveError(const StarterError& error) {
@@ -402,8 +381,7 @@ void ZizoZide::ShowSaveError(const StarterError& error) {
     ShowMessage(this, FromCore(error.what()));
     return;
   }
-  ShowMessage(this, "Nothing was saved. Please correct these fields, then save again:\n\n" +
-                        FromCore(error.what()));
+  ShowMessage(this, FromCore(FieldsRefusal(error.what()).c_str()));
   FocusField(error.fields().front());
 }
 
@@ -483,7 +461,7 @@ void ZizoZide::FitStatusLine() {
   // changes the window's size; only loading another image may. The form
   // above keeps its place and the window has a fixed size.
   StatusFacts edited = status_;
-  edited.unsaved = !edited.file_name.isEmpty();
+  edited.unsaved = !edited.file_name.empty();
   // Placed by hand rather than by a layout, so the sizes are known at once.
   StatusLine->setGeometry(0, Client->height(), Client->width(), 100);
   QRect room = StatusLine->contentsRect();

@@ -77,10 +77,10 @@ class ZizoZide : public QMainWindow {
   // Shows a refused save's message, moving the focus to the first bad field.
   void ShowSaveError(const StarterError& error);
   // The checks Save! and Save as patch share: the texts first, then, for an
-  // image whose starters were not found, the user's agreement, which
-  // `question` asks for. The options to save with, or nothing.
-  std::optional<SaveOptions> PrepareSave(const StarterTexts& texts, const QString& question);
-  bool ConfirmWriteWhereNotFound(const QString& question);
+  // image whose starters were not found, the user's agreement to a save or
+  // a patch. The options to save with, or nothing.
+  std::optional<SaveOptions> PrepareSave(const StarterTexts& texts, bool patch);
+  bool ConfirmWriteWhereNotFound(bool patch);
   // The file dialogs, made when first needed.
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();

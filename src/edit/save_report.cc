@@ -1,0 +1,49 @@
+#include "edit/save_report.h"
+
+#include "image/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+// What the rival's option left of his battles as they were, as a paragraph
+// to add to a message; empty when nothing.
+std::string RivalNote(const SaveOptions& options,
+                      const std::array<StarterSlot, kSlotCount>& slots) {
+  if (!options.update_rival) return "";
+  const std::string left = RivalLeftAsItWas(slots);
+  return left.empty() ? "" : "\n\n" + left;
+}
+
+}  // namespace
+
+std::string FieldsRefusal(const std::string& lines) {
+  return "Nothing was saved. Please correct these fields, then save again:\n\n" + lines;
+}
+
+std::string NotFoundQuestion(const std::string& name, bool patch) {
+  return "Tavirn did not find the starters in " + Quoted(name) +
+         ". In this image the six bytes at the places English Gold and Silver use may belong to "
+         "something else, and writing them may damage the game.\n\n" +
+         (patch ? "Make a patch that writes the six bytes there anyway?"
+                : "Write the six bytes there anyway?");
+}
+
+std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
+                       const std::array<StarterSlot, kSlotCount>& slots) {
+  // With an option on, the count tells how much more the save wrote.
+  const std::string saved = written == 0 || options.update_lab || options.update_rival
+                                ? SavedMessage(name, written)
+                                : "Saved!";
+  return saved + RivalNote(options, slots);
+}
+
+std::string PatchReport(const std::string& patch_name, const std::string& image_name,
+                        std::size_t changed, const SaveOptions& options,
+                        const std::array<StarterSlot, kSlotCount>& slots) {
+  if (changed == 0) return NoPatchNeeded(image_name);
+  return "Patch saved as " + Quoted(patch_name) + ". " + Quoted(image_name) + " was not changed." +
+         RivalNote(options, slots);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,42 @@
+// What the window and the browser page tell a person around a save, made
+// in one place so that both say it in the same words: the refusal of
+// fields, the question before a save where the starters were not found,
+// and what a save or a patch did.
+
+#ifndef TAVIRN_EDIT_SAVE_REPORT_H_
+#define TAVIRN_EDIT_SAVE_REPORT_H_
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "edit/save_plan.h"
+#include "game/slot_table.h"
+
+namespace tavirn {
+
+// The message of fields that cannot be saved: `lines`, one a field, under
+// the sentence that says nothing was saved.
+std::string FieldsRefusal(const std::string& lines);
+
+// Whether to write where the starters of the image shown as `name` were
+// not found: what that risks, then the question, for a save or a patch.
+std::string NotFoundQuestion(const std::string& name, bool patch);
+// The button that agrees to it; & marks its access key.
+inline constexpr char kWriteAnyway[] = "&Write Anyway";
+
+// After a save that wrote `written` bytes of `name`: "Saved!", or, with an
+// option on or when nothing was written, what SavedMessage says; then what
+// the rival's option left as it was.
+std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
+                       const std::array<StarterSlot, kSlotCount>& slots);
+
+// After a patch of `image_name` saved as `patch_name` that changes
+// `changed` bytes; when it changes none, that no patch was written.
+std::string PatchReport(const std::string& patch_name, const std::string& image_name,
+                        std::size_t changed, const SaveOptions& options,
+                        const std::array<StarterSlot, kSlotCount>& slots);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_EDIT_SAVE_REPORT_H_
