@@ -1,8 +1,8 @@
 # Fails when a file of one folder of src/ includes a header of a folder above
 # it: the library's folders build on the ones before them, and the command
-# line and the window sit on top.
+# line, the window and the browser page's binding sit on top.
 #   cmake -DSOURCE_DIR=<src> -P layout_test.cmake
-set(order image game edit patch cli ui)
+set(order image game edit patch web cli ui)
 set(bad "")
 foreach(folder IN LISTS order)
   list(FIND order ${folder} rank)

@@ -18,6 +18,10 @@ namespace tavirn {
 // The ways a number may be written, as messages list them.
 inline constexpr char kSpeciesNumberForms[] = "9B, 9b, 09B, 0x9B or $9B";
 
+// What a species field that takes these forms says of a text it cannot
+// take, in a few words beside the field.
+inline constexpr char kSpeciesTextHint[] = "a number from 1 to FF, or a name";
+
 struct SpeciesLookup {
   // The species text to save, as the window's fields hold it ("9B"); empty
   // when the text is a number outside 1 to FF, or names no species or

@@ -22,7 +22,8 @@ std::string RivalUnavailableText(const StarterPlaces* places) {
 std::string StatusText(const StatusFacts& facts) {
   std::vector<std::string> sentences;
   if (facts.file_name.empty()) {
-    sentences.push_back("Choose File > Load to open a Gold, Silver or Crystal image");
+    sentences.push_back(std::string(facts.menu ? "Choose File > Load" : "Choose Load") +
+                        " to open a Gold, Silver or Crystal image");
   } else {
     std::string first = facts.file_name + " \u2014 " + DescribeGame(facts.header);
     if (facts.unsaved) first += " \u2014 unsaved changes";

@@ -20,6 +20,7 @@ struct StatusFacts {
   bool unsaved = false;
   std::vector<std::string> lab_notes;  // Slots whose lab bytes disagree.
   int ignored_files = 0;               // Further files named at start.
+  bool menu = true;  // Load is a menu item, as in the window; else a control of its own.
 };
 
 // Which file is loaded, what game it is, where its starters are, whether

@@ -1,0 +1,58 @@
+// The page's binding, compiled to WebAssembly: the functions of one
+// PageSession, whose image lives in a folder in the module's memory.
+// Bytes go in as a Uint8Array and come out as a view the page copies at
+// once, before the module's memory can move.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include "web/page_session.h"
+
+namespace {
+
+using emscripten::val;
+
+tavirn::PageSession& Session() {
+  static tavirn::PageSession session("/tavirn");
+  return session;
+}
+
+val View(const std::vector<std::uint8_t>& bytes) {
+  return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+std::string Load(const std::string& name, const std::string& bytes) {
+  return Session().Load(name, bytes);
+}
+std::string Slot(const std::string& typed) { return Session().Slot(typed); }
+val Picture(const std::string& typed) {
+  static std::vector<std::uint8_t> rgba;
+  rgba = Session().Picture(typed);
+  return View(rgba);
+}
+std::string Names() { return Session().Names(); }
+std::string Status(bool unsaved) { return Session().Status(unsaved); }
+std::string Check(const std::vector<std::string>& fields) { return Session().Check(fields); }
+std::string Save(const std::vector<std::string>& fields, bool lab, bool rival, bool agreed) {
+  return Session().Save(fields, lab, rival, agreed);
+}
+std::string Patch(const std::vector<std::string>& fields, bool lab, bool rival, bool agreed,
+                  const std::string& format) {
+  return Session().Patch(fields, lab, rival, agreed, format);
+}
+val Bytes() { return View(Session().Bytes()); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tavirn) {
+  emscripten::register_vector<std::string>("StringList");
+  emscripten::function("load", &Load);
+  emscripten::function("slot", &Slot);
+  emscripten::function("picture", &Picture);
+  emscripten::function("names", &Names);
+  emscripten::function("status", &Status);
+  emscripten::function("check", &Check);
+  emscripten::function("save", &Save);
+  emscripten::function("patch", &Patch);
+  emscripten::function("bytes", &Bytes);
+}

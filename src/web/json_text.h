@@ -1,0 +1,72 @@
+// The little JSON the page reads from its binding: objects of strings,
+// numbers, true and false, and lists, written as text.
+
+#ifndef TAVIRN_WEB_JSON_TEXT_H_
+#define TAVIRN_WEB_JSON_TEXT_H_
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavirn {
+
+// `text`, which is UTF-8, as a JSON string.
+inline std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        json += "\\\"";
+        break;
+      case '\\':
+        json += "\\\\";
+        break;
+      case '\n':
+        json += "\\n";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          json += escape;
+        } else {
+          json += c;
+        }
+    }
+  }
+  return json + "\"";
+}
+
+class JsonObject {
+ public:
+  JsonObject& Add(std::string_view key, std::string_view text) {
+    return Raw(key, JsonString(text));
+  }
+  JsonObject& Add(std::string_view key, const char* text) { return Add(key, std::string_view(text)); }
+  JsonObject& Add(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
+  JsonObject& Add(std::string_view key, long long number) {
+    return Raw(key, std::to_string(number));
+  }
+  // `json` as it stands: an object, a list or null.
+  JsonObject& Raw(std::string_view key, std::string_view json) {
+    if (!fields_.empty()) fields_ += ",";
+    fields_ += JsonString(key) + ":" + std::string(json);
+    return *this;
+  }
+  std::string Text() const { return "{" + fields_ + "}"; }
+
+ private:
+  std::string fields_;
+};
+
+// Each of `items`, already JSON, in a list.
+inline std::string JsonList(const std::vector<std::string>& items) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) json += (i ? "," : "") + items[i];
+  return json + "]";
+}
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_WEB_JSON_TEXT_H_

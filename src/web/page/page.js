@@ -1,0 +1,241 @@
+// The page: the window's controls in HTML, every decision and every word
+// from the library through its binding (createTavirn, loaded before this
+// module). The image is read from the file the person chose and never
+// leaves this computer.
+
+const tavirn = await globalThis.createTavirn();
+
+const $ = (selector) => document.querySelector(selector);
+const slots = [...document.querySelectorAll('.slot')].map((slot) => ({
+  species: slot.querySelector('.species'),
+  level: slot.querySelector('.level'),
+  picture: slot.querySelector('.picture'),
+  name: slot.querySelector('.name'),
+  caption: slot.querySelector('legend').textContent,
+}));
+const fields = slots.flatMap((slot) => [slot.species, slot.level]);
+const load = $('#load');
+const updateLab = $('#update-lab');
+const updateRival = $('#update-rival');
+const saveButton = $('#save');
+const patchButton = $('#save-patch');
+const patchFormat = $('#patch-format');
+const status = $('#status');
+
+let image = null;  // {name, texts, handle}: the loaded image; null before a load.
+
+function stringList(texts) {
+  const list = new tavirn.StringList();
+  for (const text of texts) list.push_back(text);
+  return list;
+}
+
+function currentTexts() {
+  return fields.map((field) => field.value);
+}
+
+// What the binding made last, copied out before the module's memory moves.
+function lastBytes() {
+  return tavirn.bytes().slice();
+}
+
+function showStatus() {
+  const unsaved = image !== null && currentTexts().some((text, i) => text !== image.texts[i]);
+  status.textContent = tavirn.status(unsaved);
+}
+
+function showSlot(i) {
+  const slot = slots[i];
+  const shown = JSON.parse(tavirn.slot(slot.species.value));
+  slot.name.textContent = shown.note;
+  slot.name.classList.toggle('problem', shown.problem);
+  // The game's box of 7 by 7 tiles, the picture in its middle; the page
+  // shows it twice as large, each pixel a square of four, never smoothed.
+  const canvas = slot.picture;
+  const context = canvas.getContext('2d');
+  context.clearRect(0, 0, canvas.width, canvas.height);
+  const picture = image === null ? null : shown.picture;
+  if (picture === null) {
+    canvas.setAttribute('aria-label', `${slot.caption}: no picture`);
+    return;
+  }
+  const pixels = tavirn.picture(slot.species.value).slice();
+  context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), picture.width,
+                                     picture.height),
+                       (canvas.width - picture.width) / 2, (canvas.height - picture.height) / 2);
+  canvas.setAttribute('aria-label', picture.label);
+}
+
+// A message box, as the window's: the text, OK; resolves when closed.
+function showMessage(text) {
+  const dialog = $('#message');
+  $('#message-text').textContent = text;
+  dialog.showModal();
+  return new Promise((resolve) => dialog.addEventListener('close', resolve, {once: true}));
+}
+
+// The window's question before writing where the starters were not found:
+// true for Write Anyway, false for Cancel or Escape.
+function ask(text) {
+  const dialog = $('#question');
+  $('#question-text').textContent = text;
+  dialog.returnValue = 'no';
+  dialog.showModal();
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => resolve(dialog.returnValue === 'yes'), {once: true});
+  });
+}
+$('#message-ok').addEventListener('click', () => $('#message').close());
+$('#question-yes').addEventListener('click', () => $('#question').close('yes'));
+$('#question-no').addEventListener('click', () => $('#question').close('no'));
+
+function fillNames() {
+  const list = $('#species-names');
+  list.replaceChildren();
+  for (const [number, own, english] of JSON.parse(tavirn.names())) {
+    const option = document.createElement('option');
+    option.value = own;
+    option.label = own === english ? number : `${number} · ${english}`;
+    list.append(option);
+  }
+}
+
+function showLoaded(name, shown, handle) {
+  image = {name, texts: shown.fields, handle};
+  shown.fields.forEach((text, i) => { fields[i].value = text; });
+  for (const [box, option] of [[updateLab, shown.lab], [updateRival, shown.rival]]) {
+    box.disabled = !option.offered;
+    if (!option.offered) box.checked = false;
+    box.parentElement.title = option.reason;
+  }
+  saveButton.disabled = patchButton.disabled = false;
+  fillNames();
+  slots.forEach((_, i) => showSlot(i));
+  showStatus();
+}
+
+async function loadFile(file, handle = null) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const shown = JSON.parse(tavirn.load(file.name, bytes));
+  if (!shown.ok) {
+    await showMessage(shown.message);
+    return;
+  }
+  showLoaded(file.name, shown, handle);
+}
+
+// Where the browser lets a page write back to a file it opened, Load opens
+// through that, and Save! writes the file in place.
+const canWriteBack = typeof globalThis.showOpenFilePicker === 'function';
+load.addEventListener('click', async (event) => {
+  if (!canWriteBack) return;
+  event.preventDefault();
+  let handle;
+  try {
+    [handle] = await globalThis.showOpenFilePicker();
+  } catch {
+    return;  // Cancelled: nothing changes.
+  }
+  await loadFile(await handle.getFile(), handle);
+});
+load.addEventListener('change', async () => {
+  if (load.files.length > 0) await loadFile(load.files[0]);
+  load.value = '';
+});
+document.addEventListener('dragover', (event) => event.preventDefault());
+document.addEventListener('drop', async (event) => {
+  event.preventDefault();
+  const item = [...event.dataTransfer.items].find((entry) => entry.kind === 'file');
+  if (item === undefined) return;
+  const handle = canWriteBack && item.getAsFileSystemHandle
+                     ? await item.getAsFileSystemHandle() : null;
+  await loadFile(item.getAsFile(), handle?.kind === 'file' ? handle : null);
+});
+
+slots.forEach((slot, i) => slot.species.addEventListener('input', () => {
+  showSlot(i);
+  showStatus();
+}));
+slots.forEach((slot) => slot.level.addEventListener('input', showStatus));
+
+function download(bytes, name) {
+  const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+// What Save! and Save as patch… share: the fields first, as the window
+// checks them, then the question where the starters were not found. The
+// texts to save, whether to write anyway, or null when nothing is to be
+// done.
+async function prepare(patch) {
+  const texts = currentTexts();
+  const checked = JSON.parse(tavirn.check(stringList(texts)));
+  if (!checked.ok) {
+    fields.forEach((field, i) => field.classList.toggle('problem', checked.fields.includes(i)));
+    await showMessage(checked.message);
+    const first = fields[checked.fields[0]];
+    first.focus();
+    first.select();
+    return null;
+  }
+  fields.forEach((field) => field.classList.remove('problem'));
+  const run = (agreed) => JSON.parse(patch
+      ? tavirn.patch(stringList(texts), updateLab.checked, updateRival.checked, agreed,
+                     patchFormat.value)
+      : tavirn.save(stringList(texts), updateLab.checked, updateRival.checked, agreed));
+  let result = run(false);
+  if (!result.ok && result.ask !== undefined) {
+    if (!await ask(result.ask)) return null;
+    result = run(true);
+  }
+  if (!result.ok) {
+    await showMessage(result.message);
+    return null;
+  }
+  return {texts, result};
+}
+
+saveButton.addEventListener('click', async () => {
+  if (image === null) return;
+  const prepared = await prepare(false);
+  if (prepared === null) return;
+  const {texts, result} = prepared;
+  if (result.changed > 0) {
+    const bytes = lastBytes();
+    if (image.handle !== null) {
+      try {
+        const writable = await image.handle.createWritable({keepExistingData: true});
+        await writable.write(bytes);
+        await writable.close();
+      } catch (error) {
+        await showMessage(`Could not write "${image.name}": ${error.message}. ` +
+                          'Nothing was changed there; the changed image is downloaded instead.');
+        download(bytes, image.name);
+      }
+    } else {
+      download(bytes, image.name);
+    }
+  }
+  image.texts = texts;
+  status.textContent = result.status;
+  showStatus();
+  await showMessage(result.message);
+});
+
+patchButton.addEventListener('click', async () => {
+  if (image === null) return;
+  const prepared = await prepare(true);
+  if (prepared === null) return;
+  const {result} = prepared;
+  if (result.changed > 0) download(lastBytes(), result.name);
+  await showMessage(result.message);
+});
+
+showStatus();
+document.body.dataset.ready = 'true';

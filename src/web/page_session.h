@@ -1,0 +1,90 @@
+// The browser page's way into the library: one image at a time, loaded
+// from the bytes of a file the person chose, shown, changed and given back
+// as the changed image's bytes or a patch's. Everything the page shows is
+// the library's own words, the window's, as JSON text.
+//
+// The image is kept as a file in a folder of the session's own (in the
+// browser, a folder in memory), so that the library works on it exactly
+// as on a file on disk; the session makes that folder its working folder,
+// so that messages name the file as the person knows it.
+
+#ifndef TAVIRN_WEB_PAGE_SESSION_H_
+#define TAVIRN_WEB_PAGE_SESSION_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "edit/image_summary.h"
+#include "edit/save_plan.h"
+#include "game/front_picture.h"
+
+namespace tavirn {
+
+class PageSession {
+ public:
+  explicit PageSession(const std::string& folder);
+
+  // Loads the image called `name` from `bytes`. On success: {"ok":true,
+  // "fields":[six texts], "status", "found", "lab":{"offered","reason"},
+  // "rival":{"offered","reason"}}; otherwise {"ok":false,"message"}, and
+  // the image loaded before, if any, stays.
+  std::string Load(const std::string& name, const std::string& bytes);
+
+  // What a species field holding `typed` shows: {"species" (the number it
+  // stands for, or ""), "note" (the name, "not a species" or what to
+  // type), "problem", "picture":{"width","height","label"} or null}.
+  std::string Slot(const std::string& typed);
+
+  // The picture of the species `typed` stands for, four bytes a pixel (red,
+  // green, blue, alpha), row by row; empty when there is none.
+  std::vector<std::uint8_t> Picture(const std::string& typed);
+
+  // Every species' number with its names, for the page to suggest:
+  // [["9B","Feurigel","Cyndaquil"], ...], the image's own name, then the
+  // English one.
+  std::string Names() const;
+
+  // The status line, with "unsaved changes" when `unsaved`.
+  std::string Status(bool unsaved) const;
+
+  // The six fields' texts, species 1, level 1, ... level 3. Checks them
+  // as Save! does: {"ok":true} or {"ok":false,"message","fields":[the
+  // index of each bad field]}.
+  std::string Check(const std::vector<std::string>& fields) const;
+
+  // Saves the fields with the options, as Save! does: {"ok":true,
+  // "message", "status", "changed"}, the image's new bytes then in Bytes();
+  // {"ok":false,"ask"} when the starters were not found and the person has
+  // not `agreed` to write anyway; {"ok":false,"message","fields"} otherwise.
+  std::string Save(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
+                   bool agreed);
+
+  // The same as a patch, "bps" or "ips": {"ok":true,"message","name",
+  // "changed"}, the patch's bytes then in Bytes() (none when it would
+  // change nothing).
+  std::string Patch(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
+                    bool agreed, const std::string& format);
+
+  // The bytes the last save or patch made.
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  // The fields as texts the library saves: species as typed turned into
+  // their numbers; or the refusal of those that cannot be.
+  std::optional<StarterTexts> Texts(const std::vector<std::string>& fields,
+                                    std::string& refusal) const;
+  std::string Shown(const ImageSummary& summary);
+  SaveOptions Options(bool update_lab, bool update_rival) const;
+
+  std::string name_;  // The loaded image's file name; empty before a load.
+  ImageSummary summary_;
+  FrontPictures pictures_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_WEB_PAGE_SESSION_H_
