@@ -1,7 +1,7 @@
 // The page's binding, compiled to WebAssembly: the functions of one
 // PageSession, whose image lives in a folder in the module's memory.
-// Bytes go in as a Uint8Array and come out as a view the page copies at
-// once, before the module's memory can move.
+// Bytes go in as a Uint8Array, copied whole, and come out as a view the
+// page copies at once, before the module's memory can move.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -21,8 +21,10 @@ val View(const std::vector<std::uint8_t>& bytes) {
   return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 
-std::string Load(const std::string& name, const std::string& bytes) {
-  return Session().Load(name, bytes);
+std::string Load(const std::string& name, const val& bytes) {
+  const std::vector<std::uint8_t> copied =
+      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
+  return Session().Load(name, std::string(copied.begin(), copied.end()));
 }
 std::string Slot(const std::string& typed) { return Session().Slot(typed); }
 val Picture(const std::string& typed) {

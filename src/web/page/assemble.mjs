@@ -19,9 +19,10 @@ function policy(sources) {
   return `<meta http-equiv="Content-Security-Policy" content="${sources.join('; ')}">`;
 }
 function fill(parts) {
-  return html.replace('<!--CSP-->', parts.csp)
-      .replace('<!--STYLE-->', parts.style)
-      .replace('<!--SCRIPTS-->', parts.scripts);
+  // Replaced by functions, so that a $ in the scripts stays as it is.
+  return html.replace('<!--CSP-->', () => parts.csp)
+      .replace('<!--STYLE-->', () => parts.style)
+      .replace('<!--SCRIPTS-->', () => parts.scripts);
 }
 
 // The site: every part a file of its own, from the same origin.

@@ -1,0 +1,325 @@
+// The browser edition in a real browser: headless Chromium, driven as a
+// person would use the page, every control found by the name a screen
+// reader gives it. Run by scripts/test after the page is built:
+//   node --test tests/web/
+// TAVIRN_BINARY names the command line, whose saves the page's must equal.
+
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync, copyFileSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {tmpdir} from 'node:os';
+import {extname, join} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+import {chromium} from 'playwright-core';
+
+const root = fileURLToPath(new URL('../..', import.meta.url));
+const site = join(root, 'build-web', 'site');
+const single = join(root, 'build-web', 'tavirn.html');
+const binary = process.env.TAVIRN_BINARY ?? join(root, 'build-test', 'src', 'ui', 'tavirn');
+const folder = mkdtempSync(join(tmpdir(), 'tavirn-web-test-'));
+
+// Chromium from the PATH, or where CHROMIUM says; never a download.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+      .toString().trim();
+}
+
+function sampleImage(name, ...flags) {
+  const path = join(folder, name);
+  execFileSync('python3', [join(root, 'scripts', 'make-sample-image'), path, ...flags]);
+  return path;
+}
+
+// What the command line makes of `image` with `args`: a copy, changed.
+function commandLineSave(image, args) {
+  const copy = join(folder, `cli-${Math.random().toString(36).slice(2)}.gbc`);
+  copyFileSync(image, copy);
+  execFileSync(binary, [...args, copy], {env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
+  return readFileSync(copy);
+}
+
+// A BPS patch applied to `source`, checking its sizes and checksums' place.
+function applyBps(source, patch) {
+  assert.equal(patch.subarray(0, 4).toString(), 'BPS1');
+  let at = 4;
+  const number = () => {
+    let value = 0;
+    let shift = 1;
+    for (;;) {
+      const byte = patch[at++];
+      value += (byte & 0x7f) * shift;
+      if (byte & 0x80) return value;
+      shift *= 128;
+      value += shift;
+    }
+  };
+  const sourceSize = number();
+  const targetSize = number();
+  const metadata = number();
+  at += metadata;
+  assert.equal(sourceSize, source.length);
+  const target = Buffer.alloc(targetSize);
+  let out = 0;
+  while (at < patch.length - 12) {
+    const data = number();
+    const length = (data >> 2) + 1;
+    if ((data & 3) === 0) {
+      source.copy(target, out, out, out + length);
+    } else {
+      assert.equal(data & 3, 1, 'only source and target reads');
+      patch.copy(target, out, at, at + length);
+      at += length;
+    }
+    out += length;
+  }
+  assert.equal(out, targetSize);
+  return target;
+}
+
+let browser;
+let server;
+let origin;
+
+before(async () => {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                 '.wasm': 'application/wasm'};
+  server = createServer((request, response) => {
+    const name = request.url === '/' ? 'index.html' : request.url.slice(1).split('?')[0];
+    try {
+      const body = readFileSync(join(site, name));
+      response.writeHead(200, {'Content-Type': types[extname(name)] ?? 'application/octet-stream'});
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(folder, {recursive: true, force: true});
+});
+
+// A fresh page of the site, ready; every request it makes is kept.
+async function openPage({url = `${origin}/`, writeBack = true} = {}) {
+  const context = await browser.newContext({acceptDownloads: true});
+  const page = await context.newPage();
+  if (!writeBack) await page.addInitScript(() => { delete globalThis.showOpenFilePicker; });
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]');
+  return {page, requests, errors};
+}
+
+const species = (page, n) => page.getByLabel(`Pokémon #${n} species (hexadecimal)`);
+const level = (page, n) => page.getByLabel(`Pokémon #${n} level`);
+
+async function loadImage(page, path) {
+  await page.getByLabel('Load', {exact: true}).setInputFiles(path);
+  await page.getByRole('status').filter({hasText: '—'}).waitFor();
+}
+
+// The dialog's text once it is open, then closed with OK.
+async function dismissMessage(page) {
+  const dialog = page.getByRole('dialog', {name: 'Tavirn!'});
+  await dialog.waitFor();
+  const text = await dialog.locator('p').textContent();
+  await dialog.getByRole('button', {name: 'OK'}).click();
+  return text;
+}
+
+async function downloadOf(page, action) {
+  const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+  return {name: download.suggestedFilename(), bytes: readFileSync(await download.path())};
+}
+
+// Fails when a download starts while `action` and a moment after run.
+async function noDownload(page, action) {
+  let downloaded = false;
+  const listener = () => { downloaded = true; };
+  page.on('download', listener);
+  await action();
+  await page.waitForTimeout(300);
+  page.off('download', listener);
+  assert.equal(downloaded, false, 'nothing may be downloaded');
+}
+
+test('the starters, their names and pictures appear', async () => {
+  const {page, errors} = await openPage();
+  assert.equal(await page.getByRole('status').textContent(),
+               'Choose Load to open a Gold, Silver or Crystal image');
+  await loadImage(page, sampleImage('crystal.gbc', '--crystal'));
+  assert.equal(await page.getByRole('status').textContent(),
+               'crystal.gbc — Pokémon Crystal (English). Rival\'s team found');
+  assert.deepEqual([await species(page, 1).inputValue(), await level(page, 1).inputValue()],
+                   ['9B', '5']);
+  for (const name of ['Cyndaquil', 'Totodile', 'Chikorita']) {
+    const picture = page.getByRole('img', {name});
+    await picture.waitFor();
+    // Drawn: some pixel of the middle row is not transparent.
+    const drawn = await picture.evaluate((canvas) => {
+      const row = canvas.getContext('2d').getImageData(0, 28, 56, 1).data;
+      return row.some((value, i) => i % 4 === 3 && value > 0);
+    });
+    assert.ok(drawn, name);
+  }
+  // A name as typed, and the egg, which has a picture of its own.
+  await species(page, 2).fill('pikachu');
+  await page.getByRole('img', {name: 'Pikachu'}).waitFor();
+  await species(page, 3).fill('FD');
+  await page.getByRole('img', {name: 'Egg'}).waitFor();
+  assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a save with both options downloads what the command line writes, and the patch makes it too',
+     async () => {
+  const image = sampleImage('gold.gbc');
+  const expected = commandLineSave(image, ['--set', '1=19:12', '--set', '3=0x2B',
+                                           '--update-lab', '--update-rival']);
+  const {page} = await openPage();
+  await loadImage(page, image);
+  await species(page, 1).fill('Pikachu');
+  await level(page, 1).fill('12');
+  await species(page, 3).fill('oddish');
+  await page.getByLabel('Also update the lab\'s picture, cry and name').check();
+  await page.getByLabel('Also update the rival\'s team').check();
+
+  const patch = await downloadOf(page, () => page.getByRole('button', {name: 'Save as patch…'})
+                                                 .click());
+  assert.equal(patch.name, 'gold.bps');
+  assert.match(await dismissMessage(page), /^Patch saved as "gold\.bps"\. "gold\.gbc" was not/);
+  assert.ok(applyBps(readFileSync(image), patch.bytes).equals(expected));
+
+  const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.equal(saved.name, 'gold.gbc');
+  assert.ok(saved.bytes.equals(expected), 'the same bytes as the command line');
+  assert.match(await dismissMessage(page), /^Saved! \d+ bytes written\./);
+  assert.doesNotMatch(await page.getByRole('status').textContent(), /unsaved/);
+  await page.context().close();
+});
+
+test('a bad value downloads nothing and names the field', async () => {
+  const {page} = await openPage();
+  await loadImage(page, sampleImage('bad.gbc'));
+  await level(page, 2).fill('300');
+  await species(page, 3).fill('nidoran');
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  const text = await dismissMessage(page);
+  assert.match(text, /^Nothing was saved\. Please correct these fields, then save again:/);
+  assert.match(text, /Pokémon #2 level "300": type a whole number from 0 to 255/);
+  assert.match(text, /"nidoran" names more than one species: Nidoran♀ \(1D\) and Nidoran♂ \(20\)/);
+  await page.waitForFunction(
+      () => document.activeElement?.getAttribute('aria-label') === 'Pokémon #2 level');
+  await page.context().close();
+});
+
+test('where the starters were not found a save asks, and Cancel downloads nothing', async () => {
+  const path = join(folder, 'unknown.gbc');
+  writeFileSync(path, Buffer.alloc(2 * 1024 * 1024, 0x5a));
+  const {page} = await openPage();
+  await loadImage(page, path);
+  assert.match(await page.getByRole('status').textContent(), /were not found/);
+  assert.equal(await page.getByLabel('Also update the lab\'s picture, cry and name').isDisabled(),
+               true);
+  await species(page, 1).fill('9B');
+  const question = page.getByRole('dialog', {name: 'Tavirn!'});
+  await noDownload(page, async () => {
+    await page.getByRole('button', {name: 'Save!'}).click();
+    await question.waitFor();
+    assert.match(await question.locator('p').textContent(),
+                 /^Tavirn did not find the starters in "unknown\.gbc"\./);
+    await question.getByRole('button', {name: 'Cancel'}).click();
+  });
+  // Agreed to, it writes the six bytes where English Gold keeps them.
+  const saved = await downloadOf(page, async () => {
+    await page.getByRole('button', {name: 'Save!'}).click();
+    await question.getByRole('button', {name: 'Write Anyway'}).click();
+  });
+  assert.equal(saved.bytes[0x1800f6], 0x9b);
+  await dismissMessage(page);
+  await page.context().close();
+});
+
+test('the page works by keyboard alone', async () => {
+  // Where the browser has no way to write back, Load is a plain file input.
+  const {page} = await openPage({writeBack: false});
+  const image = sampleImage('keys.gbc');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), (async () => {
+    await page.keyboard.press('Tab');
+    await page.waitForFunction(() => document.activeElement?.id === 'load');
+    await page.keyboard.press('Space');
+  })()]);
+  await chooser.setFiles(image);
+  await page.getByRole('status').filter({hasText: '—'}).waitFor();
+  // On to the first species, typed over, then its level.
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('9e');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('30');
+  const expected = commandLineSave(image, ['--set', '1=9E:30']);
+  // Through the other fields and the options to Save!.
+  const passed = [];
+  while (passed.length < 10 && passed.at(-1) !== 'save') {
+    await page.keyboard.press('Tab');
+    passed.push(await page.evaluate(() => document.activeElement?.id ||
+                                          document.activeElement?.getAttribute('aria-label')));
+  }
+  assert.deepEqual(passed, ['Pokémon #2 species (hexadecimal)', 'Pokémon #2 level',
+                            'Pokémon #3 species (hexadecimal)', 'Pokémon #3 level',
+                            'update-lab', 'update-rival', 'save']);
+  const saved = await downloadOf(page, () => page.keyboard.press('Enter'));
+  assert.ok(saved.bytes.equals(expected));
+  await page.getByRole('dialog', {name: 'Tavirn!'}).waitFor();
+  await page.keyboard.press('Enter');  // OK has the focus.
+  await page.waitForFunction(() => !document.querySelector('#message').open);
+  await page.context().close();
+});
+
+test('no request goes out but for the page\'s own files', async () => {
+  const {page, requests} = await openPage();
+  await loadImage(page, sampleImage('quiet.gbc'));
+  await species(page, 1).fill('19');
+  await downloadOf(page, () => page.getByRole('button', {name: 'Save as patch…'}).click());
+  await dismissMessage(page);
+  await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  await dismissMessage(page);
+  const own = ['/', '/page.css', '/tavirn.js', '/page.js', '/tavirn.wasm'].map((p) => origin + p);
+  const others = requests.filter((url) => !own.includes(url) && !url.startsWith('blob:'));
+  assert.deepEqual(others, []);
+  await page.context().close();
+});
+
+test('tavirn.html works opened from disk, and loads nothing', async () => {
+  const {page, requests, errors} = await openPage({url: pathToFileURL(single).href});
+  await loadImage(page, sampleImage('disk.gbc', '--crystal', '--moved'));
+  assert.match(await page.getByRole('status').textContent(), /Starters found by searching/);
+  await page.getByRole('img', {name: 'Totodile'}).waitFor();
+  const expected = commandLineSave(join(folder, 'disk.gbc'), ['--set', '2=FA:40']);
+  await species(page, 2).fill('Ho-Oh');
+  await level(page, 2).fill('40');
+  const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.ok(saved.bytes.equals(expected));
+  assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [pathToFileURL(single).href]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
