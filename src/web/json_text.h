@@ -43,7 +43,9 @@ class JsonObject {
   JsonObject& Add(std::string_view key, std::string_view text) {
     return Raw(key, JsonString(text));
   }
-  JsonObject& Add(std::string_view key, const char* text) { return Add(key, std::string_view(text)); }
+  JsonObject& Add(std::string_view key, const char* text) {
+    return Add(key, std::string_view(text));
+  }
   JsonObject& Add(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
   JsonObject& Add(std::string_view key, long long number) {
     return Raw(key, std::to_string(number));

@@ -71,7 +71,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 }  // namespace
 
-PageSession::PageSession(const std::string& folder) {
+PageSession::PageSession(const std::string& folder) : folder_(folder) {
   fs::create_directories(folder);
   fs::current_path(folder);
 }
@@ -79,9 +79,8 @@ PageSession::PageSession(const std::string& folder) {
 std::string PageSession::Load(const std::string& name, const std::string& bytes) {
   // Each image in a folder of its own, so that a load that fails leaves the
   // one loaded before as it was.
-  static int loads = 0;
   const fs::path before = fs::current_path();
-  const fs::path folder = before / ("load-" + std::to_string(++loads));
+  const fs::path folder = fs::path(folder_) / ("load-" + std::to_string(++loads_));
   const std::string file = SafeName(name);
   fs::create_directory(folder);
   fs::current_path(folder);
@@ -166,8 +165,8 @@ std::string PageSession::Names() const {
     const auto species = static_cast<std::uint8_t>(n);
     const std::string_view own = summary_.names.Name(species);
     if (own.empty()) continue;
-    names.push_back(JsonList({JsonString(FormatSpecies(species)), JsonString(own),
-                              JsonString(SpeciesName(species))}));
+    names.push_back(JsonList(
+        {JsonString(FormatSpecies(species)), JsonString(own), JsonString(SpeciesName(species))}));
   }
   return JsonList(names);
 }
@@ -206,9 +205,9 @@ std::optional<StarterTexts> PageSession::Texts(const std::vector<std::string>& f
       const FieldRef& field = e.fields()[k];
       indices.push_back(std::to_string(2 * field.slot + (field.kind == FieldKind::kLevel ? 1 : 0)));
       if (field.kind == FieldKind::kSpecies && refused[field.slot]) {
-        lines[k] = std::string(SlotTable[field.slot].caption) + " species: " +
-                   SpeciesLookupMistake(fields[2 * field.slot], *refused[field.slot],
-                                        summary_.names);
+        lines[k] =
+            std::string(SlotTable[field.slot].caption) + " species: " +
+            SpeciesLookupMistake(fields[2 * field.slot], *refused[field.slot], summary_.names);
       }
     }
     std::string message;

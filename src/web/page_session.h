@@ -79,6 +79,8 @@ class PageSession {
   std::string Shown(const ImageSummary& summary);
   SaveOptions Options(bool update_lab, bool update_rival) const;
 
+  std::string folder_;  // The session's own; each load in a folder inside.
+  int loads_ = 0;
   std::string name_;  // The loaded image's file name; empty before a load.
   ImageSummary summary_;
   FrontPictures pictures_;
