@@ -116,7 +116,10 @@ function showLoaded(name, shown, handle) {
 
 async function loadFile(file, handle = null) {
   const bytes = new Uint8Array(await file.arrayBuffer());
+  // Marked for the benchmark of the page, which reads how long the load took.
+  performance.mark('tavirn-load-start');
   const shown = JSON.parse(tavirn.load(file.name, bytes));
+  performance.measure('tavirn-load', 'tavirn-load-start');
   if (!shown.ok) {
     await showMessage(shown.message);
     return;
@@ -239,3 +242,4 @@ patchButton.addEventListener('click', async () => {
 
 showStatus();
 document.body.dataset.ready = 'true';
+performance.mark('tavirn-ready');
