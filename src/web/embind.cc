@@ -1,10 +1,12 @@
 // The page's binding, compiled to WebAssembly: the functions of one
 // PageSession, whose image lives in a folder in the module's memory.
-// Bytes go in as a Uint8Array, copied whole, and come out as a view the
-// page copies at once, before the module's memory can move.
+// Bytes go in through the module's memory and come out as a view the page
+// copies at once, before that memory can move.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <cstdint>
 
 #include "web/page_session.h"
 
@@ -21,10 +23,11 @@ val View(const std::vector<std::uint8_t>& bytes) {
   return val(emscripten::typed_memory_view(bytes.size(), bytes.data()));
 }
 
-std::string Load(const std::string& name, const val& bytes) {
-  const std::vector<std::uint8_t> copied =
-      emscripten::convertJSArrayToNumberVector<std::uint8_t>(bytes);
-  return Session().Load(name, std::string(copied.begin(), copied.end()));
+// The bytes at `data`, which the page has put into the module's memory
+// (_malloc, then HEAPU8.set): far faster than reading them element by
+// element from a JavaScript array.
+std::string Load(const std::string& name, std::uintptr_t data, std::size_t length) {
+  return Session().Load(name, {reinterpret_cast<const char*>(data), length});
 }
 std::string Slot(const std::string& typed) { return Session().Slot(typed); }
 val Picture(const std::string& typed) {

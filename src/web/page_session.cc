@@ -1,6 +1,10 @@
 #include "web/page_session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -42,12 +46,19 @@ std::vector<std::uint8_t> ReadAll(const std::string& path) {
   return bytes;
 }
 
-// False when the file could not be written whole.
-bool WriteAll(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && whole;
+// False when the file could not be written whole. One write for all of
+// it: the browser's files in memory grow with every write.
+bool WriteAll(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && done == bytes.size();
 }
 
 std::string Failure(const std::string& message) {
@@ -76,7 +87,7 @@ PageSession::PageSession(const std::string& folder) : folder_(folder) {
   fs::current_path(folder);
 }
 
-std::string PageSession::Load(const std::string& name, const std::string& bytes) {
+std::string PageSession::Load(const std::string& name, std::string_view bytes) {
   // Each image in a folder of its own, so that a load that fails leaves the
   // one loaded before as it was.
   const fs::path before = fs::current_path();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edit/image_summary.h"
@@ -31,7 +32,7 @@ class PageSession {
   // "fields":[six texts], "status", "found", "lab":{"offered","reason"},
   // "rival":{"offered","reason"}}; otherwise {"ok":false,"message"}, and
   // the image loaded before, if any, stays.
-  std::string Load(const std::string& name, const std::string& bytes);
+  std::string Load(const std::string& name, std::string_view bytes);
 
   // What a species field holding `typed` shows: {"species" (the number it
   // stands for, or ""), "note" (the name, "not a species" or what to

@@ -118,7 +118,14 @@ async function loadFile(file, handle = null) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   // Marked for the benchmark of the page, which reads how long the load took.
   performance.mark('tavirn-load-start');
-  const shown = JSON.parse(tavirn.load(file.name, bytes));
+  const data = tavirn._malloc(bytes.length);
+  let shown;
+  try {
+    tavirn.HEAPU8.set(bytes, data);
+    shown = JSON.parse(tavirn.load(file.name, data, bytes.length));
+  } finally {
+    tavirn._free(data);
+  }
   performance.measure('tavirn-load', 'tavirn-load-start');
   if (!shown.ok) {
     await showMessage(shown.message);
