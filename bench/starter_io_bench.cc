@@ -18,11 +18,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "support/bytes_read.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"
 #include "support/rival_image.h"
@@ -70,17 +70,6 @@ std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& sc
   return path;
 }
 
-// Bytes this process has read so far, by any read call.
-std::uint64_t BytesReadByProcess() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  std::uint64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return 0;
-}
-
 constexpr std::array<std::uint64_t, 3> kEnglishPlaces = test::kGoldSilverScripts;
 constexpr std::array<std::uint64_t, 3> kMovedPlaces{0x1A0000, 0x1A0100, 0x1A0200};
 constexpr test::RivalTables kMovedRival{0x140011, 70, 0x1C5555};
@@ -94,10 +83,11 @@ void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
           const test::PictureTablePlaces& pictures) {
   std::string path =
       MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts, rival, names, pictures);
-  std::uint64_t before = BytesReadByProcess();
+  std::uint64_t before = test::BytesReadByProcess();
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
-  state.counters["bytes_read"] = benchmark::Counter(
-      static_cast<double>(BytesReadByProcess() - before) / static_cast<double>(state.iterations()));
+  state.counters["bytes_read"] =
+      benchmark::Counter(static_cast<double>(test::BytesReadByProcess() - before) /
+                         static_cast<double>(state.iterations()));
 }
 
 void BM_LoadEnglish(benchmark::State& state) {

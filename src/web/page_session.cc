@@ -246,16 +246,26 @@ SaveOptions PageSession::Options(bool update_lab, bool update_rival) const {
   return options;
 }
 
+std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>& fields,
+                                                 bool agreed, bool patch, std::string& answer) {
+  bytes_.clear();
+  if (name_.empty()) {
+    answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
+    return std::nullopt;
+  }
+  std::optional<StarterTexts> texts = Texts(fields, answer);
+  if (texts && !summary_.places.found() && !agreed) {
+    answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(name_, patch)).Text();
+    return std::nullopt;
+  }
+  return texts;
+}
+
 std::string PageSession::Save(const std::vector<std::string>& fields, bool update_lab,
                               bool update_rival, bool agreed) {
-  bytes_.clear();
-  if (name_.empty()) return Failure("Choose Load to open a Gold, Silver or Crystal image.");
   std::string refusal;
-  const std::optional<StarterTexts> texts = Texts(fields, refusal);
+  const std::optional<StarterTexts> texts = Prepare(fields, agreed, false, refusal);
   if (!texts) return refusal;
-  if (!summary_.places.found() && !agreed) {
-    return JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(name_, false)).Text();
-  }
   const SaveOptions options = Options(update_lab, update_rival);
   std::size_t written = 0;
   try {
@@ -280,14 +290,9 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
 
 std::string PageSession::Patch(const std::vector<std::string>& fields, bool update_lab,
                                bool update_rival, bool agreed, const std::string& format) {
-  bytes_.clear();
-  if (name_.empty()) return Failure("Choose Load to open a Gold, Silver or Crystal image.");
   std::string refusal;
-  const std::optional<StarterTexts> texts = Texts(fields, refusal);
+  const std::optional<StarterTexts> texts = Prepare(fields, agreed, true, refusal);
   if (!texts) return refusal;
-  if (!summary_.places.found() && !agreed) {
-    return JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(name_, true)).Text();
-  }
   const SaveOptions options = Options(update_lab, update_rival);
   const std::string patch = fs::path(name_).stem().string() + (format == "ips" ? ".ips" : ".bps");
   std::size_t changed = 0;

@@ -77,6 +77,10 @@ class PageSession {
   // their numbers; or the refusal of those that cannot be.
   std::optional<StarterTexts> Texts(const std::vector<std::string>& fields,
                                     std::string& refusal) const;
+  // What Save and Patch share: the texts to save, or nothing and the
+  // `answer` to give instead (no image, a refusal, the question).
+  std::optional<StarterTexts> Prepare(const std::vector<std::string>& fields, bool agreed,
+                                      bool patch, std::string& answer);
   std::string Shown(const ImageSummary& summary);
   SaveOptions Options(bool update_lab, bool update_rival) const;
 

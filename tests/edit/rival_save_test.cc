@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
 #include "patch/patch_file.h"
+#include "support/bytes_read.h"
 #include "support/error_of.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
@@ -36,17 +35,6 @@ constexpr std::size_t kBalls[kRivalParties] = {2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0,
                                                1, 2, 0, 1, 2, 0, 1, 2, 0, 1};
 constexpr int kStages[kRivalParties] = {1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 2,
                                         3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-
-// Bytes this process has read so far, by any read call.
-std::uint64_t BytesRead() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  std::uint64_t value = 0;
-  while (io >> key >> value) {
-    if (key == "rchar:") return value;
-  }
-  return 0;
-}
 
 // The file offset of the evolution entry of `species` in the table at `table`.
 std::uint64_t EvolutionEntry(const Bytes& bytes, std::uint64_t table, std::uint8_t species) {
@@ -155,13 +143,13 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
                    test::kShippedStarters);
   const test::PlacedRival placed = test::SetRivalTables(moved, {0x140011, 70, 0x1C5555});
   test::WriteFile(path_, moved);
-  std::uint64_t before = BytesRead();
+  std::uint64_t before = test::BytesReadByProcess();
   const StarterPlaces places = InspectImage(path_).places;
-  const std::uint64_t load = BytesRead() - before;
+  const std::uint64_t load = test::BytesReadByProcess() - before;
   ASSERT_TRUE(places.rival.found);
-  before = BytesRead();
+  before = test::BytesReadByProcess();
   SaveStarters(path_, WithBall(0, "83"), places, kWithRival);
-  const std::uint64_t save = BytesRead() - before;
+  const std::uint64_t save = test::BytesReadByProcess() - before;
   EXPECT_LE(save, load);
   EXPECT_LT(save, std::uint64_t{64} << 10);  // The scripts, the rival's tables and their bank.
 

@@ -3,16 +3,35 @@
 // module). The image is read from the file the person chose and never
 // leaves this computer.
 
-const tavirn = await globalThis.createTavirn();
+let tavirn;
+try {
+  tavirn = await globalThis.createTavirn();
+} catch (error) {
+  // Without the module there is nothing the page can do, and no library to
+  // word the reason.
+  document.querySelector('#status').textContent =
+      'This browser cannot run Tavirn, which needs WebAssembly with SIMD: open the page in a ' +
+      `current browser. (${error.message})`;
+  throw error;
+}
 
 const $ = (selector) => document.querySelector(selector);
-const slots = [...document.querySelectorAll('.slot')].map((slot) => ({
-  species: slot.querySelector('.species'),
-  level: slot.querySelector('.level'),
-  picture: slot.querySelector('.picture'),
-  name: slot.querySelector('.name'),
-  caption: slot.querySelector('legend').textContent,
-}));
+
+// The three slots, side by side as in the window, each field named on its
+// own for screen readers, since they do not say the frame's caption.
+const slots = [1, 2, 3].map((number) => {
+  const slot = $('#slot').content.firstElementChild.cloneNode(true);
+  const caption = `Pokémon #${number}`;
+  slot.querySelector('legend').textContent = caption;
+  const species = slot.querySelector('.species');
+  const level = slot.querySelector('.level');
+  const picture = slot.querySelector('.picture');
+  species.setAttribute('aria-label', `${caption} species (hexadecimal)`);
+  level.setAttribute('aria-label', `${caption} level`);
+  picture.setAttribute('aria-label', `${caption}: no picture`);
+  $('.slots').append(slot);
+  return {species, level, picture, name: slot.querySelector('.name'), caption};
+});
 const fields = slots.flatMap((slot) => [slot.species, slot.level]);
 const load = $('#load');
 const updateLab = $('#update-lab');
