@@ -169,7 +169,7 @@ void ShowRival(const ImageFile& image, const RivalPlaces& rival, const SpeciesNa
 
 int Show(const CommandLine& line, std::ostream& out) {
   ImageSummary summary = InspectImage(line.image);
-  out << line.image << ": " << DescribeGame(summary.header) << "\n"
+  out << line.image << ": " << DescribeImage(summary.header, summary.places) << "\n"
       << DescribePlaces(summary.places) << "\n";
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = summary.starters.slots[i];

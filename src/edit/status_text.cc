@@ -25,7 +25,7 @@ std::string StatusText(const StatusFacts& facts) {
     sentences.push_back(std::string(facts.menu ? "Choose File > Load" : "Choose Load") +
                         " to open a Gold, Silver or Crystal image");
   } else {
-    std::string first = facts.file_name + " \u2014 " + DescribeGame(facts.header);
+    std::string first = facts.file_name + " \u2014 " + DescribeImage(facts.header, facts.places);
     if (facts.unsaved) first += " \u2014 unsaved changes";
     sentences.push_back(first);
     // Where the English releases keep them goes without saying.

@@ -130,6 +130,13 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   return places;
 }
 
+std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places) {
+  if (!GameName(header).empty() || !places.found()) return DescribeGame(header);
+  const char* engine = places.engine == Engine::kCrystal ? "a Crystal-based image "
+                                                         : "a Gold- or Silver-based image ";
+  return engine + Quoted(PrintableTitle(header));
+}
+
 std::string DescribePlaces(const StarterPlaces& places) {
   const std::string at = HexOffset(places.scripts[0]) + ", " + HexOffset(places.scripts[1]) +
                          " and " + HexOffset(places.scripts[2]);

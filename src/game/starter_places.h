@@ -25,6 +25,7 @@
 #include "game/pickup_script.h"
 #include "game/rival_team.h"
 #include "game/slot_table.h"
+#include "image/cartridge_header.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
@@ -64,6 +65,12 @@ struct StarterPlaces {
 // Then looks for the rival's team the same way.
 StarterPlaces FindStarters(const ImageFile& image);
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);
+
+// What the image is, as a person reads it: the game its header names, such
+// as "Pokémon Crystal 1.1 (English)"; for a header a hack renamed, whose
+// scripts are found all the same, the engine they are found as: "a
+// Crystal-based image "MY HACK""; otherwise what DescribeGame says.
+std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places);
 
 // Where the starters are, as a sentence without its full stop: "Starters
 // found by searching, at 0x1A0000, 0x1A0040 and 0x1A0080", or that they were

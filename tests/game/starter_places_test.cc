@@ -242,6 +242,33 @@ TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
   EXPECT_EQ(test::ReadFile(path_), SavedAt(image, at));
 }
 
+TEST_F(StarterPlacesTest, ARenamedHackIsNamedByItsEngine) {
+  struct Case {
+    const char* title;
+    Engine engine;
+    const char* described;
+  } cases[] = {
+      {"TAVIRN HACK", Engine::kCrystal, "a Crystal-based image \"TAVIRN HACK\""},
+      {"GOLD PLUS", Engine::kGoldSilver, "a Gold- or Silver-based image \"GOLD PLUS\""},
+      // Its own title, where the header names one of the games.
+      {"PM_CRYSTAL", Engine::kCrystal, "Pokémon Crystal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Bytes image = c.engine == Engine::kCrystal ? test::CrystalImageBytes(kStarters)
+                                               : test::GoldImageBytes(kStarters);
+    test::SetHeader(image, c.title, "XXXX");
+    ImageSummary summary = Load(image);
+    EXPECT_EQ(DescribeImage(summary.header, summary.places), c.described);
+  }
+  // Without the scripts, what the header holds.
+  Bytes plain = test::PatternBytes(test::kImageSize);
+  test::SetHeader(plain, "TETRIS", "XXXX");
+  ImageSummary summary = Load(plain);
+  EXPECT_EQ(DescribeImage(summary.header, summary.places),
+            "not a Gold, Silver or Crystal image (header \"TETRIS\")");
+}
+
 TEST(DescribePlaces, SaysHowAndWhere) {
   EXPECT_EQ(
       DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}, {}}),

@@ -103,6 +103,11 @@ class WindowStatusTest : public QObject, test::WindowFixture {
         << "" << not_found << 0 << false << 0
         << "gold.gbc — not a Gold, Silver or Crystal image (header \"TETRIS\"). The starters of "
            "this image were not found, so a save may overwrite something else";
+    QTest::newRow("a renamed hack")
+        << "MY HACK"
+        << "" << search << 0 << false << 0
+        << "gold.gbc — a Gold- or Silver-based image \"MY HACK\". Starters found by searching, "
+           "at 0x1A0000, 0x1A0100 and 0x1A0200. Rival's team not found";
     QTest::newRow("more files named") << "POKEMON_GLD"
                                       << "AAUE" << known << 1 << false << 2
                                       << "gold.gbc — Pokémon Gold (English). Rival's team found. "
