@@ -148,6 +148,22 @@ std::uint8_t EvolveBy(const EvolutionTable& table, std::uint8_t species, int ste
   return species;
 }
 
+int StageInLine(const EvolutionTable& table, std::uint8_t species) {
+  if (!IsSpecies(species)) return 1;
+  std::array<std::uint8_t, kSpeciesCount + 1> from{};  // 0: evolves from none.
+  for (int s = kSpeciesCount; s >= 1; --s) {
+    const std::vector<std::uint8_t>& next = table.Of(static_cast<std::uint8_t>(s)).evolves_into;
+    if (!next.empty()) from[next.front()] = static_cast<std::uint8_t>(s);
+  }
+  std::array<bool, kSpeciesCount + 1> seen{};
+  int stage = 1;
+  for (std::uint8_t at = species; from[at] != 0 && !seen[from[at]]; at = from[at]) {
+    seen[at] = true;
+    ++stage;
+  }
+  return stage;
+}
+
 std::array<std::uint8_t, 4> MovesAtLevel(const EvolutionEntry& entry, std::uint8_t level) {
   std::array<std::uint8_t, 4> moves{};
   for (const LevelMove& learned : entry.moves) {

@@ -88,6 +88,13 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
 // its entry lists, stopping at one that does not evolve.
 std::uint8_t EvolveBy(const EvolutionTable& table, std::uint8_t species, int steps);
 
+// 1 for a species that evolves from none, and one more for each evolution
+// back to the start of its line, following the first evolution each
+// species lists: 3 for Typhlosion. A species two list first counts from
+// the lower numbered one; a line that leads back into itself ends where
+// it would.
+int StageInLine(const EvolutionTable& table, std::uint8_t species);
+
 // The four moves (00 for none) the game gives a creature of `entry` at
 // `level` when its party does not set them: each level-up move up to that
 // level in turn, skipped when already known, else into the first empty

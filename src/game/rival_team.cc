@@ -24,12 +24,6 @@ struct RivalClass {
 constexpr RivalClass kEarlyRival{9, 15};
 constexpr RivalClass kLateRival{42, 6};
 
-// The stage of its line the starter of party `n` (from 1) of `rival` has.
-int StageOf(const RivalClass& rival, std::size_t n) {
-  if (rival.number == kLateRival.number || n == 10 || n >= 12) return 3;
-  return n <= 3 ? 1 : 2;
-}
-
 // The slot whose ball the starter of party `n` comes from.
 std::size_t BallOf(std::size_t n) {
   switch (n % 3) {
@@ -58,7 +52,8 @@ std::optional<RivalPartyList> RivalPartiesAt(const Bank& bank, std::size_t at) {
     for (std::size_t i = 0; i < parties->size(); ++i) {
       const TrainerParty& party = (*parties)[i];
       const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
-      list[next++] = {party.last, party.type, level, BallOf(i + 1), StageOf(rival, i + 1)};
+      // The stage comes from the evolutions, once they are found.
+      list[next++] = {party.last, party.type, level, BallOf(i + 1), 1};
     }
   }
   return list;
@@ -180,8 +175,9 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
       AtKnownPlace(image, {kGoldSilverTrainerClasses, kCrystalTrainerClasses}, classes_fit);
   // The evolution table and its entries, kept out of the bank they fit in.
   std::vector<HeldBytes> held_evolutions;
+  std::optional<EvolutionTable> table;
   auto evolutions_fit = [&](const Bank& bank, std::size_t at) {
-    const std::optional<EvolutionTable> table = ParseEvolutionTable(bank, at);
+    table = ParseEvolutionTable(bank, at);
     if (!table) return false;
     auto from_bank = [&](std::uint64_t from, std::uint64_t to) {
       const auto begin =
@@ -231,6 +227,12 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   places.held.push_back(
       HoldBytes(image, {}, *classes, last.creature + CreatureLength(last.type) + 1 - *classes));
   places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
+  // Each party's stage, as the image has it: a hack may evolve him in
+  // other battles than the English releases do.
+  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(image, places);
+  for (std::size_t i = 0; i < kRivalParties; ++i) {
+    places.parties[i].stage = StageInLine(*table, creatures[i].species);
+  }
   return places;
 }
 

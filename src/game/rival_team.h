@@ -33,7 +33,7 @@ struct RivalParty {
   std::uint8_t type = 0;       // Of the party: 1 and 3 set moves.
   std::uint8_t level = 0;
   std::size_t ball = 0;  // The slot whose ball the starter comes from, 0 to 2.
-  int stage = 1;         // In its line: 1 for the ball's own species.
+  int stage = 1;         // In its line, as the image holds it: 1 for the ball's own species.
 
   bool operator==(const RivalParty&) const = default;
 };

@@ -176,6 +176,29 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   }
 }
 
+TEST_F(RivalSaveTest, ARivalEvolvingInOtherBattlesKeepsHisStages) {
+  // A hack whose rival still has Chikorita in his fourth battle, where the
+  // English releases give him Bayleef.
+  Bytes hack = original_;
+  const test::PlacedParty& fourth = placed_.parties[3];
+  ASSERT_EQ(kBalls[3], 2u);
+  ASSERT_EQ(hack[fourth.creature + 1], 0x99);
+  hack[fourth.creature + 1] = 0x98;
+  test::WriteFile(path_, hack);
+  const StarterPlaces places = InspectImage(path_).places;
+  ASSERT_TRUE(places.rival.found);
+  EXPECT_EQ(places.rival.parties[3].stage, 1);
+  EXPECT_EQ(places.rival.parties[6].stage, 2);
+  // With the starters as they are, nothing to write, his Chikorita kept.
+  EXPECT_EQ(SaveStarters(path_, WithBall(2, "98"), places, kWithRival), 0u);
+  EXPECT_EQ(test::ReadFile(path_), hack);
+  // With Oddish in the ball, Oddish there, and Gloom where he had Bayleef.
+  SaveStarters(path_, WithBall(2, "2B"), places, kWithRival);
+  const Bytes saved = test::ReadFile(path_);
+  EXPECT_EQ(saved[fourth.creature + 1], test::kOddish);
+  EXPECT_EQ(saved[placed_.parties[6].creature + 1], test::kGloom);
+}
+
 TEST_F(RivalSaveTest, EachPartyGetsItsStageByTheFirstListedEvolution) {
   struct Case {
     const char* name;

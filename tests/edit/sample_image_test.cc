@@ -48,6 +48,12 @@ TEST_F(SampleImageTest, EveryFormIsFoundWithItsPictures) {
     EXPECT_EQ(summary.places.found_by, c.found_by);
     EXPECT_EQ(summary.places.engine, c.engine);
     EXPECT_TRUE(summary.places.rival.found);
+    // His stages, found in the image, are those of the English releases.
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      const std::size_t n = i < 15 ? i + 1 : i - 14;  // In class 9, then class 42.
+      const int english = i >= 15 || n == 10 || n >= 12 ? 3 : n <= 3 ? 1 : 2;
+      EXPECT_EQ(summary.places.rival.parties[i].stage, english) << i;
+    }
     EXPECT_EQ(summary.starters.slots[0].species, "9B");
     // The tables are where the English releases keep them, moved or not.
     EXPECT_FALSE(summary.pictures.searched);

@@ -238,6 +238,25 @@ TEST_F(RivalTeamTest, IsNotLookedForWithoutTheStarters) {
   EXPECT_FALSE(Find(image).rival.found);
 }
 
+TEST(StageInLine, CountsBackByFirstListedEvolutions) {
+  // 1 evolves into 2, 2 into 3 (then 4); 4 also from 9, listed later; 5
+  // and 6 into each other, as no game has them.
+  EvolutionTable table;
+  table.entries.resize(kSpeciesCount);
+  table.entries[0].evolves_into = {2};
+  table.entries[1].evolves_into = {3, 4};
+  table.entries[2].evolves_into = {4};
+  table.entries[8].evolves_into = {4};
+  table.entries[4].evolves_into = {6};
+  table.entries[5].evolves_into = {5};
+  EXPECT_EQ(StageInLine(table, 1), 1);
+  EXPECT_EQ(StageInLine(table, 2), 2);
+  EXPECT_EQ(StageInLine(table, 3), 3);
+  EXPECT_EQ(StageInLine(table, 4), 4);  // From 3, the lower numbered.
+  EXPECT_LE(StageInLine(table, 5), 2);  // The loop ends.
+  EXPECT_EQ(StageInLine(table, 0xFD), 1);
+}
+
 TEST(MovesAtLevel, FollowTheGamesOwnRule) {
   // Chikorita's moves, as English Crystal lists them.
   const EvolutionEntry chikorita{{0x99},
