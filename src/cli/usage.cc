@@ -49,7 +49,8 @@ constexpr Option kOptions[] = {
      "shows the creature it hands over."},
     {"--update-rival",
      "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
-     "evolved as far as that battle calls for and with the moves the game would give it. "
+     "evolved as far as the creature he has in that battle is along its own line, and with "
+     "the moves the game would give it. "
      "Refused when the rival's team was not found in IMAGE."},
     {"--patch OUT",
      "Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
