@@ -12,7 +12,7 @@
 namespace {
 
 namespace test = tavirn::test;
-using tavirn::PictureTables;
+using tavirn::Engine;
 
 // A 7 x 7 tile picture of the largest kind, made of every command.
 test::Bytes LargestPicture() {
@@ -39,13 +39,12 @@ void BM_ReadFrontPicture(benchmark::State& state) {
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
   test::Bytes image = test::PatternBytes(test::kImageSize);
-  test::SetPictureTables(image, PictureTables::kGoldSilver);
-  test::SetFrontPicture(image, PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000, 0x77},
-                        LargestPicture());
+  test::SetPictureTables(image, Engine::kGoldSilver);
+  test::SetFrontPicture(image, Engine::kGoldSilver, 0x9B, {0x13, 0x5000, 0x77}, LargestPicture());
   test::WriteFile(path, image);
   tavirn::ImageFile file(path, tavirn::ImageFile::Mode::kRead);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tavirn::ReadFrontPicture(file, PictureTables::kGoldSilver, 0x9B));
+    benchmark::DoNotOptimize(tavirn::ReadFrontPicture(file, Engine::kGoldSilver, 0x9B));
   }
 }
 

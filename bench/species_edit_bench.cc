@@ -15,14 +15,14 @@
 namespace {
 
 namespace test = tavirn::test;
-using tavirn::PictureTables;
+using tavirn::Engine;
 
 struct Window {
   Window() {
     test::Bytes image = test::GoldImageBytes({{{0x9B, 5}, {0x9E, 5}, {0x98, 5}}});
-    test::SetPictureTables(image, PictureTables::kGoldSilver);
+    test::SetPictureTables(image, Engine::kGoldSilver);
     for (int species = 1; species <= 0xFB; ++species) {
-      test::SetFrontPicture(image, PictureTables::kGoldSilver, static_cast<std::uint8_t>(species),
+      test::SetFrontPicture(image, Engine::kGoldSilver, static_cast<std::uint8_t>(species),
                             {0x15, static_cast<std::uint16_t>(0x4000 + species * 0x20)},
                             test::HandMadeCompressed());
     }

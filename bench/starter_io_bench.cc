@@ -57,7 +57,7 @@ std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& sc
   test::Bytes varied = test::PatternBytes(std::min<std::uint64_t>(size, tavirn::kSearchLimit));
   test::SetRivalTables(varied, rival);
   test::SetNameTable(varied, names);
-  test::SetSamplePictures(varied, tavirn::PictureTables::kGoldSilver, pictures);
+  test::SetSamplePictures(varied, tavirn::Engine::kGoldSilver, pictures);
   if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
     std::abort();
   for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -92,7 +92,7 @@ void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
 
 void BM_LoadEnglish(benchmark::State& state) {
   Load(state, kEnglishPlaces, test::kGoldSilverRival, kEnglishNames,
-       test::EnglishPlaces(tavirn::PictureTables::kGoldSilver));
+       test::EnglishPlaces(tavirn::Engine::kGoldSilver));
 }
 void BM_LoadSearching(benchmark::State& state) {
   Load(state, kMovedPlaces, kMovedRival, kMovedNames, kMovedPictures);
@@ -101,7 +101,7 @@ void BM_LoadSearching(benchmark::State& state) {
 void BM_SaveEnglish(benchmark::State& state) {
   std::string path =
       MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces, test::kGoldSilverRival,
-                kEnglishNames, test::EnglishPlaces(tavirn::PictureTables::kGoldSilver));
+                kEnglishNames, test::EnglishPlaces(tavirn::Engine::kGoldSilver));
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));

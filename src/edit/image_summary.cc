@@ -27,7 +27,7 @@ ImageSummary InspectImage(const std::string& path) {
   // Looked for whether or not the starters were found, so that a hack whose
   // scripts are rewritten still shows its creatures.
   summary.pictures =
-      FindPictureLayout(image, window, PictureTablesFor(summary.header, summary.places));
+      FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
   image.Close();
   return summary;
 }

@@ -15,17 +15,12 @@
 #include <vector>
 
 #include "game/banked_pointers.h"
+#include "game/release_facts.h"
 
 namespace tavirn {
 
-inline constexpr std::uint8_t kSpeciesCount = 251;
-
 // True for the numbers of species, 1 to 251.
 inline bool IsSpecies(std::uint8_t species) { return species >= 1 && species <= kSpeciesCount; }
-
-// Where the English releases keep the table, as file offsets.
-inline constexpr std::uint64_t kGoldSilverEvolutions = 0x427BD;
-inline constexpr std::uint64_t kCrystalEvolutions = 0x425B1;
 
 struct LevelMove {
   std::uint8_t level = 0;

@@ -3,40 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/banked_pointers.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
 
 namespace {
-
-// Where each engine's English releases keep the tables, as file offsets.
-struct Layout {
-  std::uint64_t pointers;
-  std::uint64_t unown_pointers;
-  std::uint64_t base_stats;
-  std::uint64_t palettes;
-  std::uint64_t bank_fix;
-};
-
-constexpr Layout kGoldSilver{0x48000, 0x7C000, 0x51B0B, 0xAD3D, 0x51878};
-constexpr Layout kCrystal{0x120000, 0x124000, 0x51424, 0xA8CE, 0x511D4};
-constexpr std::uint64_t kGoldSilverEggCode = 0x517C2;
-
-// The game's output buffers.
-constexpr std::size_t kGoldSilverLimit = 7 * 7 * 16;
-constexpr std::size_t kCrystalLimit = 2048;
-
-constexpr std::size_t kMostBankPairs = 16;
-constexpr std::uint8_t kCrystalFirstStored = 0x12;
-constexpr std::size_t kCrystalBankCount = 24;
-
-constexpr std::uint8_t kLastSpecies = 0xFB;
-constexpr std::uint8_t kEgg = 0xFD;
-constexpr std::uint8_t kUnown = 0xC9;
-constexpr std::uint8_t kBaseSize = 0x11;
-constexpr int kEggSide = 5;
-
-constexpr std::uint64_t kBank = 0x4000;
 
 // A step of reading a picture: its result, or why there is none. Failures
 // are plain values rather than exceptions, since a search meets many.
@@ -126,7 +98,7 @@ Step<int> Side(Source& image, const PictureLayout& layout, std::uint8_t species)
 Step<std::uint8_t> RealBank(Source& image, const PictureLayout& layout, std::uint8_t stored) {
   if (!layout.bank_fix) return PictureFailure::kTablesDoNotCheckOut;
   const std::uint64_t fix = *layout.bank_fix;
-  if (layout.engine == PictureTables::kCrystal) {
+  if (layout.engine == Engine::kCrystal) {
     if (stored < kCrystalFirstStored || stored >= kCrystalFirstStored + kCrystalBankCount) {
       return PictureFailure::kBadData;
     }
@@ -143,7 +115,7 @@ Step<std::uint8_t> RealBank(Source& image, const PictureLayout& layout, std::uin
 // The bank and address of the compressed data.
 Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const PictureLayout& layout,
                                                          std::uint8_t species) {
-  if (species == kEgg && layout.engine == PictureTables::kGoldSilver) {
+  if (species == kEgg && layout.engine == Engine::kGoldSilver) {
     if (!layout.egg_code) return PictureFailure::kTablesDoNotCheckOut;
     const auto code = image.Bytes(*layout.egg_code, 5);
     if (!code) return PictureFailure::kOutsideTheFile;
@@ -164,7 +136,7 @@ Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const Pi
 }
 
 Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_t species) {
-  if ((species == 0 || species > kLastSpecies) && species != kEgg) {
+  if ((species == 0 || species > kSpeciesCount) && species != kEgg) {
     return PictureFailure::kNotASpecies;
   }
   const Step<int> side = Side(image, layout, species);
@@ -172,11 +144,12 @@ Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_
   const auto pointer = DataPointer(image, layout, species);
   if (!pointer) return pointer.failure;
   const auto [bank, address] = *pointer.value;
-  if (address < kBank || address >= 2 * kBank) return PictureFailure::kBadData;
-  const std::uint64_t start = bank * kBank + (address - kBank);
+  if (!IsBankAddress(address)) return PictureFailure::kBadData;
+  const std::uint64_t start = bank * kBankSize + (address - kFirstBankAddress);
   if (start >= image.size()) return PictureFailure::kOutsideTheFile;
   // The data never crosses its bank's end.
-  return PictureData{start, std::min<std::uint64_t>((bank + 1) * kBank, image.size()), *side.value};
+  return PictureData{start, std::min<std::uint64_t>((bank + 1) * kBankSize, image.size()),
+                     *side.value};
 }
 
 FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, std::uint8_t species) {
@@ -200,30 +173,28 @@ FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, std::uin
 
 }  // namespace
 
-PictureTables PictureTablesFor(const CartridgeHeader& header, const StarterPlaces& places) {
-  if (places.found()) {
-    return places.engine == Engine::kCrystal ? PictureTables::kCrystal : PictureTables::kGoldSilver;
-  }
-  return header.title == "PM_CRYSTAL" ? PictureTables::kCrystal : PictureTables::kGoldSilver;
+Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places) {
+  if (places.found()) return places.engine;
+  return header.title == "PM_CRYSTAL" ? Engine::kCrystal : Engine::kGoldSilver;
 }
 
-PictureLayout EnglishPictureLayout(PictureTables engine) {
-  const Layout& at = engine == PictureTables::kCrystal ? kCrystal : kGoldSilver;
-  PictureLayout layout{engine,      at.pointers, at.unown_pointers, at.base_stats,
+PictureLayout EnglishPictureLayout(Engine engine) {
+  const EnglishPlaces& at = EnglishPlacesOf(engine);
+  PictureLayout layout{engine,      at.pictures, at.unown_pictures, at.base_stats,
                        at.palettes, at.bank_fix, std::nullopt,      false};
-  if (engine == PictureTables::kGoldSilver) layout.egg_code = kGoldSilverEggCode;
+  if (engine == Engine::kGoldSilver) layout.egg_code = at.egg_code;
   return layout;
 }
 
-std::size_t PictureOutputLimit(PictureTables engine) {
-  return engine == PictureTables::kCrystal ? kCrystalLimit : kGoldSilverLimit;
+std::size_t PictureOutputLimit(Engine engine) {
+  return engine == Engine::kCrystal ? kCrystalPictureBuffer : kGoldSilverPictureBuffer;
 }
 
-bool FillsPicture(PictureTables engine, std::size_t decoded, int side) {
+bool FillsPicture(Engine engine, std::size_t decoded, int side) {
   const auto needed = static_cast<std::size_t>(side * side * 16);
   // Gold and Silver data is exactly one picture; Crystal's goes on with the
   // frames of its animation.
-  return engine == PictureTables::kCrystal ? decoded >= needed : decoded == needed;
+  return engine == Engine::kCrystal ? decoded >= needed : decoded == needed;
 }
 
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
@@ -245,8 +216,7 @@ FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
   return ReadFrom(source, layout, species);
 }
 
-FrontPictureResult ReadFrontPicture(const ImageFile& image, PictureTables tables,
-                                    std::uint8_t species) {
+FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, std::uint8_t species) {
   return ReadFrontPicture(image, EnglishPictureLayout(tables), species);
 }
 

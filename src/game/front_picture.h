@@ -42,21 +42,18 @@ struct FrontPictureResult {
   PictureFailure failure = PictureFailure::kNone;
 };
 
-// The tables of Gold and Silver, or of Crystal.
-enum class PictureTables { kGoldSilver, kCrystal };
-
-// Which tables to look in: those of the engine whose scripts were found, or
-// else of the game the header names.
-PictureTables PictureTablesFor(const CartridgeHeader& header, const StarterPlaces& places);
+// The engine whose tables to look in: that of the scripts, where they were
+// found, or else of the game the header names.
+Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places);
 
 // Where one image keeps the tables its pictures are read from, as file
 // offsets; a table that was not found is none.
 struct PictureLayout {
-  PictureTables engine = PictureTables::kGoldSilver;  // How to read them.
-  std::optional<std::uint64_t> pointers;              // Six bytes a species, species 1 first.
-  std::optional<std::uint64_t> unown_pointers;        // The same, a letter each, A first.
-  std::optional<std::uint64_t> base_stats;            // 0x20 bytes a species, species 1 first.
-  std::optional<std::uint64_t> palettes;              // Eight bytes a species, species 0 first.
+  Engine engine = Engine::kGoldSilver;          // How to read them.
+  std::optional<std::uint64_t> pointers;        // Six bytes a species, species 1 first.
+  std::optional<std::uint64_t> unown_pointers;  // The same, a letter each, A first.
+  std::optional<std::uint64_t> base_stats;      // 0x20 bytes a species, species 1 first.
+  std::optional<std::uint64_t> palettes;        // Eight bytes a species, species 0 first.
   // Gold and Silver: (stored, real) pairs ending in 0xFF. Crystal: the real
   // bank for each stored one from 0x12.
   std::optional<std::uint64_t> bank_fix;
@@ -69,7 +66,7 @@ struct PictureLayout {
 };
 
 // Every table where the English releases of `engine` keep it.
-PictureLayout EnglishPictureLayout(PictureTables engine);
+PictureLayout EnglishPictureLayout(Engine engine);
 
 // Where the compressed front picture of a species starts and where its
 // bank ends, as file offsets, and its side in tiles.
@@ -91,10 +88,10 @@ LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const Pic
                                   std::uint8_t species);
 
 // The most a picture of `engine` decompresses to: the game's buffer.
-std::size_t PictureOutputLimit(PictureTables engine);
+std::size_t PictureOutputLimit(Engine engine);
 
 // True when `decoded` bytes of data make a picture of `side` tiles a side.
-bool FillsPicture(PictureTables engine, std::size_t decoded, int side);
+bool FillsPicture(Engine engine, std::size_t decoded, int side);
 
 // The front picture of `species` (the egg for 0xFD, the first Unown form for
 // 0xC9).
@@ -104,8 +101,7 @@ FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout&
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
                                     const PictureLayout& layout, std::uint8_t species);
 // The same, from the tables where the English releases of `tables` keep them.
-FrontPictureResult ReadFrontPicture(const ImageFile& image, PictureTables tables,
-                                    std::uint8_t species);
+FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, std::uint8_t species);
 
 // The pictures of one loaded image, each read once, when first asked for,
 // and kept: the file is opened for each new species and closed again.
@@ -113,7 +109,7 @@ class FrontPictures {
  public:
   FrontPictures() = default;
   FrontPictures(std::string path, PictureLayout layout) : path_(std::move(path)), layout_(layout) {}
-  FrontPictures(std::string path, PictureTables tables)
+  FrontPictures(std::string path, Engine tables)
       : FrontPictures(std::move(path), EnglishPictureLayout(tables)) {}
 
   // The picture, or nothing when the species has none in this image or the

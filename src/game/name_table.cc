@@ -9,7 +9,7 @@ namespace tavirn {
 namespace {
 
 constexpr std::uint8_t kPadding = 0x50;
-constexpr std::size_t kTableLength = kNameLength * kNamedSpecies;
+constexpr std::size_t kTableLength = kNameLength * kSpeciesCount;
 
 bool IsLetter(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
 
@@ -42,8 +42,8 @@ std::optional<std::string_view> Character(std::uint8_t byte) {
 
 std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   NameTable table{offset, false, {}};
-  table.names.reserve(kNamedSpecies);
-  for (std::size_t i = 0; i < kNamedSpecies; ++i) {
+  table.names.reserve(kSpeciesCount);
+  for (std::size_t i = 0; i < kSpeciesCount; ++i) {
     std::optional<std::string> name = DecodeName(bytes.subspan(i * kNameLength, kNameLength));
     if (!name) return std::nullopt;
     table.names.push_back(std::move(*name));
@@ -81,7 +81,7 @@ std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
 }
 
 std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window) {
-  for (std::uint64_t known : {kGoldSilverNames, kCrystalNames}) {
+  for (std::uint64_t known : {kGoldSilverPlaces.names, kCrystalPlaces.names}) {
     if (known + kTableLength > image.size()) continue;
     std::vector<std::uint8_t> bytes(kTableLength);
     image.ReadAt(known, bytes);
@@ -90,7 +90,7 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
   const std::span<const std::uint8_t> bytes = window.Bytes();
   OnlyPlace found;
   ForEachRecordRun(
-      bytes, 0, kNameLength, kNamedSpecies,
+      bytes, 0, kNameLength, kSpeciesCount,
       [&](std::size_t at) { return IsName(bytes.subspan(at, kNameLength)); },
       [&](std::size_t at) { found.Add(at); });
   if (!found.Get()) return std::nullopt;

@@ -13,17 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "game/release_facts.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
 namespace tavirn {
-
-inline constexpr std::size_t kNameLength = 10;
-inline constexpr std::size_t kNamedSpecies = 251;
-
-// Where the English releases keep the names, as file offsets.
-inline constexpr std::uint64_t kGoldSilverNames = 0x1B0B74;
-inline constexpr std::uint64_t kCrystalNames = 0x53384;
 
 // The name of a 10-byte record in UTF-8, in the game's capitals, such as
 // "FARFETCH'D" or "NIDORAN♀"; nothing when the record is no name: empty,

@@ -15,18 +15,12 @@
 #include <optional>
 #include <span>
 
+#include "game/release_facts.h"
+
 namespace tavirn {
 
-enum class Engine { kGoldSilver, kCrystal };
-
-inline constexpr std::size_t kScriptLength = 52;
-
-// Where the species and the level stand inside a script.
-inline constexpr std::size_t kPictureSpecies = 12;  // The picture shown before the choice.
-inline constexpr std::size_t kCrySpecies = 14;      // Low byte of the 16-bit cry number.
-inline constexpr std::size_t kNameSpecies = 37;     // The name in "received ...!".
-inline constexpr std::size_t kGiveSpecies = 48;     // The creature handed over.
-inline constexpr std::size_t kGiveLevel = 49;       // Its level.
+// The engines, the script's length and where the species and the level
+// stand in it are in game/release_facts.h.
 
 // True when `script` (at least kScriptLength bytes) has every command byte
 // of `engine`'s pick-up script in its place.

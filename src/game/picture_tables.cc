@@ -17,27 +17,7 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::size_t kSpecies = 251;
-constexpr std::size_t kBaseStatsEntry = 0x20;
-constexpr std::size_t kBaseSize = 0x11;
-constexpr std::size_t kPaletteEntries = 256;
-constexpr std::size_t kPaletteEntry = 8;
-constexpr std::size_t kPointerEntry = 6;
-constexpr std::size_t kUnownLetters = 26;
-constexpr std::size_t kMostBankPairs = 16;
-constexpr std::size_t kCrystalBanks = 24;
 constexpr std::size_t kEggCodeLength = 5;
-constexpr std::uint8_t kEgg = 0xFD;
-constexpr std::uint8_t kUnown = 0xC9;
-
-// Bulbasaur's colours, which the English Gold, Silver and Crystal releases
-// all give it. Palette tables lie among other colour tables, so their shape
-// alone cannot tell where one starts; this entry can.
-constexpr std::array<std::uint8_t, 4> kBulbasaurColours{0xEC, 0x2F, 0x5F, 0x19};
-
-// The bank fix of the English releases: Gold and Silver's pairs; Crystal's
-// banks are 0x48 on, one a stored bank.
-constexpr std::array<std::uint8_t, 7> kGoldSilverBankFix{0x13, 0x1F, 0x14, 0x20, 0x1F, 0x2E, 0xFF};
 
 // Species whose pictures must decode for a pointer table found by searching
 // to count: spread over the table, so a table read an entry or more off
@@ -45,13 +25,13 @@ constexpr std::array<std::uint8_t, 7> kGoldSilverBankFix{0x13, 0x1F, 0x14, 0x20,
 constexpr std::array<std::uint8_t, 18> kSampled{
     1, 2, 3, 4, 5, 6, 7, 8, 0x20, 0x40, 0x60, 0x80, 0x98, 0x9B, 0x9E, 0xC0, 0xE0, 0xFB};
 
-std::size_t PointerEntries(PictureTables engine) {
+std::size_t PointerEntries(Engine engine) {
   // Crystal's table goes on to the egg.
-  return engine == PictureTables::kCrystal ? 253 : kSpecies;
+  return engine == Engine::kCrystal ? 253 : kSpeciesCount;
 }
 
-std::size_t BankFixLength(PictureTables engine) {
-  return engine == PictureTables::kCrystal ? kCrystalBanks : 2 * kMostBankPairs + 1;
+std::size_t BankFixLength(Engine engine) {
+  return engine == Engine::kCrystal ? kCrystalBankCount : 2 * kMostBankPairs + 1;
 }
 
 // The `length` bytes at `offset` of `image`, or nothing past its end.
@@ -65,8 +45,8 @@ std::optional<std::vector<std::uint8_t>> ReadIfThere(const ImageFile& image, std
 
 // Each entry names its own species, with a size the game knows.
 bool BaseStatsFit(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kSpecies * kBaseStatsEntry) return false;
-  for (std::size_t k = 0; k < kSpecies; ++k) {
+  if (bytes.size() < kSpeciesCount * kBaseStatsEntry) return false;
+  for (std::size_t k = 0; k < kSpeciesCount; ++k) {
     const std::uint8_t size = bytes[k * kBaseStatsEntry + kBaseSize];
     if (bytes[k * kBaseStatsEntry] != k + 1 || (size != 0x55 && size != 0x66 && size != 0x77)) {
       return false;
@@ -84,6 +64,8 @@ bool PalettesFit(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+// Palette tables lie among other colour tables, so their shape alone
+// cannot tell where one starts; Bulbasaur's colours can.
 bool HoldsBulbasaur(std::span<const std::uint8_t> palettes) {
   return std::equal(kBulbasaurColours.begin(), kBulbasaurColours.end(),
                     palettes.begin() + kPaletteEntry);
@@ -121,11 +103,11 @@ bool PointersFit(std::span<const std::uint8_t> bytes, std::size_t entries) {
 
 // Gold and Silver: pairs of two different banks, each stored bank once,
 // ending in 0xFF. Crystal: 24 different banks, none 0.
-bool BankFixFits(std::span<const std::uint8_t> bytes, PictureTables engine) {
+bool BankFixFits(std::span<const std::uint8_t> bytes, Engine engine) {
   if (bytes.size() < BankFixLength(engine)) return false;
-  if (engine == PictureTables::kCrystal) {
+  if (engine == Engine::kCrystal) {
     std::array<bool, 256> seen{};
-    for (std::size_t i = 0; i < kCrystalBanks; ++i) {
+    for (std::size_t i = 0; i < kCrystalBankCount; ++i) {
       if (bytes[i] == 0 || seen[bytes[i]]) return false;
       seen[bytes[i]] = true;
     }
@@ -178,7 +160,7 @@ std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> windo
     return (size == 0x55 || size == 0x66 || size == 0x77) &&
            window[at] == static_cast<std::uint8_t>(window[at - kBaseStatsEntry] + 1);
   };
-  auto rest = MakeRecordRuns<kBaseStatsEntry>(window, kSpecies - 1, follows);
+  auto rest = MakeRecordRuns<kBaseStatsEntry>(window, kSpeciesCount - 1, follows);
   // Species 1, 2 and 3 in a row, with sizes the game knows, start the few
   // places worth a look.
   ForEachPlaceWhere(
@@ -218,12 +200,13 @@ OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
 }
 
 std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
-                                           std::uint64_t base_stats, PictureTables engine) {
-  std::array<std::uint8_t, kCrystalBanks> crystal{};
-  for (std::size_t i = 0; i < kCrystalBanks; ++i) crystal[i] = static_cast<std::uint8_t>(0x48 + i);
+                                           std::uint64_t base_stats, Engine engine) {
+  std::array<std::uint8_t, kCrystalBankCount> crystal{};
+  for (std::size_t i = 0; i < kCrystalBankCount; ++i)
+    crystal[i] = static_cast<std::uint8_t>(kCrystalFirstRealBank + i);
   const std::span<const std::uint8_t> english =
-      engine == PictureTables::kCrystal ? std::span<const std::uint8_t>(crystal)
-                                        : std::span<const std::uint8_t>(kGoldSilverBankFix);
+      engine == Engine::kCrystal ? std::span<const std::uint8_t>(crystal)
+                                 : std::span<const std::uint8_t>(kGoldSilverBankFix);
   // The game keeps the bank fix and the code that loads the egg beside the
   // base stats, in one bank; a search for them looks there.
   const Bank bank = BankOf(window, base_stats);
@@ -415,8 +398,7 @@ std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
 
 }  // namespace
 
-PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
-                                PictureTables engine) {
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
   const PictureLayout english = EnglishPictureLayout(engine);
   // The bytes that can be the high byte of a bank address, for both
   // searches of pointer tables; made only for a search.
@@ -430,7 +412,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
   bool& searched = layout.searched;
 
   layout.base_stats = AtEnglishPlaceOrSearched(
-      image, *english.base_stats, kSpecies * kBaseStatsEntry, BaseStatsFit,
+      image, *english.base_stats, kSpeciesCount * kBaseStatsEntry, BaseStatsFit,
       [&] { return SearchBaseStats(window.Bytes()); }, searched);
   layout.bank_fix = AtEnglishPlaceOrSearched(
       image, *english.bank_fix, BankFixLength(engine),
@@ -469,7 +451,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window,
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
       [](std::span<const std::uint8_t> bytes) { return PointersFit(bytes, kUnownLetters); },
       [&] { return SearchUnown(window.Bytes(), Addresses(), layout); }, searched);
-  if (engine == PictureTables::kGoldSilver) {
+  if (engine == Engine::kGoldSilver) {
     layout.egg_code = AtEnglishPlaceOrSearched(
         image, *english.egg_code, kEggCodeLength, EggCodeFits,
         [&] { return SearchEggCode(window.Bytes(), layout); }, searched);

@@ -16,7 +16,7 @@ namespace tavirn {
 
 // The tables of `engine`'s kind in `image`. Reads only the tables' English
 // places when they are all there; otherwise also searches `window`.
-PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, PictureTables engine);
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine);
 
 }  // namespace tavirn
 

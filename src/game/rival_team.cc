@@ -17,13 +17,6 @@ namespace tavirn {
 
 namespace {
 
-struct RivalClass {
-  std::size_t number;
-  std::size_t parties;
-};
-constexpr RivalClass kEarlyRival{9, 15};
-constexpr RivalClass kLateRival{42, 6};
-
 // The slot whose ball the starter of party `n` comes from.
 std::size_t BallOf(std::size_t n) {
   switch (n % 3) {
@@ -171,8 +164,8 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
     parties = RivalPartiesAt(bank, at);
     return parties.has_value();
   };
-  std::optional<std::uint64_t> classes =
-      AtKnownPlace(image, {kGoldSilverTrainerClasses, kCrystalTrainerClasses}, classes_fit);
+  std::optional<std::uint64_t> classes = AtKnownPlace(
+      image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, classes_fit);
   // The evolution table and its entries, kept out of the bank they fit in.
   std::vector<HeldBytes> held_evolutions;
   std::optional<EvolutionTable> table;
@@ -189,8 +182,8 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
                        from_bank(table->entries_from, table->entries_to)};
     return true;
   };
-  std::optional<std::uint64_t> evolutions =
-      AtKnownPlace(image, {kGoldSilverEvolutions, kCrystalEvolutions}, evolutions_fit);
+  std::optional<std::uint64_t> evolutions = AtKnownPlace(
+      image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}, evolutions_fit);
   const bool searched = !classes || !evolutions;
   if (!classes) {
     classes = SearchClassTable(window.Bytes());

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/release_facts.h"
 #include "game/slot_table.h"
 #include "image/byte_write.h"
 #include "image/held_bytes.h"
@@ -24,9 +25,6 @@
 #include "image/search_window.h"
 
 namespace tavirn {
-
-inline constexpr std::size_t kRivalParties = 21;
-inline constexpr std::size_t kRivalBattles = 7;  // Parties a ball.
 
 struct RivalParty {
   std::uint64_t creature = 0;  // File offset of the starter: its level byte.

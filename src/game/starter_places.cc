@@ -12,28 +12,17 @@ namespace tavirn {
 
 namespace {
 
-struct KnownPlaces {
-  Engine engine;
-  std::array<std::uint64_t, kSlotCount> scripts;
-};
-
-// English Gold and Silver share their places; so do Crystal 1.0 and 1.1.
-constexpr KnownPlaces kKnownPlaces[] = {
-    {Engine::kGoldSilver, {0x1800C6, 0x180108, 0x180144}},
-    {Engine::kCrystal, {0x078C73, 0x078CB5, 0x078CF1}},
-};
-
 // The slot table's starter bytes are the hand-over bytes of the English
 // Gold and Silver scripts.
-static_assert(kKnownPlaces[0].scripts[0] + kGiveSpecies == 0x1800F6);
-static_assert(kKnownPlaces[0].scripts[1] + kGiveSpecies == 0x180138);
-static_assert(kKnownPlaces[0].scripts[2] + kGiveSpecies == 0x180174);
+static_assert(kGoldSilverPlaces.scripts[0] + kGiveSpecies == 0x1800F6);
+static_assert(kGoldSilverPlaces.scripts[1] + kGiveSpecies == 0x180138);
+static_assert(kGoldSilverPlaces.scripts[2] + kGiveSpecies == 0x180174);
 
 // The cartridge header and the code before it hold no scripts; keeping the
 // search past them also keeps every starter byte clear of the checksum.
 constexpr std::size_t kSearchStart = 0x150;
 
-std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const KnownPlaces& known) {
+std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const EnglishPlaces& known) {
   std::uint64_t first = known.scripts.front();
   std::uint64_t end = known.scripts.back() + kScriptLength;
   if (end > image.size()) return std::nullopt;
@@ -79,7 +68,7 @@ SearchResult Search(std::span<const std::uint8_t> window) {
 }
 
 StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
-  for (const KnownPlaces& known : kKnownPlaces) {
+  for (const EnglishPlaces& known : {kGoldSilverPlaces, kCrystalPlaces}) {
     if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
   }
   SearchResult found = Search(window.Bytes());

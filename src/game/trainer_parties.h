@@ -17,10 +17,6 @@
 
 namespace tavirn {
 
-// Where the English releases keep the class table, as file offsets.
-inline constexpr std::uint64_t kGoldSilverTrainerClasses = 0x3993E;
-inline constexpr std::uint64_t kCrystalTrainerClasses = 0x39999;
-
 inline constexpr std::size_t kMostPartyCreatures = 6;
 // The game numbers trainer classes with one byte.
 inline constexpr std::size_t kMostTrainerClasses = 255;

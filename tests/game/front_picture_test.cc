@@ -22,13 +22,13 @@ const std::array<Rgb, 4> kBulbasaurColours{Rgb{255, 255, 255}, Rgb{99, 255, 90},
 
 class FrontPictureTest : public ::testing::Test {
  protected:
-  FrontPictureResult Read(const Bytes& bytes, PictureTables tables, std::uint8_t species) {
+  FrontPictureResult Read(const Bytes& bytes, Engine tables, std::uint8_t species) {
     test::WriteFile(path_, bytes);
     ImageFile image(path_, ImageFile::Mode::kRead);
     return ReadFrontPicture(image, tables, species);
   }
 
-  static Bytes ImageWith(PictureTables tables, std::uint8_t species, const PicturePlacement& place,
+  static Bytes ImageWith(Engine tables, std::uint8_t species, const PicturePlacement& place,
                          const Bytes& compressed = test::HandMadeCompressed()) {
     Bytes bytes = test::PatternBytes(test::kImageSize);
     test::SetBankTables(bytes, tables);
@@ -47,21 +47,21 @@ TEST_F(FrontPictureTest, DecodesFromEachEnginesTables) {
   animated.push_back(0xFF);
   struct Case {
     const char* name;
-    PictureTables tables;
+    Engine tables;
     std::uint8_t species;
     PicturePlacement place;
     Bytes compressed;
   } cases[] = {
-      {"Gold, a fixed bank", PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000}, {}},
-      {"Gold, a bank as stored", PictureTables::kGoldSilver, 0x01, {0x1E, 0x6D6C}, {}},
-      {"Gold, the egg", PictureTables::kGoldSilver, 0xFD, {0x14, 0x7A83}, {}},
-      {"Gold, Unown", PictureTables::kGoldSilver, 0xC9, {0x1F, 0x4100}, {}},
-      {"Crystal", PictureTables::kCrystal, 0x9B, {0x1D, 0x7D6D}, animated},
-      {"Crystal, the egg", PictureTables::kCrystal, 0xFD, {0x1E, 0x5CAF}, {}},
-      {"Crystal, Unown", PictureTables::kCrystal, 0xC9, {0x13, 0x5000}, {}},
+      {"Gold, a fixed bank", Engine::kGoldSilver, 0x9B, {0x13, 0x5000}, {}},
+      {"Gold, a bank as stored", Engine::kGoldSilver, 0x01, {0x1E, 0x6D6C}, {}},
+      {"Gold, the egg", Engine::kGoldSilver, 0xFD, {0x14, 0x7A83}, {}},
+      {"Gold, Unown", Engine::kGoldSilver, 0xC9, {0x1F, 0x4100}, {}},
+      {"Crystal", Engine::kCrystal, 0x9B, {0x1D, 0x7D6D}, animated},
+      {"Crystal, the egg", Engine::kCrystal, 0xFD, {0x1E, 0x5CAF}, {}},
+      {"Crystal, Unown", Engine::kCrystal, 0xC9, {0x13, 0x5000}, {}},
       // Data that ends on the last byte of its bank.
       {"Gold, at a bank's end",
-       PictureTables::kGoldSilver,
+       Engine::kGoldSilver,
        0x10,
        {0x17, static_cast<std::uint16_t>(0x8000 - test::HandMadeCompressed().size())},
        {}},
@@ -79,7 +79,7 @@ TEST_F(FrontPictureTest, DecodesFromEachEnginesTables) {
 }
 
 TEST_F(FrontPictureTest, TablesThatLieGiveNoPicture) {
-  const PictureTables gs = PictureTables::kGoldSilver;
+  const Engine gs = Engine::kGoldSilver;
   const Bytes good = ImageWith(gs, 0x9B, {0x13, 0x5000});
   const std::uint64_t base = 0x51B0B + (0x9B - 1) * 0x20;
   const std::uint64_t pointer = 0x48000 + (0x9B - 1) * 6;
@@ -131,15 +131,15 @@ TEST_F(FrontPictureTest, TablesThatLieGiveNoPicture) {
     EXPECT_FALSE(result.picture.has_value());
   }
   // Crystal's bank table has 24 entries.
-  Bytes crystal = ImageWith(PictureTables::kCrystal, 0x9B, {0x1D, 0x7D6D});
+  Bytes crystal = ImageWith(Engine::kCrystal, 0x9B, {0x1D, 0x7D6D});
   crystal[0x120000 + (0x9B - 1) * 6] = 0x12 + 24;
-  EXPECT_EQ(Read(crystal, PictureTables::kCrystal, 0x9B).failure, PictureFailure::kBadData);
+  EXPECT_EQ(Read(crystal, Engine::kCrystal, 0x9B).failure, PictureFailure::kBadData);
 }
 
 TEST_F(FrontPictureTest, EachPictureIsReadOncePerLoad) {
-  Bytes image = ImageWith(PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000});
+  Bytes image = ImageWith(Engine::kGoldSilver, 0x9B, {0x13, 0x5000});
   test::WriteFile(path_, image);
-  FrontPictures pictures(path_, PictureTables::kGoldSilver);
+  FrontPictures pictures(path_, Engine::kGoldSilver);
   ASSERT_NE(pictures.Get(0x9B), nullptr);
   EXPECT_EQ(pictures.Get(0xFC), nullptr);
 
@@ -148,10 +148,10 @@ TEST_F(FrontPictureTest, EachPictureIsReadOncePerLoad) {
   image[0xAD3D + 0x9B * 8] = 0x00;
   test::WriteFile(path_, image);
   EXPECT_EQ(pictures.Get(0x9B)->colours, kBulbasaurColours);
-  EXPECT_NE(FrontPictures(path_, PictureTables::kGoldSilver).Get(0x9B)->colours, kBulbasaurColours);
+  EXPECT_NE(FrontPictures(path_, Engine::kGoldSilver).Get(0x9B)->colours, kBulbasaurColours);
   EXPECT_EQ(FrontPictures().Get(0x9B), nullptr);  // No image.
   std::filesystem::remove(path_);
-  EXPECT_EQ(FrontPictures(path_, PictureTables::kGoldSilver).Get(0x9B), nullptr);
+  EXPECT_EQ(FrontPictures(path_, Engine::kGoldSilver).Get(0x9B), nullptr);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(NameTableTest, IsFoundWhereverItIsAndOnlyOnce) {
     std::uint64_t at;
     bool searched;
   } cases[] = {
-      {"English Gold and Silver", kGoldSilverNames, false},
-      {"English Crystal", kCrystalNames, false},
-      {"moved a few bytes", kGoldSilverNames + 7, true},
+      {"English Gold and Silver", kGoldSilverPlaces.names, false},
+      {"English Crystal", kCrystalPlaces.names, false},
+      {"moved a few bytes", kGoldSilverPlaces.names + 7, true},
       {"in another bank", 0x0F2345, true},
   };
   for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(NameTableTest, IsFoundWhereverItIsAndOnlyOnce) {
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ(table->offset, c.at);
     EXPECT_EQ(table->searched, c.searched);
-    ASSERT_EQ(table->names.size(), kNamedSpecies);
+    ASSERT_EQ(table->names.size(), std::size_t{kSpeciesCount});
     EXPECT_EQ(table->names[0x9B - 1], "FEURIGEL");
     EXPECT_EQ(table->names[0x1D - 1], "NIDORAN\u2640");
     EXPECT_EQ(table->names[0x7A - 1], "PANTIMOS");
@@ -106,8 +106,8 @@ TEST_F(NameTableTest, IsFoundWhereverItIsAndOnlyOnce) {
 
 TEST_F(NameTableTest, IsNotTakenWhenItLiesOrFitsTwice) {
   Bytes other_byte = test::PatternBytes(test::kImageSize);
-  test::SetNameTable(other_byte, kGoldSilverNames + 3);
-  other_byte[kGoldSilverNames + 3 + 100 * kNameLength + 1] = 0xA1;  // A small letter.
+  test::SetNameTable(other_byte, kGoldSilverPlaces.names + 3);
+  other_byte[kGoldSilverPlaces.names + 3 + 100 * kNameLength + 1] = 0xA1;  // A small letter.
   Bytes twice = test::PatternBytes(test::kImageSize);
   test::SetNameTable(twice, 0x0F2345);
   test::SetNameTable(twice, 0x1A0001);

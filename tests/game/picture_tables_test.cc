@@ -18,7 +18,7 @@ namespace {
 using test::Bytes;
 using test::PictureTablePlaces;
 
-constexpr PictureTables kGs = PictureTables::kGoldSilver;
+constexpr Engine kGs = Engine::kGoldSilver;
 
 // Every table a few bytes or a bank from where English Gold keeps it.
 constexpr PictureTablePlaces kMoved{0x48012, 0x7C030, 0x51B10, 0xAD40, 0x5187D, 0x517C7};
@@ -36,7 +36,7 @@ PictureLayout LayoutAt(const PictureTablePlaces& at, bool searched) {
 
 class PictureTablesTest : public ::testing::Test {
  protected:
-  PictureLayout Find(const Bytes& bytes, PictureTables engine = kGs) {
+  PictureLayout Find(const Bytes& bytes, Engine engine = kGs) {
     test::WriteFile(path_, bytes);
     ImageFile image(path_, ImageFile::Mode::kRead);
     SearchWindow window(image);
@@ -79,7 +79,7 @@ TEST_F(PictureTablesTest, TablesAreFoundWhereverTheyAreAndGiveTheSamePictures) {
 TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
   // Crystal's main table runs on to the egg, whose entry has no back
   // picture, past 0xFC, which is unused like Unown's own entry.
-  constexpr PictureTables kCrystal = PictureTables::kCrystal;
+  constexpr Engine kCrystal = Engine::kCrystal;
   struct Case {
     const char* name;
     PictureTablePlaces at;

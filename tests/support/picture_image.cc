@@ -12,16 +12,16 @@ void Put(Bytes& bytes, std::uint64_t at, const Bytes& what) {
 
 }  // namespace
 
-PictureTablePlaces EnglishPlaces(PictureTables tables) {
-  return tables == PictureTables::kCrystal
+PictureTablePlaces EnglishPlaces(Engine tables) {
+  return tables == Engine::kCrystal
              ? PictureTablePlaces{0x120000, 0x124000, 0x51424, 0xA8CE, 0x511D4, 0}
              : PictureTablePlaces{0x48000, 0x7C000, 0x51B0B, 0xAD3D, 0x51878, 0x517C2};
 }
 
 namespace {
 
-void SetBankTablesAt(Bytes& bytes, PictureTables tables, std::uint64_t at) {
-  if (tables == PictureTables::kGoldSilver) {
+void SetBankTablesAt(Bytes& bytes, Engine tables, std::uint64_t at) {
+  if (tables == Engine::kGoldSilver) {
     Put(bytes, at, {0x13, 0x1F, 0x14, 0x20, 0x1F, 0x2E, 0xFF});
   } else {
     for (std::uint8_t i = 0; i < 24; ++i) bytes[at + i] = 0x48 + i;
@@ -30,29 +30,29 @@ void SetBankTablesAt(Bytes& bytes, PictureTables tables, std::uint64_t at) {
 
 }  // namespace
 
-void SetBankTables(Bytes& bytes, PictureTables tables) {
+void SetBankTables(Bytes& bytes, Engine tables) {
   SetBankTablesAt(bytes, tables, EnglishPlaces(tables).bank_fix);
 }
 
-void SetPictureTables(Bytes& bytes, PictureTables tables) {
+void SetPictureTables(Bytes& bytes, Engine tables) {
   SetPictureTables(bytes, tables, EnglishPlaces(tables));
 }
 
-void SetPictureTables(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at) {
+void SetPictureTables(Bytes& bytes, Engine tables, const PictureTablePlaces& at) {
   SetBankTablesAt(bytes, tables, at.bank_fix);
   for (std::uint64_t species = 1; species <= 251; ++species) {
     bytes[at.base_stats + (species - 1) * 0x20] = static_cast<std::uint8_t>(species);
     bytes[at.base_stats + (species - 1) * 0x20 + 0x11] = 0x55;
   }
-  const std::size_t entries = tables == PictureTables::kCrystal ? 253 : 251;
+  const std::size_t entries = tables == Engine::kCrystal ? 253 : 251;
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.pointers), entries * 6, 0xFF);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.unown), 26 * 6, 0xFF);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.palettes), 256 * 8, 0x00);
   Put(bytes, at.palettes + 8, {0xEC, 0x2F, 0x5F, 0x19});
 }
 
-std::uint8_t RealBankOf(PictureTables tables, std::uint8_t stored) {
-  if (tables == PictureTables::kCrystal) return static_cast<std::uint8_t>(stored + 0x36);
+std::uint8_t RealBankOf(Engine tables, std::uint8_t stored) {
+  if (tables == Engine::kCrystal) return static_cast<std::uint8_t>(stored + 0x36);
   switch (stored) {
     case 0x13:
       return 0x1F;
@@ -65,18 +65,18 @@ std::uint8_t RealBankOf(PictureTables tables, std::uint8_t stored) {
   }
 }
 
-void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed) {
   SetFrontPicture(bytes, tables, species, place, compressed, EnglishPlaces(tables));
 }
 
-void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed,
                      const PictureTablePlaces& at) {
   std::uint8_t real = RealBankOf(tables, place.stored_bank);
   const std::uint8_t address[2] = {static_cast<std::uint8_t>(place.address & 0xFF),
                                    static_cast<std::uint8_t>(place.address >> 8)};
-  if (species == 0xFD && tables == PictureTables::kGoldSilver) {
+  if (species == 0xFD && tables == Engine::kGoldSilver) {
     Put(bytes, at.egg_code, {0x21, address[0], address[1], 0x3E, place.stored_bank});
     real = place.stored_bank;  // The egg's bank is used as it stands.
   } else {
@@ -100,14 +100,14 @@ void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
   Put(bytes, at.palettes + species * 8u, Bytes(place.palette.begin(), place.palette.end()));
 }
 
-void SetSamplePictures(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at) {
+void SetSamplePictures(Bytes& bytes, Engine tables, const PictureTablePlaces& at) {
   // 6 x 6 and 7 x 7 tiles of F0 0F, compressed as one alternating fill.
   const Bytes six_by_six{0xEA, 0x3F, 0xF0, 0x0F, 0xFF};
   const Bytes seven_by_seven{0xEB, 0x0F, 0xF0, 0x0F, 0xFF};
   const std::array<std::uint8_t, 4> other{0x1F, 0x00, 0x00, 0x7C};
   const PictureTablePlaces english = EnglishPlaces(tables);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(english.bank_fix), 0x20, 0x00);
-  if (tables == PictureTables::kGoldSilver) {
+  if (tables == Engine::kGoldSilver) {
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(english.egg_code), 0x10, 0x00);
   }
   SetPictureTables(bytes, tables, at);

@@ -14,7 +14,7 @@ namespace tavirn::test {
 
 // The bank tables of the English releases: Gold and Silver's (stored, real)
 // pairs, Crystal's real bank for each stored one.
-void SetBankTables(Bytes& bytes, PictureTables tables);
+void SetBankTables(Bytes& bytes, Engine tables);
 
 // Where a synthetic image keeps each table, as file offsets.
 struct PictureTablePlaces {
@@ -22,7 +22,7 @@ struct PictureTablePlaces {
 };
 
 // Where the English releases of `tables` keep them.
-PictureTablePlaces EnglishPlaces(PictureTables tables);
+PictureTablePlaces EnglishPlaces(Engine tables);
 
 // Every table a picture is read from, at `at`, so that a load finds them:
 // the bank tables as the English releases have them, base stats naming
@@ -30,11 +30,11 @@ PictureTablePlaces EnglishPlaces(PictureTables tables);
 // entries (as Unown's own entry in the main table, and Crystal's 0xFC, are
 // in the games), and palettes of black but for Bulbasaur's.
 // SetFrontPicture then places the pictures.
-void SetPictureTables(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at);
-void SetPictureTables(Bytes& bytes, PictureTables tables);
+void SetPictureTables(Bytes& bytes, Engine tables, const PictureTablePlaces& at);
+void SetPictureTables(Bytes& bytes, Engine tables);
 
 // The bank the game reads for `stored` once the tables above are in place.
-std::uint8_t RealBankOf(PictureTables tables, std::uint8_t stored);
+std::uint8_t RealBankOf(Engine tables, std::uint8_t stored);
 
 struct PicturePlacement {
   std::uint8_t stored_bank;
@@ -48,9 +48,9 @@ struct PicturePlacement {
 // egg's code for the Gold and Silver egg), the data and the palette. The
 // entry points to a back picture too, as the games' entries do, except
 // Crystal's egg, which has none.
-void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed);
-void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
+void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed,
                      const PictureTablePlaces& at);
 
@@ -60,7 +60,7 @@ void SetFrontPicture(Bytes& bytes, PictureTables tables, std::uint8_t species,
 // fix or the egg's code is left where English Gold keeps them. Bulbasaur
 // is drawn in its own colours, every other species in red (0x001F) and
 // blue (0x7C00).
-void SetSamplePictures(Bytes& bytes, PictureTables tables, const PictureTablePlaces& at);
+void SetSamplePictures(Bytes& bytes, Engine tables, const PictureTablePlaces& at);
 
 // A 5 x 5 tile picture: all colour 1 but the right half of the top left
 // tile, which is colour 2. As the game compresses it, and as pixels.

@@ -22,11 +22,11 @@ namespace {
 // tile picture for 9E.
 Bytes ImageWithPictures() {
   Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
-  test::SetPictureTables(bytes, PictureTables::kGoldSilver);
-  test::SetFrontPicture(bytes, PictureTables::kGoldSilver, 0x9B, {0x13, 0x5000},
+  test::SetPictureTables(bytes, Engine::kGoldSilver);
+  test::SetFrontPicture(bytes, Engine::kGoldSilver, 0x9B, {0x13, 0x5000},
                         test::HandMadeCompressed());
   // 784 bytes of F0 0F: each tile's left half colour 1, its right half 2.
-  test::SetFrontPicture(bytes, PictureTables::kGoldSilver, 0x9E, {0x13, 0x6000, 0x77},
+  test::SetFrontPicture(bytes, Engine::kGoldSilver, 0x9E, {0x13, 0x6000, 0x77},
                         {0xEB, 0x0F, 0xF0, 0x0F, 0xFF});
   return bytes;
 }
