@@ -22,20 +22,26 @@ using test::Bytes;
 
 constexpr std::size_t kSize = std::size_t{8} << 20;
 
+// Loads the crafted image of case `range(0)` again and again; without the
+// rival's two-byte class table when `range(1)` is 1, so that the search for
+// one of three-byte pointers goes on through the crafted bytes too.
 void BM_LoadCrafted(benchmark::State& state) {
   const test::Crafted& crafted = test::CraftedCases()[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(crafted.name);
+  state.SetLabel(std::string(crafted.name) + (state.range(1) ? ", no two-byte classes" : ""));
   test::TempDir dir;
   const std::string path = dir.File("crafted.gbc");
   Bytes bytes(kSize, 0);
   crafted.fill(bytes);
   test::AddWhatSearchesNeed(bytes);
+  if (state.range(1)) test::RemoveTwoByteClassTable(bytes);
   test::WriteFile(path, bytes);
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
 }
 
 BENCHMARK(BM_LoadCrafted)
-    ->DenseRange(0, static_cast<int>(tavirn::test::CraftedCases().size()) - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(
+                       0, static_cast<int>(tavirn::test::CraftedCases().size()) - 1, 1),
+                   {0, 1}})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);

@@ -31,25 +31,89 @@ std::size_t BallOf(std::size_t n) {
 
 using RivalPartyList = std::array<RivalParty, kRivalParties>;
 
-// The rival's parties when the class table at `bytes[at]` of `bank` fits.
-std::optional<RivalPartyList> RivalPartiesAt(const Bank& bank, std::size_t at) {
+// A class table that fits: the rival's parties, and the file offsets,
+// from and to, of what a save relies on: the table and his two classes.
+struct RivalFit {
+  RivalPartyList parties;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> relied_on;
+};
+
+// Adds the parties of `rival`, parsed from `at` of `bank`, to `fit`.
+bool AddRivalClass(RivalFit& fit, std::size_t& next, const RivalClass& rival, const Bank& bank,
+                   std::size_t at, std::optional<std::size_t> end) {
+  const std::optional<std::vector<TrainerParty>> parties =
+      ParsePartiesFrom(bank, at, end, rival.parties);
+  if (!parties) return false;
+  for (std::size_t i = 0; i < parties->size(); ++i) {
+    const TrainerParty& party = (*parties)[i];
+    const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
+    // The stage comes from the evolutions, once they are found.
+    fit.parties[next++] = {party.last, party.type, level, BallOf(i + 1), 1};
+  }
+  fit.relied_on.push_back({parties->front().offset, parties->back().end});
+  return true;
+}
+
+// The rival's parties when the class table of two-byte pointers at
+// `bytes[at]` of `bank` fits.
+std::optional<RivalFit> RivalPartiesAt(const Bank& bank, std::size_t at) {
   const std::optional<TrainerClassTable> table =
       ParseTrainerClassTable(bank, at, kLateRival.number + 1);
   if (!table) return std::nullopt;
-  RivalPartyList list{};
+  RivalFit fit;
+  fit.relied_on.push_back(
+      {bank.FileOffset(at), bank.FileOffset(at + 2 * table->class_starts.size())});
   std::size_t next = 0;
   for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
-    const std::optional<std::vector<TrainerParty>> parties =
-        ParseClassParties(bank, *table, rival.number, rival.parties);
-    if (!parties) return std::nullopt;
-    for (std::size_t i = 0; i < parties->size(); ++i) {
-      const TrainerParty& party = (*parties)[i];
-      const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
-      // The stage comes from the evolutions, once they are found.
-      list[next++] = {party.last, party.type, level, BallOf(i + 1), 1};
+    if (rival.number >= table->class_starts.size() ||
+        !AddRivalClass(fit, next, rival, bank, table->class_starts[rival.number - 1],
+                       table->class_starts[rival.number])) {
+      return std::nullopt;
     }
   }
-  return list;
+  return fit;
+}
+
+// The file offset a three-byte pointer (bank, then address) at
+// `window[at]` points to, when it points into a bank of `window` other
+// than 0.
+std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window, std::size_t at) {
+  if (at + 3 > window.size() || window[at] == 0) return std::nullopt;
+  const std::uint16_t address = WordAt(window, at + 1);
+  if (!IsBankAddress(address)) return std::nullopt;
+  const std::uint64_t offset = window[at] * kBankSize + (address - kFirstBankAddress);
+  if (offset >= window.size()) return std::nullopt;
+  return offset;
+}
+
+// The rival's parties when the class table of three-byte pointers at
+// `window[at]` fits: a pointer for each class up to the one after his
+// last, each class's parties in the bank it names, ending where the next
+// class's begin when those are in the same bank.
+std::optional<RivalFit> BankedRivalPartiesAt(std::span<const std::uint8_t> window, std::size_t at) {
+  constexpr std::size_t kClasses = kLateRival.number + 1;
+  std::array<std::uint64_t, kClasses> starts{};
+  for (std::size_t i = 0; i < kClasses; ++i) {
+    const std::optional<std::uint64_t> start = BankedPointer(window, at + 3 * i);
+    if (!start) return std::nullopt;
+    starts[i] = *start;
+  }
+  RivalFit fit;
+  fit.relied_on.push_back({at, at + 3 * kClasses});
+  std::size_t next = 0;
+  for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
+    const std::uint64_t start = starts[rival.number - 1];
+    const std::uint64_t after = starts[rival.number];
+    const Bank bank = BankOf(window, start);
+    const std::optional<std::size_t> end =
+        after / kBankSize == start / kBankSize && after > start
+            ? std::optional<std::size_t>(static_cast<std::size_t>(after % kBankSize))
+            : std::nullopt;
+    if (!AddRivalClass(fit, next, rival, bank, static_cast<std::size_t>(start % kBankSize), end)) {
+      return std::nullopt;
+    }
+  }
+  return fit;
 }
 
 bool EvolutionsAt(const Bank& bank, std::size_t at) {
@@ -102,6 +166,31 @@ std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> wind
       if (found.Twice()) return std::nullopt;
     }
   }
+  return found.Get();
+}
+
+// The only class table of three-byte pointers in `window` whose rival's
+// parties parse: pointers to bank addresses, every one of them, up to the
+// class after his last.
+std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t> window,
+                                                    const ByteBits& addresses) {
+  OnlyPlace found;
+  std::size_t tried = 0;
+  auto runs = MakeRecordRuns<3>(window, kLateRival.number + 1, [&](std::size_t at) {
+    return BankedPointer(window, at).has_value();
+  });
+  // The high bytes of the first eight pointers' addresses.
+  constexpr std::size_t kEightPointers[] = {2, 5, 8, 11, 14, 17, 20, 23};
+  // Each try may read a whole bank for a party's name: fewer of them.
+  constexpr std::size_t kMostTried = kMostTablesTried / 4;
+  ForEachPlaceWhere(addresses, kBankSize, kEightPointers, [&](std::size_t offset) {
+    if (!runs.At(offset)) return true;
+    if (++tried > kMostTried) return false;
+    ++ThisThreadsSearchWork().tables;
+    if (BankedRivalPartiesAt(window, offset)) found.Add(offset);
+    return !found.Twice();
+  });
+  if (tried > kMostTried) return std::nullopt;
   return found.Get();
 }
 
@@ -159,10 +248,10 @@ bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_sta
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
                           const std::array<std::uint64_t, kSlotCount>& scripts) {
   RivalPlaces places;
-  std::optional<RivalPartyList> parties;
+  std::optional<RivalFit> fit;
   auto classes_fit = [&](const Bank& bank, std::size_t at) {
-    parties = RivalPartiesAt(bank, at);
-    return parties.has_value();
+    fit = RivalPartiesAt(bank, at);
+    return fit.has_value();
   };
   std::optional<std::uint64_t> classes = AtKnownPlace(
       image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, classes_fit);
@@ -189,8 +278,15 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
     classes = SearchClassTable(window.Bytes());
     if (classes) {
       const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*classes));
-      parties = RivalPartiesAt(bank, at);
+      fit = RivalPartiesAt(bank, at);
     }
+  }
+  // Some hacks keep each class's parties in a bank of its own, behind
+  // pointers of three bytes.
+  if (!classes) {
+    const ByteBits addresses(window.Bytes(), 0x40, 0x7F);
+    classes = SearchBankedClassTable(window.Bytes(), addresses);
+    if (classes) fit = BankedRivalPartiesAt(window.Bytes(), static_cast<std::size_t>(*classes));
   }
   // Without the class table the evolutions are of no use.
   if (classes && !evolutions) {
@@ -200,10 +296,11 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
       if (!evolutions_fit(bank, at)) evolutions.reset();
     }
   }
-  if (!classes || !evolutions || !parties) return places;
+  if (!classes || !evolutions || !fit) return places;
+  const RivalPartyList& parties = fit->parties;
 
   // A save must never write one of the rival's bytes into a pick-up script.
-  for (const RivalParty& party : *parties) {
+  for (const RivalParty& party : parties) {
     for (std::uint64_t script : scripts) {
       if (Overlaps(party.creature, CreatureLength(party.type), script, kScriptLength)) {
         return places;
@@ -214,11 +311,10 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   places.searched = searched;
   places.trainer_classes = *classes;
   places.evolutions = *evolutions;
-  places.parties = *parties;
-  // The rival's last party is the last of the classes the save relies on.
-  const RivalParty& last = parties->back();
-  places.held.push_back(
-      HoldBytes(image, {}, *classes, last.creature + CreatureLength(last.type) + 1 - *classes));
+  places.parties = parties;
+  for (const auto& [from, to] : fit->relied_on) {
+    places.held.push_back(HoldBytes(image, {}, from, static_cast<std::size_t>(to - from)));
+  }
   places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
   // Each party's stage, as the image has it: a hack may evolve him in
   // other battles than the English releases do.

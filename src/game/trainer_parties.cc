@@ -70,24 +70,30 @@ std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::s
   return table;
 }
 
+std::optional<std::vector<TrainerParty>> ParsePartiesFrom(const Bank& bank, std::size_t at,
+                                                          std::optional<std::size_t> end,
+                                                          std::size_t count) {
+  const std::size_t limit = end ? *end : bank.bytes.size();
+  std::vector<TrainerParty> parties;
+  parties.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::optional<TrainerParty> party = ParseParty(bank, at, limit);
+    if (!party) return std::nullopt;
+    parties.push_back(*party);
+    at = static_cast<std::size_t>(party->end - bank.FileOffset(0));
+  }
+  if (end && at != *end) return std::nullopt;
+  return parties;
+}
+
 std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,
                                                            const TrainerClassTable& table,
                                                            std::size_t trainer_class,
                                                            std::size_t count) {
   // The last class's parties have no end the table gives.
   if (trainer_class == 0 || trainer_class >= table.class_starts.size()) return std::nullopt;
-  std::size_t at = table.class_starts[trainer_class - 1];
-  const std::size_t end = table.class_starts[trainer_class];
-  std::vector<TrainerParty> parties;
-  parties.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    std::optional<TrainerParty> party = ParseParty(bank, at, end);
-    if (!party) return std::nullopt;
-    parties.push_back(*party);
-    at = static_cast<std::size_t>(party->end - bank.FileOffset(0));
-  }
-  if (at != end) return std::nullopt;
-  return parties;
+  return ParsePartiesFrom(bank, table.class_starts[trainer_class - 1],
+                          table.class_starts[trainer_class], count);
 }
 
 }  // namespace tavirn

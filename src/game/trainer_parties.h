@@ -52,6 +52,12 @@ struct TrainerClassTable {
 std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::size_t at,
                                                         std::size_t least_classes);
 
+// Exactly `count` parties from `bytes[at]` of `bank`, the last ending
+// inside the bank, and exactly at `bytes[*end]` when `end` is given.
+std::optional<std::vector<TrainerParty>> ParsePartiesFrom(const Bank& bank, std::size_t at,
+                                                          std::optional<std::size_t> end,
+                                                          std::size_t count);
+
 // Exactly `count` parties of class `trainer_class` (from 1), ending exactly
 // where the next class's begin.
 std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,

@@ -50,6 +50,10 @@ TEST_F(LoadWorkTest, CraftedImagesCostABoundedAmount) {
     crafted.fill(bytes);
     test::AddWhatSearchesNeed(bytes);
     ExpectBounded(LoadWork(bytes));
+    // With no two-byte class table, the search for one of three-byte
+    // pointers goes through the crafted bytes too.
+    test::RemoveTwoByteClassTable(bytes);
+    ExpectBounded(LoadWork(bytes));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "edit/starter_file.h"
 #include "game/evolutions.h"
 #include "game/starter_places.h"
 #include "game/trainer_parties.h"
@@ -184,6 +185,57 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
     EXPECT_FALSE(rival.found);
     EXPECT_EQ(DescribeRival(rival), "Rival's team not found");
   }
+}
+
+TEST_F(RivalTeamTest, AClassTableOfThreeBytePointersIsFoundWithPartiesInTwoBanks) {
+  // The English tables, then each class behind a pointer of bank and
+  // address in a new table; the classes from the rival's last on moved to a
+  // bank of their own, as such hacks keep them. The old table is no more.
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  placed_ = test::SetRivalTables(image, kGoldSilverRival);
+  const std::uint64_t bank = kGoldSilverRival.trainer_classes / 0x4000;
+  auto class_start = [&](std::size_t trainer_class) {
+    return bank * 0x4000 +
+           WordOf(image, kGoldSilverRival.trainer_classes + 2 * (trainer_class - 1)) - 0x4000;
+  };
+  const std::uint64_t late_start = class_start(42);
+  const std::uint64_t late_end = class_start(44);  // Class 43's one party, too.
+  constexpr std::uint64_t kLateBank = 0x70;
+  const std::uint64_t moved_by = (kLateBank - bank) * 0x4000;
+  std::copy(image.begin() + static_cast<std::ptrdiff_t>(late_start),
+            image.begin() + static_cast<std::ptrdiff_t>(late_end),
+            image.begin() + static_cast<std::ptrdiff_t>(late_start + moved_by));
+  constexpr std::uint64_t kTable = 0x1E0105;
+  for (std::size_t c = 1; c <= kGoldSilverRival.classes; ++c) {
+    const std::uint64_t start = class_start(c) + (c == 42 || c == 43 ? moved_by : 0);
+    image[kTable + 3 * (c - 1)] = static_cast<std::uint8_t>(start / 0x4000);
+    PutWord(image, kTable + 3 * (c - 1) + 1, static_cast<std::uint16_t>(0x4000 + start % 0x4000));
+  }
+  PutWord(image, kGoldSilverRival.trainer_classes, 0x0000);
+  std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(late_start), late_end - late_start, 0x00);
+
+  const RivalPlaces rival = Find(image).rival;
+  ASSERT_TRUE(rival.found);
+  EXPECT_TRUE(rival.searched);
+  EXPECT_EQ(rival.trainer_classes, kTable);
+  for (std::size_t i = 0; i < kRivalParties; ++i) {
+    EXPECT_EQ(rival.parties[i].creature, placed_.parties[i].creature + (i >= 15 ? moved_by : 0))
+        << i;
+  }
+  // A save gives him the new starter in both banks.
+  StarterTexts texts{{{{"9B", "5"}, {"83", "5"}, {"98", "5"}}}};
+  SaveStarters(path_, texts, Find(image), {.update_rival = true});
+  const Bytes saved = test::ReadFile(path_);
+  EXPECT_EQ(saved[placed_.parties[2].creature + 1], 0x83);
+  EXPECT_EQ(saved[placed_.parties[17].creature + moved_by + 1], 0x83);
+
+  // A pointer into bank 0, or past the image, is none.
+  Bytes bank_zero = image;
+  bank_zero[kTable + 3 * 20] = 0x00;
+  EXPECT_FALSE(Find(bank_zero).rival.found);
+  Bytes past = image;
+  past[kTable + 3 * 41] = 0xF0;
+  EXPECT_FALSE(Find(past).rival.found);
 }
 
 TEST_F(RivalTeamTest, ATeamWhoseBytesLieInAPickUpScriptIsNotTaken) {

@@ -15,6 +15,8 @@ void Tile(Bytes& bytes, const Bytes& unit) {
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = unit[i % unit.size()];
 }
 
+constexpr std::uint64_t kCraftedClasses = 0x3C0011;
+
 }  // namespace
 
 const std::vector<Crafted>& CraftedCases() {
@@ -85,6 +87,12 @@ const std::vector<Crafted>& CraftedCases() {
        [](Bytes& b) {
          Tile(b, {0x80, 0x80, 0x80, 0x80, 0x80, 0x50, 0x50, 0x50, 0x50, 0x50});
        }},
+      // Every three bytes a pointer of bank and address, as a class table
+      // of three-byte pointers holds.
+      {"three-byte pointers",
+       [](Bytes& b) {
+         Tile(b, {0x55, 0x00, 0x50});
+       }},
       // The egg's code, as Gold loads it, everywhere.
       {"egg code",
        [](Bytes& b) {
@@ -96,7 +104,7 @@ const std::vector<Crafted>& CraftedCases() {
 
 void AddWhatSearchesNeed(Bytes& bytes) {
   SetScripts(bytes, tavirn::Engine::kGoldSilver, {0x3A0000, 0x3A0100, 0x3A0200}, kShippedStarters);
-  const PlacedRival rival = SetRivalTables(bytes, {0x3C0011, 70, 0x3D4000});
+  SetRivalTables(bytes, {kCraftedClasses, 70, 0x3D4000});
   bytes[0x3D4000 + 1] = 0x00;  // The first evolution pointer is no address.
   constexpr std::uint64_t kBaseStats = 0x391B0B;
   for (std::size_t species = 1; species <= 251; ++species) {
@@ -114,5 +122,7 @@ void AddWhatSearchesNeed(Bytes& bytes) {
                 bytes.begin() + static_cast<std::ptrdiff_t>(english));
   }
 }
+
+void RemoveTwoByteClassTable(Bytes& bytes) { PutWord(bytes, kCraftedClasses, 0x0000); }
 
 }  // namespace tavirn::test

@@ -29,6 +29,10 @@ const std::vector<Crafted>& CraftedCases();
 // keep their tables, so that every table is searched for.
 void AddWhatSearchesNeed(Bytes& bytes);
 
+// Makes the rival's class table that AddWhatSearchesNeed wrote no table, so
+// that a search for one goes on through the crafted bytes.
+void RemoveTwoByteClassTable(Bytes& bytes);
+
 }  // namespace tavirn::test
 
 #endif  // TAVIRN_TESTS_SUPPORT_CRAFTED_IMAGE_H_
