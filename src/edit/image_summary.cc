@@ -26,8 +26,7 @@ ImageSummary InspectImage(const std::string& path) {
   }
   // Looked for whether or not the starters were found, so that a hack whose
   // scripts are rewritten still shows its creatures.
-  summary.pictures =
-      FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
+  summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
   image.Close();
   return summary;
 }
@@ -39,7 +38,7 @@ std::vector<std::string> LabDisagreements(const LabScripts& lab) {
     const LabSlot& s = lab.slots[i];
     // The first of picture, cry and name that differs is what the player
     // notices; reporting one per slot keeps the line short.
-    for (std::uint8_t shown : {s.picture, s.cry, s.name}) {
+    for (std::uint8_t shown : s.shown) {
       if (shown != s.handed_over) {
         notes.push_back("Slot " + std::to_string(i + 1) + ": the lab shows " +
                         FormatSpecies(shown) + " but hands over " + FormatSpecies(s.handed_over));

@@ -7,17 +7,26 @@ LabScripts ReadLabScripts(const ImageFile& image, const StarterPlaces& places) {
   if (!places.found()) return lab;
   lab.found = true;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    std::array<std::uint8_t, kScriptLength> script{};
-    image.ReadAt(places.scripts[i], script);
-    lab.slots[i] = {script[kPictureSpecies], script[kCrySpecies], script[kNameSpecies],
-                    script[kGiveSpecies]};
+    const PickupOperands& script = places.operands[i];
+    LabSlot& slot = lab.slots[i];
+    slot.handed_over = image.ReadByte(script.give_species);
+    for (std::uint64_t offset : LabSpeciesOffsets(places, i)) {
+      slot.shown.push_back(image.ReadByte(offset));
+    }
+    // Each reading has at least one picture and one cry.
+    slot.picture = image.ReadByte(script.pictures.front());
+    slot.cry = image.ReadByte(script.cries.front());
+    slot.name = script.names.empty() ? slot.handed_over : image.ReadByte(script.names.front());
   }
   return lab;
 }
 
-std::array<std::uint64_t, 3> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot) {
-  std::uint64_t script = places.scripts[slot];
-  return {script + kPictureSpecies, script + kCrySpecies, script + kNameSpecies};
+std::vector<std::uint64_t> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot) {
+  const PickupOperands& script = places.operands[slot];
+  std::vector<std::uint64_t> offsets = script.pictures;
+  offsets.insert(offsets.end(), script.cries.begin(), script.cries.end());
+  offsets.insert(offsets.end(), script.names.begin(), script.names.end());
+  return offsets;
 }
 
 }  // namespace tavirn

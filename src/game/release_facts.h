@@ -98,6 +98,45 @@ inline constexpr std::array<ScriptCommandByte, 24> kScriptCommandBytes{{
     {46, 0x54, 0x55}, {47, 0x2D, 0x2D},
 }};
 
+// Map scripts as each engine's interpreter reads them: how many bytes
+// follow each command's number (givepoke: four more when its trainer byte
+// is not 0), and the numbers of the commands a reading of the lab's
+// scripts needs to know. The numbers of Crystal and of Gold and Silver
+// differ from command 0x52 on.
+inline constexpr std::array<std::uint8_t, 170> kCrystalCommandLengths{{
+    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 0, 1, 0, 1, 1, 1, 1, 0, 2, 2, 3, 1,
+    1, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 2,
+    1, 0, 2, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0, 2, 3, 2, 0, 0, 1,
+    0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 1, 1, 1, 4, 0, 0, 0, 1, 3, 2, 0, 2, 2, 1, 1, 2, 0, 3, 1,
+    1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 2, 0, 3, 0, 0, 2, 2, 0, 0, 0, 3, 1, 1, 1, 2, 0, 2, 0,
+    0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 2, 1, 0, 0, 3, 1, 2, 2, 3, 1, 0,
+}};
+inline constexpr std::array<std::uint8_t, 162> kGoldSilverCommandLengths{{
+    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 0, 1, 0, 1, 1, 1, 1, 0, 2, 2,
+    3, 1, 1, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2,
+    2, 0, 0, 2, 1, 0, 2, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0,
+    2, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 1, 1, 1, 4, 0, 0, 0, 1, 3, 2, 0, 2,
+    2, 1, 1, 2, 0, 3, 1, 1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 2, 0, 3, 0, 0, 2, 2, 0, 0,
+    0, 3, 1, 1, 1, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 0, 0, 0, 3,
+}};
+
+struct ScriptCommands {
+  std::uint8_t pokepic, cry, end, endcallback, reloadend, endall, jumptext, farjumptext,
+      stopandsjump;
+};
+inline constexpr std::uint8_t kNoCommand = 0xFF;  // Gold and Silver have no farjumptext.
+inline constexpr ScriptCommands kCrystalCommands{0x56, 0x84, 0x91, 0x90, 0x92,
+                                                 0x93, 0x53, 0x52, 0x8F};
+inline constexpr ScriptCommands kGoldSilverCommands{0x55, 0x83, 0x90,       0x8F, 0x91,
+                                                    0x92, 0x52, kNoCommand, 0x8E};
+// The same in both engines.
+inline constexpr std::uint8_t kScall = 0x00, kFarscall = 0x01, kMemcall = 0x02, kSjump = 0x03,
+                              kFarsjump = 0x04, kMemjump = 0x05, kIfequal = 0x06,
+                              kIfnotequal = 0x07, kIffalse = 0x08, kIftrue = 0x09,
+                              kIfgreater = 0x0A, kIfless = 0x0B, kJumpstd = 0x0C, kCallasm = 0x0E,
+                              kMemcallasm = 0x10, kCheckevent = 0x31, kGivepoke = 0x2D,
+                              kGetmonname = 0x40, kJumptextfaceplayer = 0x51;
+
 // Where an engine's English releases keep each table, as file offsets.
 struct EnglishPlaces {
   Engine engine;

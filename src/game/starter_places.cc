@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/byte_scan.h"
+#include "game/script_reader.h"
 #include "game/search_work.h"
 #include "image/starter_error.h"
 
@@ -18,49 +19,88 @@ static_assert(kGoldSilverPlaces.scripts[0] + kGiveSpecies == 0x1800F6);
 static_assert(kGoldSilverPlaces.scripts[1] + kGiveSpecies == 0x180138);
 static_assert(kGoldSilverPlaces.scripts[2] + kGiveSpecies == 0x180174);
 
-// The cartridge header and the code before it hold no scripts; keeping the
-// search past them also keeps every starter byte clear of the checksum.
-constexpr std::size_t kSearchStart = 0x150;
+// Scripts run from a bank that is switched in, never from bank 0, which
+// holds the header and the code; keeping the search past it also keeps
+// every starter byte clear of the checksum.
+constexpr std::size_t kSearchStart = kBankSize;
 
-std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const EnglishPlaces& known) {
-  std::uint64_t first = known.scripts.front();
-  std::uint64_t end = known.scripts.back() + kScriptLength;
-  if (end > image.size()) return std::nullopt;
-  std::vector<std::uint8_t> bytes(end - first);
-  image.ReadAt(first, bytes);
-  for (std::uint64_t script : known.scripts) {
-    std::span<const std::uint8_t> at(bytes.data() + (script - first), kScriptLength);
-    if (!MatchesScript(at, known.engine)) return std::nullopt;
+// A pick-up script found: where it starts, and what reading it gave.
+struct FoundScript {
+  std::uint64_t at;
+  PickupOperands operands;
+};
+
+std::optional<StarterPlaces> PlacesOf(FoundBy found_by, Engine engine,
+                                      const std::vector<FoundScript>& found) {
+  if (found.size() != kSlotCount) return std::nullopt;
+  // Scripts that share bytes would have the save write one script's
+  // species into another's commands.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
+  for (const FoundScript& script : found) {
+    read.insert(read.end(), script.operands.read.begin(), script.operands.read.end());
   }
-  return StarterPlaces{FoundBy::kKnownPlace, known.engine, known.scripts, {}, {}};
+  std::sort(read.begin(), read.end());
+  for (std::size_t i = 1; i < read.size(); ++i) {
+    if (read[i].first < read[i - 1].second) return std::nullopt;
+  }
+  StarterPlaces places{found_by, engine, {}, {}, {}, {}};
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    places.scripts[i] = found[i].at;
+    places.operands[i] = found[i].operands;
+  }
+  return places;
 }
 
-// Every script of each engine in `window`, in file order.
+std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const EnglishPlaces& known) {
+  std::vector<std::uint8_t> storage;
+  std::vector<FoundScript> found;
+  for (std::uint64_t script : known.scripts) {
+    const Bank bank = ReadBank(image, script / kBankSize, storage);
+    const auto at = static_cast<std::size_t>(script % kBankSize);
+    // The opening the search looks for, then the reading.
+    if (at + 3 >= bank.bytes.size() || bank.bytes[at] != kCheckevent ||
+        bank.bytes[at + 3] != kIftrue) {
+      return std::nullopt;
+    }
+    std::optional<PickupOperands> operands = ReadPickupScript(bank, at, known.engine);
+    if (!operands) return std::nullopt;
+    found.push_back({script, std::move(*operands)});
+  }
+  return PlacesOf(FoundBy::kKnownPlace, known.engine, found);
+}
+
+// The most places the search reads as scripts: many scripts open with
+// checkevent and iftrue, but no image has thousands.
+constexpr std::size_t kMostScriptsRead = 8192;
+
+// Every place in `window` that reads as a pick-up script of each engine,
+// in file order; nothing for an engine when the search ran out.
 struct SearchResult {
-  std::vector<std::uint64_t> gold_silver;
-  std::vector<std::uint64_t> crystal;
+  std::vector<FoundScript> gold_silver;
+  std::vector<FoundScript> crystal;
+  bool ran_out = false;
 };
 
 SearchResult Search(std::span<const std::uint8_t> window) {
   SearchResult result;
-  if (window.size() < kSearchStart + kScriptLength) return result;
-  // Command bytes both engines' scripts share rule out most places before
-  // the whole shape is compared; the last one also keeps the scan to places
-  // where a whole script fits.
+  std::size_t read = 0;
+  // The pick-up scripts open as the English ones do: checkevent, then
+  // iftrue, the way out for a player who has chosen already.
   ForEachPlaceWhere(
-      window, kSearchStart,
-      {{0, 0x31, 0x31},
-       {3, 0x09, 0x09},
-       {9, 0x48, 0x48},
-       {18, 0x47, 0x47},
-       {23, 0x08, 0x08},
-       {36, 0x40, 0x40},
-       {47, 0x2D, 0x2D},
-       {kScriptLength - 1, 0x00, 0xFF}},
+      window, kSearchStart, {{0, kCheckevent, kCheckevent}, {3, kIftrue, kIftrue}},
       [&](std::size_t at) {
+        if (++read > kMostScriptsRead) {
+          result.ran_out = true;
+          return false;
+        }
         ++ThisThreadsSearchWork().tables;
-        if (std::optional<Engine> engine = ScriptEngine(window.subspan(at, kScriptLength))) {
-          (*engine == Engine::kGoldSilver ? result.gold_silver : result.crystal).push_back(at);
+        const Bank bank = BankOf(window, at);
+        const std::size_t in_bank = at % kBankSize;
+        for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
+          if (std::optional<PickupOperands> operands = ReadPickupScript(bank, in_bank, engine)) {
+            (engine == Engine::kGoldSilver ? result.gold_silver : result.crystal)
+                .push_back({at, std::move(*operands)});
+          }
         }
         return true;
       });
@@ -71,32 +111,25 @@ StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
   for (const EnglishPlaces& known : {kGoldSilverPlaces, kCrystalPlaces}) {
     if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
   }
-  SearchResult found = Search(window.Bytes());
-  auto three_apart = [](const std::vector<std::uint64_t>& at) {
-    // Overlapping matches would have the save write one script's species
-    // into another's commands.
-    return at.size() == kSlotCount && at[1] - at[0] >= kScriptLength &&
-           at[2] - at[1] >= kScriptLength;
-  };
-  StarterPlaces places;
-  if (found.crystal.empty() && three_apart(found.gold_silver)) {
-    places = {FoundBy::kSearch, Engine::kGoldSilver, {}, {}, {}};
-    std::copy(found.gold_silver.begin(), found.gold_silver.end(), places.scripts.begin());
-  } else if (found.gold_silver.empty() && three_apart(found.crystal)) {
-    places = {FoundBy::kSearch, Engine::kCrystal, {}, {}, {}};
-    std::copy(found.crystal.begin(), found.crystal.end(), places.scripts.begin());
+  const SearchResult found = Search(window.Bytes());
+  if (found.ran_out) return {};
+  std::optional<StarterPlaces> places;
+  if (found.crystal.empty()) {
+    places = PlacesOf(FoundBy::kSearch, Engine::kGoldSilver, found.gold_silver);
+  } else if (found.gold_silver.empty()) {
+    places = PlacesOf(FoundBy::kSearch, Engine::kCrystal, found.crystal);
   }
-  return places;
+  return places.value_or(StarterPlaces{});
 }
 
 }  // namespace
 
 std::uint64_t StarterPlaces::SpeciesOffset(std::size_t slot) const {
-  return found() ? scripts[slot] + kGiveSpecies : SlotTable[slot].species_offset;
+  return found() ? operands[slot].give_species : SlotTable[slot].species_offset;
 }
 
 std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {
-  return found() ? scripts[slot] + kGiveLevel : SlotTable[slot].level_offset;
+  return found() ? operands[slot].give_level : SlotTable[slot].level_offset;
 }
 
 StarterPlaces FindStarters(const ImageFile& image) {
@@ -107,8 +140,10 @@ StarterPlaces FindStarters(const ImageFile& image) {
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
   if (places.found()) {
-    for (std::uint64_t script : places.scripts) {
-      places.held.push_back(HoldBytes(image, {}, script, kScriptLength));
+    for (const PickupOperands& script : places.operands) {
+      for (const auto& [from, to] : script.read) {
+        places.held.push_back(HoldBytes(image, {}, from, static_cast<std::size_t>(to - from)));
+      }
     }
     places.rival = FindRivalTeam(image, window, places.scripts);
   } else if (image.size() >= kMinImageSize) {

@@ -24,6 +24,7 @@
 
 #include "game/pickup_script.h"
 #include "game/rival_team.h"
+#include "game/script_reader.h"
 #include "game/slot_table.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
@@ -45,6 +46,8 @@ struct StarterPlaces {
   std::array<std::uint64_t, kSlotCount> scripts{};
   // Where the rival's team is; looked for only when the scripts were found.
   RivalPlaces rival;
+  // What reading each script gave: where its species and level are.
+  std::array<PickupOperands, kSlotCount> operands{};
   // What a save relies on, as the load read it: the three scripts, or,
   // when they were not found, the six bytes at the slot table's places.
   std::vector<HeldBytes> held;

@@ -231,21 +231,14 @@ TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
 TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
   struct Case {
     std::vector<std::string> args;
-    const char* out;
     std::array<StarterSlot, kSlotCount> slots;
     bool lab;
   } cases[] = {
       // Only the bytes that change: three, and the checksum's.
-      {{"--set", "1=9E:50", "--set", "3=FA"},
-       "Saved! 5 bytes written.\n",
-       {{{0x9E, 50}, {0x9E, 5}, {0xFA, 5}}},
-       false},
-      {{"--set=2=:30"}, "Saved! 2 bytes written.\n", {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
-      // The lab's three bytes of each slot, too; slots 1 and 3 held them.
-      {{"--update-lab", "--set", "2=1"},
-       "Saved! 6 bytes written.\n",
-       {{{0x9B, 5}, {0x01, 5}, {0x98, 5}}},
-       true},
+      {{"--set", "1=9E:50", "--set", "3=FA"}, {{{0x9E, 50}, {0x9E, 5}, {0xFA, 5}}}, false},
+      {{"--set=2=:30"}, {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
+      // The lab's three bytes of slot 2, too; slots 1 and 3 held them.
+      {{"--update-lab", "--set", "2=1"}, {{{0x9B, 5}, {0x01, 5}, {0x98, 5}}}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -254,7 +247,11 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
     args.push_back("gold.gbc");
     Outcome run = Tavirn(args);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.out);
+    // As many bytes as changed.
+    EXPECT_EQ(run.out,
+              "Saved! " +
+                  std::to_string(test::ChangedOffsets(gold_, test::ReadFile(image_)).size()) +
+                  " bytes written.\n");
     Bytes expected = gold_;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       std::uint64_t script = test::kGoldSilverScripts[i];

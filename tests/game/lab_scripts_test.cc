@@ -106,11 +106,12 @@ TEST_F(LabScriptsTest, DisagreementsAfterASixByteEditAreNoted) {
                                       "Slot 2: the lab shows 9E but hands over 1",
                                       "Slot 3: the lab shows 98 but hands over FD"}));
 
+  // A script whose picture, cry and name disagree among themselves is no
+  // pick-up script: which creature it means cannot be told.
   Bytes bytes = original_;
   bytes[test::kGoldSilverScripts[1] + kNameSpecies] = 0x19;  // Only the name differs.
   test::WriteFile(path_, bytes);
-  EXPECT_EQ(LabDisagreements(InspectImage(path_).lab),
-            (std::vector<std::string>{"Slot 2: the lab shows 19 but hands over 9E"}));
+  EXPECT_FALSE(InspectImage(path_).places.found());
 }
 
 }  // namespace

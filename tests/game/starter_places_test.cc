@@ -94,7 +94,8 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImageSummary summary = Load(c.image);
-    EXPECT_EQ(Where(summary.places), Where({FoundBy::kKnownPlace, c.engine, c.scripts, {}, {}}));
+    EXPECT_EQ(Where(summary.places),
+              Where({FoundBy::kKnownPlace, c.engine, c.scripts, {}, {}, {}}));
     EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -112,17 +113,17 @@ TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
       {"Gold hack", Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}},
       {"other Crystal release", Engine::kCrystal, {0x079000, 0x079042, 0x07907E}},
       // Across the edges of the search's reads, and right at its ends.
-      {"across reads", Engine::kGoldSilver, {0x150, 0x10000 - 20, 0x20000 - 1}},
-      {"last place searched",
-       Engine::kCrystal,
-       {0x100000, 0x1FFF00, test::kImageSize - kScriptLength}},
+      // At the start of bank 1, and each up to the very end of its bank: a
+      // script runs in its bank.
+      {"at the ends of banks", Engine::kGoldSilver, {0x4000, 0x10000 - 53, 0x20000 - 53}},
+      {"last place searched", Engine::kCrystal, {0x100000, 0x1FFF00, test::kImageSize - 53}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes image = test::PatternBytes(test::kImageSize);
     test::SetScripts(image, c.engine, c.scripts, kStarters);
     ImageSummary summary = Load(image);
-    EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, c.scripts, {}, {}}));
+    EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, c.scripts, {}, {}, {}}));
     EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
 
     SaveStarters(path_, kEdited, summary.places);
@@ -163,8 +164,9 @@ TEST_F(StarterPlacesTest, AnythingButThreeScriptsOfOneEngineIsNotFound) {
     EXPECT_FALSE(summary.places.found());
     EXPECT_FALSE(summary.lab.found);
   }
-  // One command byte changed in one script, at the English places.
-  for (std::size_t position : {std::size_t{0}, std::size_t{6}, std::size_t{15}, std::size_t{47}}) {
+  // One command byte changed in one script, at the English places: the
+  // opening, the cry's high byte, the hand-over.
+  for (std::size_t position : {std::size_t{0}, std::size_t{3}, std::size_t{15}, std::size_t{47}}) {
     Bytes image = test::CrystalImageBytes(kStarters);
     image[test::kCrystalScripts[1] + position] ^= 0x01;
     EXPECT_FALSE(Load(image).places.found()) << "position " << position;
@@ -179,9 +181,9 @@ TEST_F(StarterPlacesTest, TheSearchStopsAtTheLargestCartridgeSize) {
   test::SetScripts(image, Engine::kGoldSilver, near_end, kStarters);
   EXPECT_FALSE(Load(image).places.found());
   image = test::PatternBytes(kSearchLimit + 0x10000);
-  const std::array<std::uint64_t, kSlotCount> inside{kSearchLimit - 3 * kScriptLength,
-                                                     kSearchLimit - 2 * kScriptLength,
-                                                     kSearchLimit - kScriptLength};
+  // Each 52 bytes and its end.
+  const std::array<std::uint64_t, kSlotCount> inside{kSearchLimit - 3 * 53, kSearchLimit - 2 * 53,
+                                                     kSearchLimit - 53};
   test::SetScripts(image, Engine::kGoldSilver, inside, kStarters);
   EXPECT_EQ(Load(image).places.scripts, inside);
 }
@@ -270,12 +272,12 @@ TEST_F(StarterPlacesTest, ARenamedHackIsNamedByItsEngine) {
 }
 
 TEST(DescribePlaces, SaysHowAndWhere) {
-  EXPECT_EQ(
-      DescribePlaces({FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}, {}}),
-      "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
-  EXPECT_EQ(
-      DescribePlaces({FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}, {}}),
-      "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
+  EXPECT_EQ(DescribePlaces(
+                {FoundBy::kSearch, Engine::kCrystal, {0x79000, 0x79042, 0x1FFF00}, {}, {}, {}}),
+            "Starters found by searching, at 0x079000, 0x079042 and 0x1FFF00");
+  EXPECT_EQ(DescribePlaces(
+                {FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}, {}, {}}),
+            "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
   EXPECT_EQ(DescribePlaces({}),
             "The starters of this image were not found, so a save may overwrite something else");
 }

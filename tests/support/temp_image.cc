@@ -68,6 +68,8 @@ Bytes PickupScript(Engine engine, StarterSlot slot) {
     script[at] = slot.species;
   }
   script[kGiveLevel] = slot.level;
+  // What follows the hand-over, reduced to its end.
+  script.push_back(engine == Engine::kGoldSilver ? 0x90 : 0x91);
   return script;
 }
 

@@ -58,7 +58,8 @@ void SetHeader(Bytes& bytes, const std::string& title, const std::string& code,
                std::uint8_t version = 0);
 
 // The English release's pick-up script of `engine`, naming `slot.species`
-// in all four places and handing it over at `slot.level`.
+// in all four places and handing it over at `slot.level`, then ending: its
+// first 52 bytes, and the end command.
 Bytes PickupScript(Engine engine, StarterSlot slot);
 
 // Writes one script per slot at `at`.

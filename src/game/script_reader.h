@@ -1,0 +1,51 @@
+// Reading a map script as the game reads it, command by command, to tell
+// whether it is one of the lab's pick-up scripts and where its species and
+// level are.
+//
+// The script runs from its first command to its end, straight on and on
+// through the local jumps ahead of it; branches whose targets lie inside
+// that stretch are read too, so that a script that names its creature in
+// both arms of a branch is read whole. Branches out of it, far jumps and
+// calls, lead to other scripts and are not followed. Machine code
+// (callasm) could pick any creature, so a script that runs any is none.
+
+#ifndef TAVIRN_GAME_SCRIPT_READER_H_
+#define TAVIRN_GAME_SCRIPT_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/banked_pointers.h"
+#include "game/release_facts.h"
+
+namespace tavirn {
+
+// What a pick-up script holds, as file offsets.
+struct PickupOperands {
+  std::uint64_t give_species = 0;  // The creature handed over, and its level.
+  std::uint64_t give_level = 0;
+  // Every other operand that names the species: the pictures shown, the
+  // cries (their low bytes) and the names, each kind in the order read.
+  std::vector<std::uint64_t> pictures;
+  std::vector<std::uint64_t> cries;
+  std::vector<std::uint64_t> names;
+  // The commands read, from and to: what a save relies on.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
+
+  bool operator==(const PickupOperands&) const = default;
+};
+
+// The script at `bytes[at]` of `bank` read as `engine`'s: its operands when
+// it shows a creature, plays its cry and gives exactly one creature, every
+// picture, cry and name naming the same species (the creature handed over
+// may be another, in an image whose starter bytes alone were changed);
+// nothing otherwise, and for a script that runs machine code, runs past its
+// bank or is longer than a script can be.
+std::optional<PickupOperands> ReadPickupScript(const Bank& bank, std::size_t at, Engine engine);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_SCRIPT_READER_H_
