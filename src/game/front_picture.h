@@ -16,8 +16,8 @@
 #include <span>
 #include <string>
 
-#include "game/pickup_script.h"
 #include "game/picture_codec.h"
+#include "game/release_facts.h"
 #include "game/starter_places.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"

@@ -1,7 +1,7 @@
 // What Tavirn knows of the games, in one place: the two engines, Gold and
-// Silver's and Crystal's, the counts and sizes of their tables, the
-// command bytes of the lab's pick-up scripts, and where each engine's
-// English releases keep every table. The searches use these places first,
+// Silver's and Crystal's, the counts and sizes of their tables, their map
+// script commands, and where each engine's English releases keep every
+// table. The searches use these places first,
 // and the shapes wherever a release or hack keeps the tables elsewhere.
 
 #ifndef TAVIRN_GAME_RELEASE_FACTS_H_
@@ -71,32 +71,15 @@ struct RivalClass {
 inline constexpr RivalClass kEarlyRival{9, 15};
 inline constexpr RivalClass kLateRival{42, 6};
 
-// The lab's pick-up scripts: 52 bytes each in every release, the species
-// and the level at the same places in both engines.
+// The lab's pick-up scripts of the English releases: where in each the
+// species and the level stand, the first 52 bytes the same but for command
+// numbers in both engines.
 inline constexpr std::size_t kScriptLength = 52;
 inline constexpr std::size_t kPictureSpecies = 12;  // The picture shown before the choice.
 inline constexpr std::size_t kCrySpecies = 14;      // Low byte of the 16-bit cry number.
 inline constexpr std::size_t kNameSpecies = 37;     // The name in "received ...!".
 inline constexpr std::size_t kGiveSpecies = 48;     // The creature handed over.
 inline constexpr std::size_t kGiveLevel = 49;       // Its level.
-
-// The command bytes of each engine's pick-up script, by position. Everything
-// else in a script (pointers, event and object numbers, species, level and
-// item) differs from release to release.
-struct ScriptCommandByte {
-  std::uint8_t position;
-  std::uint8_t gold_silver;
-  std::uint8_t crystal;
-};
-
-inline constexpr std::array<ScriptCommandByte, 24> kScriptCommandBytes{{
-    {0, 0x31, 0x31},  {3, 0x09, 0x09},  {6, 0x75, 0x76},  {9, 0x48, 0x48},  {11, 0x55, 0x56},
-    {13, 0x83, 0x84}, {15, 0x00, 0x00},  // The cry number's high byte.
-    {16, 0x53, 0x54}, {17, 0x56, 0x57}, {18, 0x47, 0x47}, {19, 0x4C, 0x4C}, {22, 0x4E, 0x4E},
-    {23, 0x08, 0x08}, {26, 0x6D, 0x6E}, {28, 0x33, 0x33}, {31, 0x4C, 0x4C}, {34, 0x54, 0x55},
-    {35, 0x85, 0x86}, {36, 0x40, 0x40}, {39, 0x4C, 0x4C}, {42, 0x84, 0x85}, {45, 0x85, 0x86},
-    {46, 0x54, 0x55}, {47, 0x2D, 0x2D},
-}};
 
 // Map scripts as each engine's interpreter reads them: how many bytes
 // follow each command's number (givepoke: four more when its trainer byte

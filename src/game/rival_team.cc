@@ -6,7 +6,7 @@
 #include "game/banked_pointers.h"
 #include "game/byte_scan.h"
 #include "game/evolutions.h"
-#include "game/pickup_script.h"
+#include "game/release_facts.h"
 #include "game/search_work.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"

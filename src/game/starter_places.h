@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pickup_script.h"
+#include "game/release_facts.h"
 #include "game/rival_team.h"
 #include "game/script_reader.h"
 #include "game/slot_table.h"

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "game/lab_scripts.h"
-#include "game/pickup_script.h"
+#include "game/release_facts.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"

@@ -44,26 +44,6 @@ Bytes SavedAt(const Bytes& image, const std::array<std::uint64_t, kSlotCount>& a
   return test::WithChecksumMoved(image, saved);
 }
 
-TEST(PickupScript, EveryCommandByteOfEachEngineCounts) {
-  // The positions whose bytes are fixed in both engines; every other byte of
-  // a script may be anything.
-  const std::set<std::size_t> commands = {0,  3,  6,  9,  11, 13, 15, 16, 17, 18, 19, 22,
-                                          23, 26, 28, 31, 34, 35, 36, 39, 42, 45, 46, 47};
-  for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
-    Bytes script = test::PickupScript(engine, {0x9B, 5});
-    EXPECT_EQ(ScriptEngine(script), engine);
-    std::set<std::size_t> telling;
-    for (std::size_t i = 0; i < kScriptLength; ++i) {
-      Bytes changed = script;
-      changed[i] ^= 0x20;
-      if (!MatchesScript(changed, engine)) telling.insert(i);
-      EXPECT_FALSE(ScriptEngine(changed).has_value() && *ScriptEngine(changed) != engine);
-    }
-    EXPECT_EQ(telling, commands);
-  }
-  EXPECT_FALSE(ScriptEngine(Bytes(kScriptLength - 1, 0x31)).has_value());
-}
-
 class StarterPlacesTest : public ::testing::Test {
  protected:
   ImageSummary Load(const Bytes& bytes) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/pickup_script.h"
+#include "game/release_facts.h"
 #include "support/rival_image.h"
 
 namespace tavirn::test {

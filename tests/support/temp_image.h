@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/pickup_script.h"
+#include "game/release_facts.h"
 #include "game/slot_table.h"
 
 namespace tavirn::test {
