@@ -313,7 +313,7 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   places.evolutions = *evolutions;
   places.parties = parties;
   for (const auto& [from, to] : fit->relied_on) {
-    places.held.push_back(HoldBytes(image, {}, from, static_cast<std::size_t>(to - from)));
+    places.held.push_back(HoldBytes(image, from, to));
   }
   places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
   // Each party's stage, as the image has it: a hack may evolve him in

@@ -142,13 +142,13 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   if (places.found()) {
     for (const PickupOperands& script : places.operands) {
       for (const auto& [from, to] : script.read) {
-        places.held.push_back(HoldBytes(image, {}, from, static_cast<std::size_t>(to - from)));
+        places.held.push_back(HoldBytes(image, from, to));
       }
     }
     places.rival = FindRivalTeam(image, window, places.scripts);
   } else if (image.size() >= kMinImageSize) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-      places.held.push_back(HoldBytes(image, {}, places.SpeciesOffset(i), 2));
+      places.held.push_back(HoldBytes(image, places.SpeciesOffset(i), places.SpeciesOffset(i) + 2));
     }
   }
   return places;

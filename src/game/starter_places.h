@@ -1,9 +1,11 @@
 // The game folder: where the game keeps things in an image and how it
 // encodes them: the lab's pick-up scripts and the starters in them, the
 // rival's trainer parties and the evolutions they follow, the species names
-// and the pictures with the tables they are drawn from. Tables the image
-// may keep anywhere are found by their shape and parsed strictly. It builds
-// on the image folder and knows nothing of what the user types.
+// and the pictures with the tables they are drawn from; what it knows of the
+// releases is in release_facts.h. Scripts are read as the game reads them,
+// and tables the image may keep anywhere are found by their shape and
+// parsed strictly. It builds on the image folder and knows nothing of what
+// the user types.
 //
 // Where an image keeps its three starters.
 //

@@ -2,15 +2,9 @@
 
 namespace tavirn {
 
-HeldBytes HoldBytes(const ImageFile& image, std::span<const std::uint8_t> bytes,
-                    std::uint64_t offset, std::size_t length) {
-  HeldBytes held{offset, std::vector<std::uint8_t>(length)};
-  if (offset <= bytes.size() && length <= bytes.size() - offset) {
-    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(offset);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(length), held.bytes.begin());
-  } else {
-    image.ReadAt(offset, held.bytes);
-  }
+HeldBytes HoldBytes(const ImageFile& image, std::uint64_t from, std::uint64_t to) {
+  HeldBytes held{from, std::vector<std::uint8_t>(static_cast<std::size_t>(to - from))};
+  image.ReadAt(from, held.bytes);
   return held;
 }
 

@@ -5,7 +5,6 @@
 #define TAVIRN_IMAGE_HELD_BYTES_H_
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "image/image_file.h"
@@ -19,11 +18,9 @@ struct HeldBytes {
   bool operator==(const HeldBytes&) const = default;
 };
 
-// The `length` bytes from `offset` of `image`, where `bytes` holds the
-// image's first bytes, if they reach that far, and the file is read
-// otherwise.
-HeldBytes HoldBytes(const ImageFile& image, std::span<const std::uint8_t> bytes,
-                    std::uint64_t offset, std::size_t length);
+// The bytes of `image` from file offset `from` up to `to`, read from the
+// file.
+HeldBytes HoldBytes(const ImageFile& image, std::uint64_t from, std::uint64_t to);
 
 // True when `image` still holds every one of `held` where it was read.
 bool StillHeld(const ImageFile& image, const std::vector<HeldBytes>& held);

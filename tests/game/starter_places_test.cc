@@ -1,4 +1,4 @@
-// Finding the starters by the shape of the lab's pick-up scripts: at the
+// Finding the starters by reading the lab's pick-up scripts: at the
 // English releases' places, elsewhere by searching, and never when the
 // image does not hold exactly three scripts of one engine. And the save
 // that writes only where the load found them.
