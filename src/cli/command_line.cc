@@ -282,7 +282,9 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
     const int error = errno;
     err << "tavirn: Could not write the output" << (error != 0 ? ": " : "")
         << (error != 0 ? std::strerror(error) : "") << "."
-        << (saved ? " The image was saved all the same." : "") << "\n";
+        << (saved ? " The image was saved all the same."
+                  : " Send the output where it can be written, then run the command again.")
+        << "\n";
     return kExitRefused;
   }
   return status;

@@ -418,7 +418,9 @@ TEST_F(CommandLineTest, ASaveWithNothingToChangeWritesNothing) {
 TEST_F(CommandLineTest, OutputThatCannotBeWrittenIsAFailure) {
   Outcome run = Tavirn({"--show", "gold.gbc"}, "/dev/full");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "tavirn: Could not write the output: No space left on device.\n");
+  EXPECT_EQ(run.err,
+            "tavirn: Could not write the output: No space left on device. Send the output where "
+            "it can be written, then run the command again.\n");
   // A save is done before its report is written: the message says so.
   run = Tavirn({"--set", "1=19", "gold.gbc"}, "/dev/full");
   EXPECT_EQ(run.status, 1);
