@@ -36,22 +36,20 @@ namespace test = tavirn::test;
 constexpr std::array<tavirn::StarterSlot, tavirn::kSlotCount> kStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
-// A file of `size` bytes with three Gold scripts at `scripts`, the rival's
+// A file of `size` bytes with the English Gold lab at `lab`, the rival's
 // tables at `rival`, the species names at `names` and the picture tables at
 // `pictures`, removed at exit. The part the search reads
 // holds varied bytes, as a real image does, so the search meets as many near misses; the rest is
 // left sparse.
-std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& scripts,
-                      const test::RivalTables& rival, std::uint64_t names,
-                      const test::PictureTablePlaces& pictures) {
+std::string MakeImage(std::uint64_t size, std::uint64_t lab, const test::RivalTables& rival,
+                      std::uint64_t names, const test::PictureTablePlaces& pictures) {
   static const std::filesystem::path dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavirn-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::atexit([] { std::filesystem::remove_all(dir); });
     return std::filesystem::path(pattern);
   }();
-  std::string path =
-      (dir / ("image-" + std::to_string(size) + "-" + std::to_string(scripts[0]))).string();
+  std::string path = (dir / ("image-" + std::to_string(size) + "-" + std::to_string(lab))).string();
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
   if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
   test::Bytes varied = test::PatternBytes(std::min<std::uint64_t>(size, tavirn::kSearchLimit));
@@ -60,29 +58,27 @@ std::string MakeImage(std::uint64_t size, const std::array<std::uint64_t, 3>& sc
   test::SetSamplePictures(varied, tavirn::Engine::kGoldSilver, pictures);
   if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
     std::abort();
-  for (std::size_t i = 0; i < scripts.size(); ++i) {
-    test::Bytes script = test::PickupScript(Engine::kGoldSilver, kStarters[i]);
-    if (::pwrite(fd, script.data(), script.size(), static_cast<off_t>(scripts[i])) !=
-        static_cast<ssize_t>(script.size()))
-      std::abort();
-  }
+  const test::LaidLab laid =
+      test::LayLab(test::WithStarters(test::EnglishLab(Engine::kGoldSilver), kStarters), lab);
+  if (::pwrite(fd, laid.bytes.data(), laid.bytes.size(), static_cast<off_t>(lab)) !=
+      static_cast<ssize_t>(laid.bytes.size()))
+    std::abort();
   ::close(fd);
   return path;
 }
 
-constexpr std::array<std::uint64_t, 3> kEnglishPlaces = test::kGoldSilverScripts;
-constexpr std::array<std::uint64_t, 3> kMovedPlaces{0x1A0000, 0x1A0100, 0x1A0200};
+constexpr std::uint64_t kEnglishLab = test::kGoldSilverScripts[0];
+constexpr std::uint64_t kMovedLab = 0x1A0000;
 constexpr test::RivalTables kMovedRival{0x140011, 70, 0x1C5555};
 constexpr std::uint64_t kEnglishNames = 0x1B0B74;
 constexpr std::uint64_t kMovedNames = 0x1B0B74 + 3;
 constexpr test::PictureTablePlaces kMovedPictures{0x48012, 0x7C030, 0x51B10,
                                                   0xAD40,  0x5187D, 0x517C7};
 
-void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
-          const test::RivalTables& rival, std::uint64_t names,
-          const test::PictureTablePlaces& pictures) {
+void Load(benchmark::State& state, std::uint64_t lab, const test::RivalTables& rival,
+          std::uint64_t names, const test::PictureTablePlaces& pictures) {
   std::string path =
-      MakeImage(static_cast<std::uint64_t>(state.range(0)), scripts, rival, names, pictures);
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), lab, rival, names, pictures);
   std::uint64_t before = test::BytesReadByProcess();
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
   state.counters["bytes_read"] =
@@ -91,16 +87,16 @@ void Load(benchmark::State& state, const std::array<std::uint64_t, 3>& scripts,
 }
 
 void BM_LoadEnglish(benchmark::State& state) {
-  Load(state, kEnglishPlaces, test::kGoldSilverRival, kEnglishNames,
+  Load(state, kEnglishLab, test::kGoldSilverRival, kEnglishNames,
        test::EnglishPlaces(tavirn::Engine::kGoldSilver));
 }
 void BM_LoadSearching(benchmark::State& state) {
-  Load(state, kMovedPlaces, kMovedRival, kMovedNames, kMovedPictures);
+  Load(state, kMovedLab, kMovedRival, kMovedNames, kMovedPictures);
 }
 
 void BM_SaveEnglish(benchmark::State& state) {
   std::string path =
-      MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishPlaces, test::kGoldSilverRival,
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishLab, test::kGoldSilverRival,
                 kEnglishNames, test::EnglishPlaces(tavirn::Engine::kGoldSilver));
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {

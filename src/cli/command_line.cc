@@ -150,10 +150,9 @@ std::string_view NameOf(const SpeciesNames& names, std::uint8_t species) {
 }
 
 // A line a ball: the rival's creature with its level in each of his battles.
-void ShowRival(const ImageFile& image, const RivalPlaces& rival, const SpeciesNames& names,
-               std::ostream& out) {
+void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream& out) {
   out << DescribeRival(rival) << "\n";
-  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(image, rival);
+  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(rival);
   for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
     out << "Rival with ball " << ball + 1 << ":";
     const char* between = " ";
@@ -178,11 +177,7 @@ int Show(const CommandLine& line, std::ostream& out) {
         << NameOf(summary.names, ParseSpecies(slot.species).value_or(0)) << "  level " << slot.level
         << "\n";
   }
-  if (summary.places.rival.found) {
-    ImageFile image(line.image, ImageFile::Mode::kRead);
-    ShowRival(image, summary.places.rival, summary.names, out);
-    image.Close();
-  }
+  if (summary.places.rival.found) ShowRival(summary.places.rival, summary.names, out);
   return kExitDone;
 }
 

@@ -19,8 +19,8 @@ ImageSummary InspectImage(const std::string& path) {
   // Without the scripts the fields show the slot table's bytes, which a file
   // this short does not hold.
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
-  summary.starters = ReadStarterTexts(image, summary.places);
-  summary.lab = ReadLabScripts(image, summary.places);
+  summary.starters = ReadStarterTexts(summary.places);
+  summary.lab = ReadLabScripts(summary.places);
   if (std::optional<NameTable> table = FindNameTable(image, window)) {
     summary.names = SpeciesNames(table->names);
   }

@@ -29,11 +29,11 @@ std::string SpeciesExample(std::string_view text) {
 
 }  // namespace
 
-StarterTexts ReadStarterTexts(const ImageFile& image, const StarterPlaces& places) {
+StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   StarterTexts texts;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    texts.slots[i].species = FormatSpecies(image.ReadByte(places.SpeciesOffset(i)));
-    texts.slots[i].level = FormatLevel(image.ReadByte(places.LevelOffset(i)));
+    texts.slots[i].species = FormatSpecies(places.HeldByte(places.SpeciesOffset(i)));
+    texts.slots[i].level = FormatLevel(places.HeldByte(places.LevelOffset(i)));
   }
   return texts;
 }

@@ -28,8 +28,8 @@ namespace tavirn {
 // a write-protected image can be viewed. InspectImage tells more.
 StarterTexts LoadStarters(const std::string& path);
 
-// The six texts at `places` of an image that is already open.
-StarterTexts ReadStarterTexts(const ImageFile& image, const StarterPlaces& places);
+// The six texts at `places`, as the load that found them read them.
+StarterTexts ReadStarterTexts(const StarterPlaces& places);
 
 // Turns all six texts into bytes, or throws StarterError naming every field
 // that does not convert, in slot order.

@@ -164,6 +164,20 @@ int StageInLine(const EvolutionTable& table, std::uint8_t species) {
   return stage;
 }
 
+int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t species) {
+  if (IsSpecies(from) && IsSpecies(species)) {
+    std::uint8_t at = from;
+    // A line is never longer than the species are many.
+    for (int stage = 1; stage <= kSpeciesCount; ++stage) {
+      if (at == species) return stage;
+      const std::vector<std::uint8_t>& next = table.Of(at).evolves_into;
+      if (next.empty()) break;
+      at = next.front();
+    }
+  }
+  return StageInLine(table, species);
+}
+
 std::array<std::uint8_t, 4> MovesAtLevel(const EvolutionEntry& entry, std::uint8_t level) {
   std::array<std::uint8_t, 4> moves{};
   for (const LevelMove& learned : entry.moves) {

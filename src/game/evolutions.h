@@ -90,6 +90,12 @@ std::uint8_t EvolveBy(const EvolutionTable& table, std::uint8_t species, int ste
 // it would.
 int StageInLine(const EvolutionTable& table, std::uint8_t species);
 
+// 1 for `species` itself, and one more for each evolution from `from` to
+// it, following the first evolution each species lists: 2 for Quilava from
+// Cyndaquil. Where `species` cannot be reached from `from` that way, its
+// StageInLine.
+int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t species);
+
 // The four moves (00 for none) the game gives a creature of `entry` at
 // `level` when its party does not set them: each level-up move up to that
 // level in turn, skipped when already known, else into the first empty

@@ -96,6 +96,7 @@ Step<int> Side(Source& image, const PictureLayout& layout, std::uint8_t species)
 }
 
 Step<std::uint8_t> RealBank(Source& image, const PictureLayout& layout, std::uint8_t stored) {
+  if (layout.banks_as_stored) return stored;
   if (!layout.bank_fix) return PictureFailure::kTablesDoNotCheckOut;
   const std::uint64_t fix = *layout.bank_fix;
   if (layout.engine == Engine::kCrystal) {

@@ -60,6 +60,8 @@ struct PictureLayout {
   // Gold and Silver load the egg's picture by hand: ld hl, address; ld a,
   // bank. Crystal keeps it in the pointer table.
   std::optional<std::uint64_t> egg_code;
+  // Some hacks drop the bank fix and store each picture's real bank.
+  bool banks_as_stored = false;
   bool searched = false;  // Some table was found elsewhere than in the English releases.
 
   bool operator==(const PictureLayout&) const = default;

@@ -2,21 +2,21 @@
 
 namespace tavirn {
 
-LabScripts ReadLabScripts(const ImageFile& image, const StarterPlaces& places) {
+LabScripts ReadLabScripts(const StarterPlaces& places) {
   LabScripts lab;
   if (!places.found()) return lab;
   lab.found = true;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const PickupOperands& script = places.operands[i];
     LabSlot& slot = lab.slots[i];
-    slot.handed_over = image.ReadByte(script.give_species);
+    slot.handed_over = places.HeldByte(script.give_species);
     for (std::uint64_t offset : LabSpeciesOffsets(places, i)) {
-      slot.shown.push_back(image.ReadByte(offset));
+      slot.shown.push_back(places.HeldByte(offset));
     }
     // Each reading has at least one picture and one cry.
-    slot.picture = image.ReadByte(script.pictures.front());
-    slot.cry = image.ReadByte(script.cries.front());
-    slot.name = script.names.empty() ? slot.handed_over : image.ReadByte(script.names.front());
+    slot.picture = places.HeldByte(script.pictures.front());
+    slot.cry = places.HeldByte(script.cries.front());
+    slot.name = script.names.empty() ? slot.handed_over : places.HeldByte(script.names.front());
   }
   return lab;
 }

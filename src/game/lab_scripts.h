@@ -33,9 +33,9 @@ struct LabScripts {
   std::array<LabSlot, kSlotCount> slots{};
 };
 
-// The species bytes of each slot's script; nothing when the scripts were
-// not found.
-LabScripts ReadLabScripts(const ImageFile& image, const StarterPlaces& places);
+// The species bytes of each slot's script, as the load read them; nothing
+// when the scripts were not found.
+LabScripts ReadLabScripts(const StarterPlaces& places);
 
 // Where the pictures, cries and names of `slot` name the species, every one
 // of them; only for places that were found.

@@ -294,9 +294,11 @@ bool UnusedOrPictures(std::span<const std::uint8_t> entry) {
   return shape == EntryShape::kUnused || shape == EntryShape::kPictures;
 }
 
-// Without the base stats and the bank fix no picture can be checked, so
-// the searches for the pointer tables look only once both are found.
-bool CanCheckPictures(const PictureLayout& layout) { return layout.base_stats && layout.bank_fix; }
+// Without the base stats and the banks no picture can be checked, so the
+// searches for the pointer tables look only once both are known.
+bool CanCheckPictures(const PictureLayout& layout) {
+  return layout.base_stats && (layout.bank_fix || layout.banks_as_stored);
+}
 
 std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window,
                                             const ByteBits& addresses,
@@ -331,6 +333,17 @@ std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window
   return fits.Get();
 }
 
+// True when Unown's table at `at` gives every letter a picture that
+// decodes to its size.
+bool UnownCheckOut(const PictureLayout& layout, std::uint64_t at, PictureChecker& checker) {
+  PictureLayout candidate = ForChecking(layout);
+  for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
+    candidate.unown_pointers = at + letter * kPointerEntry;
+    if (!checker.Try() || !checker.Decodes(candidate, kUnown)) return false;
+  }
+  return true;
+}
+
 std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
                                          const ByteBits& addresses, const PictureLayout& layout) {
   if (!CanCheckPictures(layout)) return std::nullopt;
@@ -348,13 +361,7 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
         !runs.At(at)) {
       return true;
     }
-    PictureLayout candidate = ForChecking(layout);
-    std::size_t letter = 0;
-    for (; letter < kUnownLetters && checker.Try(); ++letter) {
-      candidate.unown_pointers = at + letter * kPointerEntry;
-      if (!checker.Decodes(candidate, kUnown)) break;
-    }
-    if (letter == kUnownLetters) fits.Add(at);
+    if (UnownCheckOut(layout, at, checker)) fits.Add(at);
     return !fits.Twice() && !checker.exhausted();
   });
   if (checker.exhausted()) return std::nullopt;
@@ -422,6 +429,9 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
         return SearchBankFix(window.Bytes(), *layout.base_stats, engine);
       },
       searched);
+  // Without a bank fix, the stored banks may be the real ones: the pointer
+  // tables are then taken only where their pictures decode.
+  layout.banks_as_stored = !layout.bank_fix;
 
   // The palettes: where Bulbasaur's colours say they start; or, in an image
   // that recoloured Bulbasaur, at the English place if that has the shape.
@@ -444,12 +454,23 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
   layout.pointers = AtEnglishPlaceOrSearched(
       image, *english.pointers, PointerEntries(engine) * kPointerEntry,
       [&](std::span<const std::uint8_t> bytes) {
-        return PointersFit(bytes, PointerEntries(engine));
+        if (!PointersFit(bytes, PointerEntries(engine))) return false;
+        if (!layout.banks_as_stored) return true;
+        // Banks as stored are a guess the pictures must bear out.
+        PictureLayout candidate = ForChecking(layout);
+        candidate.pointers = english.pointers;
+        PictureChecker checker(window.Bytes());
+        return CanCheckPictures(layout) && PointersCheckOut(window.Bytes(), candidate, checker);
       },
       [&] { return SearchPointers(window.Bytes(), Addresses(), layout); }, searched);
   layout.unown_pointers = AtEnglishPlaceOrSearched(
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
-      [](std::span<const std::uint8_t> bytes) { return PointersFit(bytes, kUnownLetters); },
+      [&](std::span<const std::uint8_t> bytes) {
+        if (!PointersFit(bytes, kUnownLetters)) return false;
+        PictureChecker checker(window.Bytes());
+        return !layout.banks_as_stored || (CanCheckPictures(layout) &&
+                                           UnownCheckOut(layout, *english.unown_pointers, checker));
+      },
       [&] { return SearchUnown(window.Bytes(), Addresses(), layout); }, searched);
   if (engine == Engine::kGoldSilver) {
     layout.egg_code = AtEnglishPlaceOrSearched(

@@ -71,36 +71,26 @@ struct RivalClass {
 inline constexpr RivalClass kEarlyRival{9, 15};
 inline constexpr RivalClass kLateRival{42, 6};
 
-// The lab's pick-up scripts of the English releases: where in each the
-// species and the level stand, the first 52 bytes the same but for command
-// numbers in both engines.
-inline constexpr std::size_t kScriptLength = 52;
-inline constexpr std::size_t kPictureSpecies = 12;  // The picture shown before the choice.
-inline constexpr std::size_t kCrySpecies = 14;      // Low byte of the 16-bit cry number.
-inline constexpr std::size_t kNameSpecies = 37;     // The name in "received ...!".
-inline constexpr std::size_t kGiveSpecies = 48;     // The creature handed over.
-inline constexpr std::size_t kGiveLevel = 49;       // Its level.
-
 // Map scripts as each engine's interpreter reads them: how many bytes
 // follow each command's number (givepoke: four more when its trainer byte
 // is not 0), and the numbers of the commands a reading of the lab's
 // scripts needs to know. The numbers of Crystal and of Gold and Silver
 // differ from command 0x52 on.
 inline constexpr std::array<std::uint8_t, 170> kCrystalCommandLengths{{
-    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 0, 1, 0, 1, 1, 1, 1, 0, 2, 2, 3, 1,
-    1, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 2,
-    1, 0, 2, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0, 2, 3, 2, 0, 0, 1,
+    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 2, 3, 0, 1, 1, 1, 1, 0, 2, 2, 3, 1,
+    1, 2, 2, 2, 1, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 2,
+    3, 2, 4, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0, 2, 3, 2, 0, 0, 1,
     0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 1, 1, 1, 4, 0, 0, 0, 1, 3, 2, 0, 2, 2, 1, 1, 2, 0, 3, 1,
     1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 2, 0, 3, 0, 0, 2, 2, 0, 0, 0, 3, 1, 1, 1, 2, 0, 2, 0,
-    0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 2, 1, 0, 0, 3, 1, 2, 2, 3, 1, 0,
+    0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 2, 3, 0, 0, 5, 1, 2, 2, 3, 1, 0,
 }};
 inline constexpr std::array<std::uint8_t, 162> kGoldSilverCommandLengths{{
-    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 0, 1, 0, 1, 1, 1, 1, 0, 2, 2,
-    3, 1, 1, 2, 2, 2, 1, 1, 1, 1, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2,
-    2, 0, 0, 2, 1, 0, 2, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0,
+    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 2, 3, 0, 1, 1, 1, 1, 0, 2, 2,
+    3, 1, 1, 2, 2, 2, 1, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2,
+    2, 0, 0, 2, 3, 2, 4, 2, 1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 1, 0, 1, 3, 2, 2, 0, 2, 0,
     2, 2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 1, 1, 1, 4, 0, 0, 0, 1, 3, 2, 0, 2,
     2, 1, 1, 2, 0, 3, 1, 1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 2, 0, 3, 0, 0, 2, 2, 0, 0,
-    0, 3, 1, 1, 1, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 0, 0, 0, 3,
+    0, 3, 1, 1, 1, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 2, 0, 0, 5,
 }};
 
 struct ScriptCommands {

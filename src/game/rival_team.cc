@@ -31,11 +31,11 @@ std::size_t BallOf(std::size_t n) {
 
 using RivalPartyList = std::array<RivalParty, kRivalParties>;
 
-// A class table that fits: the rival's parties, and the file offsets,
-// from and to, of what a save relies on: the table and his two classes.
+// A class table that fits: the rival's parties, and what a save relies
+// on, as read: the table and his two classes' parties.
 struct RivalFit {
   RivalPartyList parties;
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> relied_on;
+  std::vector<HeldBytes> held;
 };
 
 // Adds the parties of `rival`, parsed from `at` of `bank`, to `fit`.
@@ -50,7 +50,8 @@ bool AddRivalClass(RivalFit& fit, std::size_t& next, const RivalClass& rival, co
     // The stage comes from the evolutions, once they are found.
     fit.parties[next++] = {party.last, party.type, level, BallOf(i + 1), 1};
   }
-  fit.relied_on.push_back({parties->front().offset, parties->back().end});
+  fit.held.push_back(
+      HoldBytesOf(bank.bytes, bank.FileOffset(0), parties->front().offset, parties->back().end));
   return true;
 }
 
@@ -61,8 +62,8 @@ std::optional<RivalFit> RivalPartiesAt(const Bank& bank, std::size_t at) {
       ParseTrainerClassTable(bank, at, kLateRival.number + 1);
   if (!table) return std::nullopt;
   RivalFit fit;
-  fit.relied_on.push_back(
-      {bank.FileOffset(at), bank.FileOffset(at + 2 * table->class_starts.size())});
+  fit.held.push_back(HoldBytesOf(bank.bytes, bank.FileOffset(0), bank.FileOffset(at),
+                                 bank.FileOffset(at + 2 * table->class_starts.size())));
   std::size_t next = 0;
   for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
     if (rival.number >= table->class_starts.size() ||
@@ -99,7 +100,7 @@ std::optional<RivalFit> BankedRivalPartiesAt(std::span<const std::uint8_t> windo
     starts[i] = *start;
   }
   RivalFit fit;
-  fit.relied_on.push_back({at, at + 3 * kClasses});
+  fit.held.push_back(HoldBytesOf(window, 0, at, at + 3 * kClasses));
   std::size_t next = 0;
   for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
     const std::uint64_t start = starts[rival.number - 1];
@@ -183,8 +184,19 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
   constexpr std::size_t kEightPointers[] = {2, 5, 8, 11, 14, 17, 20, 23};
   // Each try may read a whole bank for a party's name: fewer of them.
   constexpr std::size_t kMostTried = kMostTablesTried / 4;
+  // Other tables of three-byte pointers (pictures, cries, music, tilesets)
+  // come before the class table in the games: a place counts as a try only
+  // where the rival's classes point at what opens as a party.
+  auto opens_as_party = [&](std::size_t offset, std::size_t trainer_class) {
+    const std::optional<std::uint64_t> start =
+        BankedPointer(window, offset + 3 * (trainer_class - 1));
+    return start && OpensAsParty(window, static_cast<std::size_t>(*start));
+  };
   ForEachPlaceWhere(addresses, kBankSize, kEightPointers, [&](std::size_t offset) {
     if (!runs.At(offset)) return true;
+    if (!opens_as_party(offset, kEarlyRival.number) || !opens_as_party(offset, kLateRival.number)) {
+      return true;
+    }
     if (++tried > kMostTried) return false;
     ++ThisThreadsSearchWork().tables;
     if (BankedRivalPartiesAt(window, offset)) found.Add(offset);
@@ -238,6 +250,36 @@ std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
   return std::nullopt;
 }
 
+// Each party's stage, as the image has it, so that a hack that evolves him
+// in other battles keeps its own: counted from the creature in its ball.
+// Where his creature is the last of its line, it may stand for a later
+// stage than it shows (Raichu where Typhlosion was), so it takes the
+// highest stage of its battle's three parties: the game has one stage a
+// battle, and a change there and back then gives the image back.
+void SetStages(RivalPlaces& places, const EvolutionTable& table,
+               const std::array<std::uint8_t, kSlotCount>& balls) {
+  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(places);
+  for (std::size_t i = 0; i < kRivalParties; ++i) {
+    RivalParty& party = places.parties[i];
+    party.stage = StageFrom(table, balls[party.ball], creatures[i].species);
+  }
+  for (std::size_t battle = 0; battle < kRivalParties; battle += 3) {
+    int highest = 1;
+    for (std::size_t i = battle; i < battle + 3; ++i) {
+      highest = std::max(highest, places.parties[i].stage);
+    }
+    for (std::size_t i = battle; i < battle + 3; ++i) {
+      RivalParty& party = places.parties[i];
+      const std::uint8_t species = creatures[i].species;
+      if (IsSpecies(species) && IsSpecies(balls[party.ball]) &&
+          table.Of(species).evolves_into.empty() &&
+          EvolveBy(table, balls[party.ball], highest - 1) == species) {
+        party.stage = highest;
+      }
+    }
+  }
+}
+
 bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_start,
               std::uint64_t other_length) {
   return start < other_start + other_length && other_start < start + length;
@@ -246,7 +288,8 @@ bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_sta
 }  // namespace
 
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
-                          const std::array<std::uint64_t, kSlotCount>& scripts) {
+                          const std::array<PickupOperands, kSlotCount>& scripts,
+                          const std::array<std::uint8_t, kSlotCount>& balls) {
   RivalPlaces places;
   std::optional<RivalFit> fit;
   auto classes_fit = [&](const Bank& bank, std::size_t at) {
@@ -261,14 +304,10 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   auto evolutions_fit = [&](const Bank& bank, std::size_t at) {
     table = ParseEvolutionTable(bank, at);
     if (!table) return false;
-    auto from_bank = [&](std::uint64_t from, std::uint64_t to) {
-      const auto begin =
-          bank.bytes.begin() + static_cast<std::ptrdiff_t>(from - bank.FileOffset(0));
-      return HeldBytes{
-          from, std::vector<std::uint8_t>(begin, begin + static_cast<std::ptrdiff_t>(to - from))};
-    };
-    held_evolutions = {from_bank(table->offset, table->offset + 2 * std::uint64_t{kSpeciesCount}),
-                       from_bank(table->entries_from, table->entries_to)};
+    const std::uint64_t bank_from = bank.FileOffset(0);
+    held_evolutions = {HoldBytesOf(bank.bytes, bank_from, table->offset,
+                                   table->offset + 2 * std::uint64_t{kSpeciesCount}),
+                       HoldBytesOf(bank.bytes, bank_from, table->entries_from, table->entries_to)};
     return true;
   };
   std::optional<std::uint64_t> evolutions = AtKnownPlace(
@@ -301,9 +340,9 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
 
   // A save must never write one of the rival's bytes into a pick-up script.
   for (const RivalParty& party : parties) {
-    for (std::uint64_t script : scripts) {
-      if (Overlaps(party.creature, CreatureLength(party.type), script, kScriptLength)) {
-        return places;
+    for (const PickupOperands& script : scripts) {
+      for (const auto& [from, to] : script.read) {
+        if (Overlaps(party.creature, CreatureLength(party.type), from, to - from)) return places;
       }
     }
   }
@@ -312,27 +351,19 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   places.trainer_classes = *classes;
   places.evolutions = *evolutions;
   places.parties = parties;
-  for (const auto& [from, to] : fit->relied_on) {
-    places.held.push_back(HoldBytes(image, from, to));
-  }
+  places.held = std::move(fit->held);
   places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
-  // Each party's stage, as the image has it: a hack may evolve him in
-  // other battles than the English releases do.
-  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(image, places);
-  for (std::size_t i = 0; i < kRivalParties; ++i) {
-    places.parties[i].stage = StageInLine(*table, creatures[i].species);
-  }
+  SetStages(places, *table, balls);
   return places;
 }
 
-std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const ImageFile& image,
-                                                            const RivalPlaces& places) {
+std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& places) {
   std::array<RivalCreature, kRivalParties> creatures{};
   if (!places.found) return creatures;
   for (std::size_t i = 0; i < kRivalParties; ++i) {
-    std::array<std::uint8_t, 2> bytes{};
-    image.ReadAt(places.parties[i].creature, bytes);
-    creatures[i] = {bytes[1], bytes[0]};
+    const std::uint64_t at = places.parties[i].creature;
+    creatures[i] = {HeldByte(places.held, at + 1).value_or(0),
+                    HeldByte(places.held, at).value_or(0)};
   }
   return creatures;
 }

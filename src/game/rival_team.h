@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/release_facts.h"
+#include "game/script_reader.h"
 #include "game/slot_table.h"
 #include "image/byte_write.h"
 #include "image/held_bytes.h"
@@ -31,7 +32,7 @@ struct RivalParty {
   std::uint8_t type = 0;       // Of the party: 1 and 3 set moves.
   std::uint8_t level = 0;
   std::size_t ball = 0;  // The slot whose ball the starter comes from, 0 to 2.
-  int stage = 1;         // In its line, as the image holds it: 1 for the ball's own species.
+  int stage = 1;  // Evolutions from the ball's species, plus 1: 1 for the ball's own species.
 
   bool operator==(const RivalParty&) const = default;
 };
@@ -51,19 +52,20 @@ struct RivalPlaces {
 };
 
 // Looks where the English releases keep the tables (their two banks), then
-// searches `window`. `scripts` are where the pick-up scripts lie: a team
-// that would overlap them is not taken.
+// searches `window`. `scripts` are the pick-up scripts as read: a team
+// that would overlap them is not taken. `balls` are the species in the
+// balls, from which each party's stage is counted.
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
-                          const std::array<std::uint64_t, kSlotCount>& scripts);
+                          const std::array<PickupOperands, kSlotCount>& scripts,
+                          const std::array<std::uint8_t, kSlotCount>& balls);
 
 struct RivalCreature {
   std::uint8_t species = 0;
   std::uint8_t level = 0;
 };
 
-// The starter of each party, as the image holds it now.
-std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const ImageFile& image,
-                                                            const RivalPlaces& places);
+// The starter of each party, as the load read it.
+std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& places);
 
 // True when the game has a creature for `species` to give the rival: 1 to
 // 251. 00 and FC to FF are none; FD is the egg.

@@ -49,10 +49,9 @@ class ScriptReading {
     return static_cast<std::size_t>(offset - bank_.FileOffset(0));
   }
 
-  // Bytes the command at `at` takes, its number included; 0 where no
-  // command of the engine is, or it runs past the bank.
+  // Bytes the known command at `at` takes, its number included; 0 where it
+  // runs past the bank.
   std::size_t Length(std::size_t at) const {
-    if (at >= bytes_.size() || bytes_[at] >= lengths_.size()) return 0;
     std::size_t length = 1 + std::size_t{lengths_[bytes_[at]]};
     if (bytes_[at] == kGivepoke && at + 4 < bytes_.size() && bytes_[at + 4] != 0) length += 4;
     return length <= bytes_.size() - at ? length : 0;
@@ -64,6 +63,11 @@ class ScriptReading {
     for (;;) {
       if (at < start_ || at - start_ >= kMostScriptBytes) return !straight;
       if (seen_[at - start_]) return true;
+      if (at >= bytes_.size()) return false;  // Past the bank.
+      // Hacks add commands of their own, numbered past the engine's: the
+      // reading cannot tell what one does, so it must not stand between
+      // the opening and the hand-over; anywhere else the way ends there.
+      if (bytes_[at] >= lengths_.size()) return !straight || gives_ > 0;
       const std::size_t length = Length(at);
       if (length == 0) return false;
       seen_[at - start_] = true;

@@ -13,119 +13,164 @@ namespace tavirn {
 
 namespace {
 
-// The slot table's starter bytes are the hand-over bytes of the English
-// Gold and Silver scripts.
-static_assert(kGoldSilverPlaces.scripts[0] + kGiveSpecies == 0x1800F6);
-static_assert(kGoldSilverPlaces.scripts[1] + kGiveSpecies == 0x180138);
-static_assert(kGoldSilverPlaces.scripts[2] + kGiveSpecies == 0x180174);
-
 // Scripts run from a bank that is switched in, never from bank 0, which
 // holds the header and the code; keeping the search past it also keeps
 // every starter byte clear of the checksum.
 constexpr std::size_t kSearchStart = kBankSize;
 
-// A pick-up script found: where it starts, and what reading it gave.
+// A pick-up script found: where it starts, what reading it gave with the
+// bytes it read, and how it opens: the event it checks and where it goes
+// when that is set (its bank and address).
 struct FoundScript {
   std::uint64_t at;
+  Engine engine;
   PickupOperands operands;
+  std::vector<HeldBytes> held;
+  std::uint16_t event;
+  std::uint64_t when_set;
 };
 
-std::optional<StarterPlaces> PlacesOf(FoundBy found_by, Engine engine,
-                                      const std::vector<FoundScript>& found) {
-  if (found.size() != kSlotCount) return std::nullopt;
-  // Scripts that share bytes would have the save write one script's
-  // species into another's commands.
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
-  for (const FoundScript& script : found) {
-    read.insert(read.end(), script.operands.read.begin(), script.operands.read.end());
+// The script at `bytes[at]` of `bank`, when it opens as the lab's do
+// (checkevent, then iftrue: the way out for a player who has chosen
+// already) and reads as a pick-up script of `engine`.
+std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Engine engine) {
+  if (at + 6 > bank.bytes.size() || bank.bytes[at] != kCheckevent ||
+      bank.bytes[at + 3] != kIftrue) {
+    return std::nullopt;
   }
-  std::sort(read.begin(), read.end());
-  for (std::size_t i = 1; i < read.size(); ++i) {
-    if (read[i].first < read[i - 1].second) return std::nullopt;
+  std::optional<PickupOperands> operands = ReadPickupScript(bank, at, engine);
+  if (!operands) return std::nullopt;
+  std::vector<HeldBytes> held;
+  for (const auto& [from, to] : operands->read) {
+    held.push_back(HoldBytesOf(bank.bytes, bank.FileOffset(0), from, to));
   }
-  StarterPlaces places{found_by, engine, {}, {}, {}, {}};
+  return FoundScript{
+      bank.FileOffset(at),        engine,
+      std::move(*operands),       std::move(held),
+      WordAt(bank.bytes, at + 1), bank.number * kBankSize + WordAt(bank.bytes, at + 4)};
+}
+
+// Every offset a save of `script` may write.
+std::vector<std::uint64_t> WrittenBy(const PickupOperands& script) {
+  std::vector<std::uint64_t> written{script.give_species, script.give_level};
+  for (const auto* kind : {&script.pictures, &script.cries, &script.names}) {
+    written.insert(written.end(), kind->begin(), kind->end());
+  }
+  return written;
+}
+
+bool InRead(const PickupOperands& script, std::uint64_t offset) {
+  return std::any_of(script.read.begin(), script.read.end(), [&](const auto& stretch) {
+    return offset >= stretch.first && offset < stretch.second;
+  });
+}
+
+// The three balls' scripts among `found`, in file order: those that open
+// alike, checking one event and going to one place when it is set, when
+// exactly one such three of one engine is there. The scripts share what
+// they lead to, but what a save writes must lie in one script's own
+// commands, or a save would write one ball's species into another's.
+std::optional<StarterPlaces> PlacesOf(FoundBy found_by, const std::vector<FoundScript>& found) {
+  std::optional<std::array<const FoundScript*, kSlotCount>> balls;
+  std::vector<bool> grouped(found.size(), false);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (grouped[i]) continue;
+    std::vector<const FoundScript*> group;
+    bool one_engine = true;
+    for (std::size_t j = i; j < found.size(); ++j) {
+      if (found[j].event != found[i].event || found[j].when_set != found[i].when_set) continue;
+      grouped[j] = true;
+      group.push_back(&found[j]);
+      one_engine = one_engine && found[j].engine == found[i].engine;
+    }
+    if (group.size() != kSlotCount || !one_engine) continue;
+    if (balls) return std::nullopt;
+    balls = {group[0], group[1], group[2]};
+  }
+  if (!balls) return std::nullopt;
+  for (const FoundScript* script : *balls) {
+    for (std::uint64_t offset : WrittenBy(script->operands)) {
+      for (const FoundScript* other : *balls) {
+        if (other != script && InRead(other->operands, offset)) return std::nullopt;
+      }
+    }
+  }
+  StarterPlaces places{found_by, (*balls)[0]->engine, {}, {}, {}, {}};
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    places.scripts[i] = found[i].at;
-    places.operands[i] = found[i].operands;
+    places.scripts[i] = (*balls)[i]->at;
+    places.operands[i] = (*balls)[i]->operands;
+    places.held.insert(places.held.end(), (*balls)[i]->held.begin(), (*balls)[i]->held.end());
   }
+  // The scripts share what they lead to: each byte read is held once.
+  places.held = MergeHeld(std::move(places.held));
   return places;
 }
 
 std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const EnglishPlaces& known) {
   std::vector<std::uint8_t> storage;
+  std::uint64_t read = ~std::uint64_t{0};
+  Bank bank;
   std::vector<FoundScript> found;
   for (std::uint64_t script : known.scripts) {
-    const Bank bank = ReadBank(image, script / kBankSize, storage);
-    const auto at = static_cast<std::size_t>(script % kBankSize);
-    // The opening the search looks for, then the reading.
-    if (at + 3 >= bank.bytes.size() || bank.bytes[at] != kCheckevent ||
-        bank.bytes[at + 3] != kIftrue) {
-      return std::nullopt;
+    if (script / kBankSize != read) {
+      read = script / kBankSize;
+      bank = ReadBank(image, read, storage);
     }
-    std::optional<PickupOperands> operands = ReadPickupScript(bank, at, known.engine);
-    if (!operands) return std::nullopt;
-    found.push_back({script, std::move(*operands)});
+    std::optional<FoundScript> at =
+        ReadFoundScript(bank, static_cast<std::size_t>(script % kBankSize), known.engine);
+    if (!at) return std::nullopt;
+    found.push_back(std::move(*at));
   }
-  return PlacesOf(FoundBy::kKnownPlace, known.engine, found);
+  return PlacesOf(FoundBy::kKnownPlace, found);
 }
 
 // The most places the search reads as scripts: many scripts open with
 // checkevent and iftrue, but no image has thousands.
 constexpr std::size_t kMostScriptsRead = 8192;
 
-// Every place in `window` that reads as a pick-up script of each engine,
-// in file order; nothing for an engine when the search ran out.
-struct SearchResult {
-  std::vector<FoundScript> gold_silver;
-  std::vector<FoundScript> crystal;
-  bool ran_out = false;
-};
-
-SearchResult Search(std::span<const std::uint8_t> window) {
-  SearchResult result;
+// Every place in `window` that reads as a pick-up script of an engine, in
+// file order; nothing when the search ran out.
+std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> window) {
+  std::vector<FoundScript> found;
   std::size_t read = 0;
-  // The pick-up scripts open as the English ones do: checkevent, then
-  // iftrue, the way out for a player who has chosen already.
+  bool ran_out = false;
   ForEachPlaceWhere(
       window, kSearchStart, {{0, kCheckevent, kCheckevent}, {3, kIftrue, kIftrue}},
       [&](std::size_t at) {
         if (++read > kMostScriptsRead) {
-          result.ran_out = true;
+          ran_out = true;
           return false;
         }
         ++ThisThreadsSearchWork().tables;
         const Bank bank = BankOf(window, at);
-        const std::size_t in_bank = at % kBankSize;
         for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
-          if (std::optional<PickupOperands> operands = ReadPickupScript(bank, in_bank, engine)) {
-            (engine == Engine::kGoldSilver ? result.gold_silver : result.crystal)
-                .push_back({at, std::move(*operands)});
+          if (std::optional<FoundScript> script = ReadFoundScript(bank, at % kBankSize, engine)) {
+            found.push_back(std::move(*script));
           }
         }
         return true;
       });
-  return result;
+  if (ran_out) return std::nullopt;
+  return found;
 }
 
 StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
   for (const EnglishPlaces& known : {kGoldSilverPlaces, kCrystalPlaces}) {
     if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
   }
-  const SearchResult found = Search(window.Bytes());
-  if (found.ran_out) return {};
-  std::optional<StarterPlaces> places;
-  if (found.crystal.empty()) {
-    places = PlacesOf(FoundBy::kSearch, Engine::kGoldSilver, found.gold_silver);
-  } else if (found.gold_silver.empty()) {
-    places = PlacesOf(FoundBy::kSearch, Engine::kCrystal, found.crystal);
-  }
-  return places.value_or(StarterPlaces{});
+  const std::optional<std::vector<FoundScript>> found = Search(window.Bytes());
+  if (!found) return {};
+  return PlacesOf(FoundBy::kSearch, *found).value_or(StarterPlaces{});
 }
 
 }  // namespace
 
 std::uint64_t StarterPlaces::SpeciesOffset(std::size_t slot) const {
   return found() ? operands[slot].give_species : SlotTable[slot].species_offset;
+}
+
+std::uint8_t StarterPlaces::HeldByte(std::uint64_t offset) const {
+  return tavirn::HeldByte(held, offset).value_or(0);
 }
 
 std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {
@@ -140,12 +185,10 @@ StarterPlaces FindStarters(const ImageFile& image) {
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
   if (places.found()) {
-    for (const PickupOperands& script : places.operands) {
-      for (const auto& [from, to] : script.read) {
-        places.held.push_back(HoldBytes(image, from, to));
-      }
-    }
-    places.rival = FindRivalTeam(image, window, places.scripts);
+    std::array<std::uint8_t, kSlotCount> balls{};
+    for (std::size_t i = 0; i < kSlotCount; ++i)
+      balls[i] = places.HeldByte(places.SpeciesOffset(i));
+    places.rival = FindRivalTeam(image, window, places.operands, balls);
   } else if (image.size() >= kMinImageSize) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       places.held.push_back(HoldBytes(image, places.SpeciesOffset(i), places.SpeciesOffset(i) + 2));

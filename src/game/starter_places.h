@@ -60,13 +60,18 @@ struct StarterPlaces {
   // when found, the slot table's places otherwise.
   std::uint64_t SpeciesOffset(std::size_t slot) const;
   std::uint64_t LevelOffset(std::size_t slot) const;
+  // The byte at `offset` as the load read it, for an offset of `held`:
+  // the starter bytes and every operand of the scripts.
+  std::uint8_t HeldByte(std::uint64_t offset) const;
 
   bool operator==(const StarterPlaces&) const = default;
 };
 
-// Looks where the English releases keep the scripts (a few hundred bytes),
-// then searches the first kSearchLimit bytes once. Found only when exactly
-// three separate scripts of one engine, and none of the other, are there.
+// Looks where the English releases keep the scripts (their bank), then
+// searches the first kSearchLimit bytes once. Found only when exactly three
+// scripts of one engine open alike, checking one event and going to one
+// place when it is set, and what a save writes lies in one script's own
+// commands.
 // Then looks for the rival's team the same way.
 StarterPlaces FindStarters(const ImageFile& image);
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);

@@ -1,5 +1,7 @@
 #include "game/trainer_parties.h"
 
+#include <algorithm>
+
 namespace tavirn {
 
 namespace {
@@ -29,8 +31,9 @@ std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::si
   if (end > bytes.size() || at >= end) return std::nullopt;
   TrainerParty party;
   party.offset = bank.FileOffset(at);
+  const std::size_t name_end = at + std::min(kMostNameBytes, end - at);
   while (bytes[at] != kNameEnd) {
-    if (++at >= end) return std::nullopt;
+    if (++at >= name_end) return std::nullopt;
   }
   if (++at >= end) return std::nullopt;
   party.type = bytes[at++];
@@ -47,6 +50,17 @@ std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::si
   if (party.creatures == 0) return std::nullopt;
   party.end = bank.FileOffset(at + 1);
   return party;
+}
+
+bool OpensAsParty(std::span<const std::uint8_t> bytes, std::size_t at) {
+  const std::size_t name_end = std::min(bytes.size(), at + kMostNameBytes);
+  for (std::size_t i = at; i < name_end; ++i) {
+    if (bytes[i] != kNameEnd) continue;
+    // The type, then the first creature's level and species.
+    return i + 3 < bytes.size() && bytes[i + 1] <= 3 && bytes[i + 3] >= 1 &&
+           bytes[i + 3] <= kSpeciesCount;
+  }
+  return false;
 }
 
 std::optional<TrainerClassTable> ParseTrainerClassTable(const Bank& bank, std::size_t at,

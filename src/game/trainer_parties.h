@@ -2,8 +2,8 @@
 // first, right before the parties in the same bank, its first pointer just
 // past its own end; each class's parties run up to where the next class's
 // begin. A party is a name ending in 0x50, a type byte, the creatures and
-// 0xFF. Parsed strictly, since a table found by its shape may be something
-// else.
+// 0xFF; a name is at most ten letters and its end. Parsed strictly, since a table found by its
+// shape may be something else.
 
 #ifndef TAVIRN_GAME_TRAINER_PARTIES_H_
 #define TAVIRN_GAME_TRAINER_PARTIES_H_
@@ -11,13 +11,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/banked_pointers.h"
+#include "game/release_facts.h"
 
 namespace tavirn {
 
 inline constexpr std::size_t kMostPartyCreatures = 6;
+// A trainer's name: at most ten letters and its end, 0x50.
+inline constexpr std::size_t kMostNameBytes = 11;
 // The game numbers trainer classes with one byte.
 inline constexpr std::size_t kMostTrainerClasses = 255;
 
@@ -39,6 +43,11 @@ struct TrainerParty {
 // The party at `bytes[at]` of `bank`, which must end before `bytes[end]`:
 // a valid type and one to six creatures.
 std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::size_t end);
+
+// True when `bytes[at]` opens as a party: a name of at most kMostNameBytes
+// ending in 0x50, a type from 0 to 3, and a first creature of species 1 to
+// 251. Cheap, for telling which places are worth parsing.
+bool OpensAsParty(std::span<const std::uint8_t> bytes, std::size_t at);
 
 struct TrainerClassTable {
   std::uint64_t offset = 0;               // File offset.

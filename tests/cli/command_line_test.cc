@@ -198,9 +198,9 @@ TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
     EXPECT_EQ(run.status, 0) << run.err;
     const Bytes saved = test::ReadFile(dir_.File("german.gbc"));
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-      EXPECT_EQ(saved[test::kGoldSilverScripts[i] + kGiveSpecies], c.species[i]) << i;
+      EXPECT_EQ(saved[test::kGoldSilverScripts[i] + test::kGiveSpecies], c.species[i]) << i;
     }
-    EXPECT_EQ(saved[test::kGoldSilverScripts[1] + kGiveLevel], c.level_2);
+    EXPECT_EQ(saved[test::kGoldSilverScripts[1] + test::kGiveLevel], c.level_2);
   }
 
   // Names that fit no species, or two, are a mistake in the command line.
@@ -255,10 +255,10 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
     Bytes expected = gold_;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       std::uint64_t script = test::kGoldSilverScripts[i];
-      expected[script + kGiveSpecies] = c.slots[i].species;
-      expected[script + kGiveLevel] = c.slots[i].level;
+      expected[script + test::kGiveSpecies] = c.slots[i].species;
+      expected[script + test::kGiveLevel] = c.slots[i].level;
       if (c.lab) {
-        for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies}) {
+        for (std::size_t at : {test::kPictureSpecies, test::kCrySpecies, test::kNameSpecies}) {
           expected[script + at] = c.slots[i].species;
         }
       }
@@ -319,10 +319,11 @@ TEST_F(CommandLineTest, PatchWritesThePatchInsteadOfTheImage) {
     EXPECT_EQ(test::ReadFile(image_), gold_);
 
     Bytes expected = gold_;
-    for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
+    for (std::size_t at :
+         {test::kPictureSpecies, test::kCrySpecies, test::kNameSpecies, test::kGiveSpecies}) {
       expected[test::kGoldSilverScripts[0] + at] = 0x9E;
     }
-    expected[test::kGoldSilverScripts[0] + kGiveLevel] = 50;
+    expected[test::kGoldSilverScripts[0] + test::kGiveLevel] = 50;
     test::SetChecksum(expected);
     Bytes written = test::ReadFile(dir_.File(patch));
     auto applied =
@@ -388,7 +389,7 @@ TEST_F(CommandLineTest, SpeciesNumbersAsPeopleWriteThem) {
     test::WriteFile(image_, gold_);
     Outcome run = Tavirn({"--set", std::string("2=") + c.typed, "gold.gbc"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[1] + kGiveSpecies], c.species);
+    EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[1] + test::kGiveSpecies], c.species);
   }
   Outcome run = Tavirn({"--set", "2=nidoran", "gold.gbc"});
   EXPECT_EQ(run.status, 2);
@@ -427,7 +428,7 @@ TEST_F(CommandLineTest, OutputThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(run.err,
             "tavirn: Could not write the output: No space left on device. The image was saved "
             "all the same.\n");
-  EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[0] + kGiveSpecies], 0x19);
+  EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[0] + test::kGiveSpecies], 0x19);
 }
 
 }  // namespace

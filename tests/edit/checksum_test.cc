@@ -20,8 +20,7 @@ std::uint16_t Error(const Bytes& bytes) {
 
 TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
   Bytes searched = test::PatternBytes(test::kImageSize);
-  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
-                   test::kShippedStarters);
+  test::PutLab(searched, Engine::kCrystal, 0x1A0000, test::kShippedStarters);
   Bytes not_found = test::PatternBytes(test::kImageSize);
   test::SetStarters(not_found, test::kShippedStarters);
   struct Case {

@@ -139,8 +139,7 @@ TEST_F(RivalSaveTest, MovesAreThoseOfTheEvolvedCreature) {
 TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   // Scripts and the rival's tables moved, so that the load searches.
   Bytes moved = test::PatternBytes(test::kImageSize);
-  test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200},
-                   test::kShippedStarters);
+  test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, test::kShippedStarters);
   const test::PlacedRival placed = test::SetRivalTables(moved, {0x140011, 70, 0x1C5555});
   test::WriteFile(path_, moved);
   std::uint64_t before = test::BytesReadByProcess();
@@ -160,7 +159,7 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
     std::uint64_t at;
     const char* message;
   } changes[] = {
-      {"a script's event number", 0x1A0100 + 1, "its starters may no longer be"},
+      {"a script's event number", 0x1A0042 + 1, "its starters may no longer be"},
       {"a level", placed.parties[0].creature, "the rival's team may no longer be"},
       {"an evolution", EvolutionEntry(moved, 0x1C5555, 0x9B), "the rival's team may no longer be"},
   };

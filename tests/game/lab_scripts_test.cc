@@ -43,8 +43,8 @@ TEST_F(LabScriptsTest, OptionOffWritesExactlyTheSixStarterBytes) {
 TEST_F(LabScriptsTest, OptionOnWritesExactlyFifteenBytes) {
   EXPECT_EQ(Save(true), 17u);
   Bytes expected = original_;
-  test::SetScripts(expected, Engine::kGoldSilver, test::kGoldSilverScripts,
-                   {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
+  test::PutLab(expected, Engine::kGoldSilver, test::kGoldSilverScripts[0],
+               {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
   EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(original_, expected));
 
   ImageSummary summary = InspectImage(path_);
@@ -58,7 +58,7 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
   // such a save writes the six starter bytes alone.
   for (std::uint64_t script : test::kGoldSilverScripts) {
     for (std::size_t position :
-         {std::size_t{0}, std::size_t{11}, std::size_t{15}, kGiveSpecies - 1}) {
+         {std::size_t{0}, std::size_t{11}, std::size_t{15}, test::kGiveSpecies - 1}) {
       Bytes bytes = original_;
       bytes[script + position] ^= 0x01;
       test::WriteFile(path_, bytes);
@@ -80,8 +80,7 @@ TEST_F(LabScriptsTest, TheLabIsKeptInStepWhereverTheScriptsAre) {
   // Crystal at its English places, and Gold scripts moved by a hack.
   Bytes crystal = test::CrystalImageBytes(test::kShippedStarters);
   Bytes moved = test::PatternBytes(test::kImageSize);
-  const std::array<std::uint64_t, kSlotCount> elsewhere{0x1A0000, 0x1A0100, 0x1A0200};
-  test::SetScripts(moved, Engine::kGoldSilver, elsewhere, test::kShippedStarters);
+  const auto elsewhere = test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, test::kShippedStarters);
   struct Case {
     Bytes image;
     Engine engine;
@@ -92,7 +91,7 @@ TEST_F(LabScriptsTest, TheLabIsKeptInStepWhereverTheScriptsAre) {
     test::WriteFile(path_, c.image);
     EXPECT_EQ(Save(true), 17u);
     Bytes expected = c.image;
-    test::SetScripts(expected, c.engine, c.scripts, {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
+    test::PutLab(expected, c.engine, c.scripts[0], {{{0x19, 6}, {0x01, 10}, {0xFD, 100}}});
     EXPECT_EQ(test::ReadFile(path_), test::WithChecksumMoved(c.image, expected));
     EXPECT_TRUE(LabDisagreements(InspectImage(path_).lab).empty());
   }
@@ -109,7 +108,7 @@ TEST_F(LabScriptsTest, DisagreementsAfterASixByteEditAreNoted) {
   // A script whose picture, cry and name disagree among themselves is no
   // pick-up script: which creature it means cannot be told.
   Bytes bytes = original_;
-  bytes[test::kGoldSilverScripts[1] + kNameSpecies] = 0x19;  // Only the name differs.
+  bytes[test::kGoldSilverScripts[1] + test::kNameSpecies] = 0x19;  // Only the name differs.
   test::WriteFile(path_, bytes);
   EXPECT_FALSE(InspectImage(path_).places.found());
 }

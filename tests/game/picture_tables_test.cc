@@ -30,8 +30,8 @@ Bytes GoldWithPictures(const PictureTablePlaces& at) {
 }
 
 PictureLayout LayoutAt(const PictureTablePlaces& at, bool searched) {
-  return {kGs,         at.pointers, at.unown,    at.base_stats,
-          at.palettes, at.bank_fix, at.egg_code, searched};
+  return {kGs,         at.pointers, at.unown, at.base_stats, at.palettes,
+          at.bank_fix, at.egg_code, false,    searched};
 }
 
 class PictureTablesTest : public ::testing::Test {
@@ -95,8 +95,9 @@ TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
               std::vector<std::uint8_t>(
                   {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x14, 0x90, 0x7A, 0xFF, 0xFF, 0xFF}));
     const PictureLayout layout = Find(bytes, kCrystal);
-    EXPECT_EQ(layout, (PictureLayout{kCrystal, c.at.pointers, c.at.unown, c.at.base_stats,
-                                     c.at.palettes, c.at.bank_fix, std::nullopt, c.searched}));
+    EXPECT_EQ(layout,
+              (PictureLayout{kCrystal, c.at.pointers, c.at.unown, c.at.base_stats, c.at.palettes,
+                             c.at.bank_fix, std::nullopt, false, c.searched}));
     for (std::uint8_t species : {0x01, 0x9B, 0xFD, 0xC9}) {
       const FrontPictureResult result = Read(layout, species);
       ASSERT_EQ(result.failure, PictureFailure::kNone) << int{species};

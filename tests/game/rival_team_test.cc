@@ -114,8 +114,7 @@ TEST_F(RivalTeamTest, TablesElsewhereAreFoundBySearching) {
     Bytes image = GoldWith(c.at);
     if (c.moved_scripts) {
       image = test::PatternBytes(test::kImageSize);
-      test::SetScripts(image, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
-                       test::kShippedStarters);
+      test::PutLab(image, Engine::kCrystal, 0x1A0000, test::kShippedStarters);
       placed_ = test::SetRivalTables(image, c.at);
     }
     const RivalPlaces rival = Find(image).rival;
@@ -247,11 +246,13 @@ TEST_F(RivalTeamTest, ATeamWhoseBytesLieInAPickUpScriptIsNotTaken) {
   placed_ = test::SetRivalTables(image, kGoldSilverRival);
   const test::PlacedParty& last = placed_.parties.back();
   const std::uint64_t overlapping = last.creature + CreatureLength(last.type) - 1;
+  // The balls' scripts check event 0x00FF.
+  test::Lab lab = test::EnglishLab(Engine::kGoldSilver);
+  for (const std::string& ball : test::kBallScripts)
+    lab.Script(ball).commands[0].operands[0] = 0xFF;
   auto with_scripts = [&](std::uint64_t first) {
     Bytes bytes = image;
-    test::SetScripts(bytes, Engine::kGoldSilver, {first, 0x1A0000, 0x1A0100},
-                     test::kShippedStarters);
-    bytes[first + 1] = 0xFF;
+    test::PutLab(bytes, lab, first);
     return bytes;
   };
   const StarterPlaces clear = Find(with_scripts(0x100000));

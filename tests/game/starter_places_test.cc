@@ -38,8 +38,8 @@ Bytes SavedAt(const Bytes& image, const std::array<std::uint64_t, kSlotCount>& a
   const std::array<StarterSlot, kSlotCount> edited{{{0x19, 60}, {0x01, 10}, {0xFD, 100}}};
   Bytes saved = image;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    saved[at[i] + kGiveSpecies] = edited[i].species;
-    saved[at[i] + kGiveLevel] = edited[i].level;
+    saved[at[i] + test::kGiveSpecies] = edited[i].species;
+    saved[at[i] + test::kGiveLevel] = edited[i].level;
   }
   return test::WithChecksumMoved(image, saved);
 }
@@ -85,58 +85,81 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
 }
 
 TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
+  // The whole lab moved, its pointers with it, as a translation's longer
+  // texts move it.
   struct Case {
     const char* name;
     Engine engine;
-    std::array<std::uint64_t, kSlotCount> scripts;
+    std::uint64_t lab;
   } cases[] = {
-      {"Gold hack", Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}},
-      {"other Crystal release", Engine::kCrystal, {0x079000, 0x079042, 0x07907E}},
-      // Across the edges of the search's reads, and right at its ends.
-      // At the start of bank 1, and each up to the very end of its bank: a
+      {"Gold hack", Engine::kGoldSilver, 0x1A0000},
+      {"other Crystal release", Engine::kCrystal, 0x079000},
+      {"Gold lab moved back", Engine::kGoldSilver, test::kGoldSilverScripts[0] - 0x61},
+      {"Crystal lab moved on", Engine::kCrystal, test::kCrystalScripts[0] + 0x35},
+      // At the start of bank 1, and up to the very end of its bank: a
       // script runs in its bank.
-      {"at the ends of banks", Engine::kGoldSilver, {0x4000, 0x10000 - 53, 0x20000 - 53}},
-      {"last place searched", Engine::kCrystal, {0x100000, 0x1FFF00, test::kImageSize - 53}},
+      {"at the start of bank 1", Engine::kGoldSilver, 0x4000},
+      {"at the end of a bank", Engine::kGoldSilver, 0x10000 - 256},
+      {"last place searched", Engine::kCrystal, test::kImageSize - 257},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bytes image = test::PatternBytes(test::kImageSize);
-    test::SetScripts(image, c.engine, c.scripts, kStarters);
+    const auto scripts = test::PutLab(image, c.engine, c.lab, kStarters);
     ImageSummary summary = Load(image);
-    EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, c.scripts, {}, {}, {}}));
+    EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, scripts, {}, {}, {}}));
     EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
 
     SaveStarters(path_, kEdited, summary.places);
-    EXPECT_EQ(test::ReadFile(path_), SavedAt(image, c.scripts));
+    EXPECT_EQ(test::ReadFile(path_), SavedAt(image, scripts));
   }
 }
 
-TEST_F(StarterPlacesTest, AnythingButThreeScriptsOfOneEngineIsNotFound) {
-  auto with_scripts = [](std::vector<std::pair<Engine, std::uint64_t>> scripts) {
+TEST_F(StarterPlacesTest, AnythingButThreeBallsOfOneLabIsNotFound) {
+  const Engine gs = Engine::kGoldSilver;
+  const test::Lab& gold = test::EnglishLab(gs);
+  const test::Lab& crystal = test::EnglishLab(Engine::kCrystal);
+  auto with_lab = [](const test::Lab& lab, std::uint64_t at = 0x1A0000) {
     Bytes image = test::PatternBytes(test::kImageSize);
-    for (auto [engine, at] : scripts) {
-      Bytes script = test::PickupScript(engine, {0x9B, 5});
-      std::copy(script.begin(), script.end(), image.begin() + static_cast<std::ptrdiff_t>(at));
-    }
+    test::PutLab(image, lab, at);
     return image;
   };
-  const Engine gs = Engine::kGoldSilver;
-  const Engine crystal = Engine::kCrystal;
+  auto renamed = [](test::LabScript script, const std::string& name) {
+    script.name = name;
+    return script;
+  };
+  test::Lab two = gold;
+  two.scripts.erase(two.scripts.begin() + 2);  // No Chikorita.
+  test::Lab four = gold;
+  four.Insert(renamed(gold.Script(test::kBallScripts[0]), "FourthPokeBallScript"),
+              "DidntChooseStarterScript");
+  // A ball of the other engine's, opening alike.
+  test::Lab other_engine = gold;
+  other_engine.Insert(renamed(crystal.Script(test::kBallScripts[0]), "CrystalPokeBallScript"),
+                      "DidntChooseStarterScript");
+  test::Lab two_and_other = gold;
+  two_and_other.Script(test::kBallScripts[2]) = crystal.Script(test::kBallScripts[2]);
+  // Cyndaquil's script runs on into Totodile's, whose bytes a save would
+  // then overwrite with Cyndaquil's.
+  test::Lab shared = gold;
+  test::LabScript& totodile = shared.Script(test::kBallScripts[1]);
+  test::LabScript rest{"TotodileRest", {totodile.commands.begin() + 2, totodile.commands.end()}};
+  totodile.commands.resize(2);
+  shared.Insert(rest, test::kBallScripts[2]);
+  test::LabScript& cyndaquil = shared.Script(test::kBallScripts[0]);
+  cyndaquil.commands.resize(2);
+  cyndaquil.commands.push_back({0x03, "sjump", {}, "TotodileRest"});
   struct Case {
     const char* name;
     Bytes image;
   } cases[] = {
       {"none", test::PatternBytes(test::kImageSize)},
-      {"two", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}})},
-      {"four", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0200}, {gs, 0x1A0300}})},
-      {"three and one of the other engine",
-       with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0200}, {crystal, 0x1A0300}})},
-      {"two and one of the other engine",
-       with_scripts({{crystal, 0x1A0000}, {crystal, 0x1A0100}, {gs, 0x1A0200}})},
-      // The third starts inside the second, whose bytes a save would then
-      // overwrite with the third's.
-      {"overlapping", with_scripts({{gs, 0x1A0000}, {gs, 0x1A0100}, {gs, 0x1A0100 + 50}})},
-      {"in the header", with_scripts({{gs, 0x100}, {gs, 0x1A0000}, {gs, 0x1A0100}})},
+      {"two", with_lab(two)},
+      {"four", with_lab(four)},
+      {"three and one of the other engine", with_lab(other_engine)},
+      {"two and one of the other engine", with_lab(two_and_other)},
+      {"sharing what a save writes", with_lab(shared)},
+      {"in the header", with_lab(gold, 0x100)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,17 +177,13 @@ TEST_F(StarterPlacesTest, AnythingButThreeScriptsOfOneEngineIsNotFound) {
 }
 
 TEST_F(StarterPlacesTest, TheSearchStopsAtTheLargestCartridgeSize) {
-  // Scripts past the first 8 MiB of a larger file are not looked at.
+  // A lab past the first 8 MiB of a larger file is not looked at; one
+  // that ends there is.
   Bytes image = test::PatternBytes(kSearchLimit + 0x10000);
-  const std::array<std::uint64_t, kSlotCount> near_end{kSearchLimit - 2 * kScriptLength,
-                                                       kSearchLimit - kScriptLength, kSearchLimit};
-  test::SetScripts(image, Engine::kGoldSilver, near_end, kStarters);
+  test::PutLab(image, Engine::kGoldSilver, kSearchLimit, kStarters);
   EXPECT_FALSE(Load(image).places.found());
   image = test::PatternBytes(kSearchLimit + 0x10000);
-  // Each 52 bytes and its end.
-  const std::array<std::uint64_t, kSlotCount> inside{kSearchLimit - 3 * 53, kSearchLimit - 2 * 53,
-                                                     kSearchLimit - 53};
-  test::SetScripts(image, Engine::kGoldSilver, inside, kStarters);
+  const auto inside = test::PutLab(image, Engine::kGoldSilver, kSearchLimit - 256, kStarters);
   EXPECT_EQ(Load(image).places.scripts, inside);
 }
 
@@ -189,7 +208,7 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
 
 TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
   Bytes moved = test::PatternBytes(test::kImageSize);
-  test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200}, kStarters);
+  test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, kStarters);
   Bytes none = test::PatternBytes(test::kImageSize);
   struct Case {
     const char* name;
@@ -216,8 +235,7 @@ TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
 
 TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
   Bytes image = test::PatternBytes(0x8000);
-  const std::array<std::uint64_t, kSlotCount> at{0x4000, 0x4042, 0x407E};
-  test::SetScripts(image, Engine::kCrystal, at, kStarters);
+  const auto at = test::PutLab(image, Engine::kCrystal, 0x4000, kStarters);
   ImageSummary summary = Load(image);
   ASSERT_TRUE(summary.places.found());
   SaveStarters(path_, kEdited, summary.places);

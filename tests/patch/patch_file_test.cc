@@ -44,8 +44,7 @@ class PatchFileTest : public ::testing::Test {
 TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
   Bytes searched = test::PatternBytes(test::kImageSize);
   test::SetHeader(searched, "PM_CRYSTAL", "BYTD");
-  test::SetScripts(searched, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
-                   test::kShippedStarters);
+  test::PutLab(searched, Engine::kCrystal, 0x1A0000, test::kShippedStarters);
   struct Case {
     const char* name;
     Bytes image;
@@ -74,7 +73,7 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
   Bytes gold = test::GoldImageBytes(test::kShippedStarters);
   Bytes not_found = test::PatternBytes(test::kImageSize);
   Bytes big = test::PatternBytes((16 << 20) + 1);
-  test::SetScripts(big, Engine::kGoldSilver, test::kGoldSilverScripts, test::kShippedStarters);
+  test::PutLab(big, Engine::kGoldSilver, test::kGoldSilverScripts[0], test::kShippedStarters);
   const StarterTexts bad{{{{"9b", "5"}, {"9E", "5"}, {"98", "5"}}}};
   std::filesystem::create_directory(dir_.File("folder.bps"));
 

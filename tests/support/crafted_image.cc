@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <random>
 
+#include "game/banked_pointers.h"
 #include "game/release_facts.h"
+#include "support/lab_listing.h"
 #include "support/rival_image.h"
 
 namespace tavirn::test {
@@ -32,9 +34,15 @@ const std::vector<Crafted>& CraftedCases() {
       {"script openings", [](Bytes& b) { Tile(b, {0x31}); }},
       {"script near misses",
        [](Bytes& b) {
-         Bytes script = PickupScript(tavirn::Engine::kGoldSilver, {0x9B, 5});
-         script[47] = 0x2C;  // All but the hand-over command.
-         Tile(b, script);
+         // The English lab in every 256 bytes, its pointers leading to
+         // the copy at the start of each bank, all but the hand-overs.
+         Lab lab = EnglishLab(tavirn::Engine::kGoldSilver);
+         for (const std::string& ball : kBallScripts) {
+           for (LabCommand& command : lab.Script(ball).commands) {
+             if (command.name == "givepoke") command.op = 0x2C;
+           }
+         }
+         Tile(b, LayLab(lab, kBankSize).bytes);
        }},
       // Every word a bank address.
       {"bank addresses", [](Bytes& b) { Tile(b, {0x40}); }},
@@ -103,7 +111,7 @@ const std::vector<Crafted>& CraftedCases() {
 }
 
 void AddWhatSearchesNeed(Bytes& bytes) {
-  SetScripts(bytes, tavirn::Engine::kGoldSilver, {0x3A0000, 0x3A0100, 0x3A0200}, kShippedStarters);
+  PutLab(bytes, tavirn::Engine::kGoldSilver, 0x3A0000, kShippedStarters);
   SetRivalTables(bytes, {kCraftedClasses, 70, 0x3D4000});
   bytes[0x3D4000 + 1] = 0x00;  // The first evolution pointer is no address.
   constexpr std::uint64_t kBaseStats = 0x391B0B;

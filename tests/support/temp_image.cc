@@ -51,47 +51,17 @@ void SetHeader(Bytes& bytes, const std::string& title, const std::string& code,
   bytes.at(kVersionOffset) = version;
 }
 
-Bytes PickupScript(Engine engine, StarterSlot slot) {
-  // Cyndaquil's script from the English releases of each engine.
-  static const Bytes kGoldSilver = {
-      0x31, 0x1a, 0x00, 0x09, 0xbf, 0x41, 0x75, 0x02, 0x00, 0x48, 0x00, 0x55, 0x9b,
-      0x83, 0x9b, 0x00, 0x53, 0x56, 0x47, 0x4c, 0xe3, 0x45, 0x4e, 0x08, 0x80, 0x41,
-      0x6d, 0x04, 0x33, 0x1b, 0x00, 0x4c, 0xa2, 0x46, 0x54, 0x85, 0x40, 0x9b, 0x00,
-      0x4c, 0xc8, 0x46, 0x84, 0x02, 0x00, 0x85, 0x54, 0x2d, 0x9b, 0x05, 0xad, 0x00};
-  static const Bytes kCrystal = {0x31, 0x1a, 0x00, 0x09, 0x6d, 0x4d, 0x76, 0x02, 0x00, 0x48, 0x00,
-                                 0x56, 0x9b, 0x84, 0x9b, 0x00, 0x54, 0x57, 0x47, 0x4c, 0xc8, 0x53,
-                                 0x4e, 0x08, 0x2d, 0x4d, 0x6e, 0x04, 0x33, 0x1b, 0x00, 0x4c, 0x87,
-                                 0x54, 0x55, 0x86, 0x40, 0x9b, 0x00, 0x4c, 0xad, 0x54, 0x85, 0x02,
-                                 0x00, 0x86, 0x55, 0x2d, 0x9b, 0x05, 0xad, 0x00};
-  Bytes script = engine == Engine::kGoldSilver ? kGoldSilver : kCrystal;
-  for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
-    script[at] = slot.species;
-  }
-  script[kGiveLevel] = slot.level;
-  // What follows the hand-over, reduced to its end.
-  script.push_back(engine == Engine::kGoldSilver ? 0x90 : 0x91);
-  return script;
-}
-
-void SetScripts(Bytes& bytes, Engine engine, const std::array<std::uint64_t, kSlotCount>& at,
-                const std::array<StarterSlot, kSlotCount>& slots) {
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    Bytes script = PickupScript(engine, slots[i]);
-    std::copy(script.begin(), script.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at[i]));
-  }
-}
-
 Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
   Bytes bytes = PatternBytes(kImageSize);
   SetHeader(bytes, "POKEMON_GLD", "AAUE");
-  SetScripts(bytes, Engine::kGoldSilver, kGoldSilverScripts, slots);
+  PutLab(bytes, Engine::kGoldSilver, kGoldSilverScripts[0], slots);
   return bytes;
 }
 
 Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
   Bytes bytes = PatternBytes(kImageSize);
   SetHeader(bytes, "PM_CRYSTAL", "BYTE");
-  SetScripts(bytes, Engine::kCrystal, kCrystalScripts, slots);
+  PutLab(bytes, Engine::kCrystal, kCrystalScripts[0], slots);
   return bytes;
 }
 

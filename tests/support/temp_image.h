@@ -12,6 +12,7 @@
 
 #include "game/release_facts.h"
 #include "game/slot_table.h"
+#include "support/lab_listing.h"
 
 namespace tavirn::test {
 
@@ -57,16 +58,8 @@ void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots)
 void SetHeader(Bytes& bytes, const std::string& title, const std::string& code,
                std::uint8_t version = 0);
 
-// The English release's pick-up script of `engine`, naming `slot.species`
-// in all four places and handing it over at `slot.level`, then ending: its
-// first 52 bytes, and the end command.
-Bytes PickupScript(Engine engine, StarterSlot slot);
-
-// Writes one script per slot at `at`.
-void SetScripts(Bytes& bytes, Engine engine, const std::array<std::uint64_t, kSlotCount>& at,
-                const std::array<StarterSlot, kSlotCount>& slots);
-
-// Full-size English images with their scripts where those releases keep them.
+// Full-size English images with their lab, byte for byte as the listing
+// has it but for the starters, where those releases keep it.
 Bytes GoldImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 

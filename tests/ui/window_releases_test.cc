@@ -36,20 +36,19 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     Click("Command1");
     QCOMPARE(answerer.texts, QStringList({"Saved!"}));
     Bytes expected = original_;
-    expected[test::kCrystalScripts[0] + kGiveSpecies] = 0xFA;
-    expected[test::kCrystalScripts[0] + kGiveLevel] = 40;
+    expected[test::kCrystalScripts[0] + test::kGiveSpecies] = 0xFA;
+    expected[test::kCrystalScripts[0] + test::kGiveLevel] = 40;
     QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
   }
 
   void scripts_found_by_searching_are_shown_with_their_places() {
     Bytes moved = test::PatternBytes(test::kImageSize);
     test::SetHeader(moved, "POKEMON_GLD", "AAUF");
-    test::SetScripts(moved, Engine::kGoldSilver, {0x1A0000, 0x1A0100, 0x1A0200},
-                     test::kShippedStarters);
+    test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), moved);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Status(), QString("gold.gbc — Pokémon Gold (French). Starters found by searching, at "
-                               "0x1A0000, 0x1A0100 and 0x1A0200. Rival's team not found"));
+                               "0x1A0000, 0x1A0042 and 0x1A007E. Rival's team not found"));
     Action("MenuFileUpdateLab")->setChecked(true);
     Field("Text5")->setText("1");
     test::ModalAnswerer answerer;
@@ -60,8 +59,9 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
             {QString("Saved! %1 bytes written.")
                  .arg(test::ChangedOffsets(moved, test::ReadFile(gold_.toStdString())).size())}));
     Bytes expected = moved;
-    for (std::size_t at : {kPictureSpecies, kCrySpecies, kNameSpecies, kGiveSpecies}) {
-      expected[0x1A0200 + at] = 0x01;
+    for (std::size_t at :
+         {test::kPictureSpecies, test::kCrySpecies, test::kNameSpecies, test::kGiveSpecies}) {
+      expected[0x1A0000 + test::kBallsFromFirst[2] + at] = 0x01;
     }
     QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(moved, expected));
   }

@@ -167,9 +167,10 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     // long name: the status line grows to hold it all, below the unchanged form.
     test::Bytes bytes = test::PatternBytes(test::kImageSize);
     test::SetHeader(bytes, "PM_CRYSTAL", "BYTE", 1);
-    test::SetScripts(bytes, Engine::kCrystal, {0x1A0000, 0x1A0100, 0x1A0200},
-                     test::kShippedStarters);
-    for (std::uint64_t script : {0x1A0000, 0x1A0100, 0x1A0200}) bytes[script + kGiveSpecies] = 1;
+    for (std::uint64_t script :
+         test::PutLab(bytes, Engine::kCrystal, 0x1A0000, test::kShippedStarters)) {
+      bytes[script + test::kGiveSpecies] = 1;
+    }
     QString path = QString::fromStdString(dir_->File("a rather long file name for an image.gbc"));
     test::WriteFile(path.toStdString(), bytes);
     QVERIFY(window_->LoadFile(path));
