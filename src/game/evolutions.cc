@@ -53,6 +53,9 @@ std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t 
     const std::optional<std::size_t> length = EvolutionStep(bytes, at);
     if (!length) return std::nullopt;
     if (*length == 0) break;
+    if (entry.evolves_into.empty() && (bytes[at] == 1 || bytes[at] == 5)) {
+      entry.first_level = bytes[at + 1];
+    }
     entry.evolves_into.push_back(bytes[at + *length - 1]);
     at += *length;
   }
@@ -176,6 +179,17 @@ int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t speci
     }
   }
   return StageInLine(table, species);
+}
+
+int StageAtLevel(const EvolutionTable& table, std::uint8_t species, std::uint8_t level) {
+  int stage = 1;
+  for (int step = 0; IsSpecies(species) && step < kSpeciesCount; ++step) {
+    const EvolutionEntry& entry = table.Of(species);
+    if (entry.evolves_into.empty() || entry.first_level == 0 || entry.first_level > level) break;
+    species = entry.evolves_into.front();
+    ++stage;
+  }
+  return stage;
 }
 
 std::array<std::uint8_t, 4> MovesAtLevel(const EvolutionEntry& entry, std::uint8_t level) {

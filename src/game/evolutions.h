@@ -31,6 +31,7 @@ struct EvolutionEntry {
   std::vector<std::uint8_t> evolves_into;  // In the order listed.
   std::vector<LevelMove> moves;            // In the order listed.
   std::size_t length = 0;                  // Bytes, both closing 00s included.
+  std::uint8_t first_level = 0;            // Of the first listed, when by level; else 0.
 };
 
 // The entry at `bytes[at]` of `bank`: evolutions up to a 00, each `01 level
@@ -95,6 +96,10 @@ int StageInLine(const EvolutionTable& table, std::uint8_t species);
 // Cyndaquil. Where `species` cannot be reached from `from` that way, its
 // StageInLine.
 int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t species);
+
+// 1 for `species`, and one more for each first-listed evolution by level
+// that a creature of `level` has reached: 2 for Cyndaquil at 32, 3 at 36.
+int StageAtLevel(const EvolutionTable& table, std::uint8_t species, std::uint8_t level);
 
 // The four moves (00 for none) the game gives a creature of `entry` at
 // `level` when its party does not set them: each level-up move up to that

@@ -252,31 +252,19 @@ std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
 
 // Each party's stage, as the image has it, so that a hack that evolves him
 // in other battles keeps its own: counted from the creature in its ball.
-// Where his creature is the last of its line, it may stand for a later
-// stage than it shows (Raichu where Typhlosion was), so it takes the
-// highest stage of its battle's three parties: the game has one stage a
-// battle, and a change there and back then gives the image back.
 void SetStages(RivalPlaces& places, const EvolutionTable& table,
                const std::array<std::uint8_t, kSlotCount>& balls) {
   const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(places);
   for (std::size_t i = 0; i < kRivalParties; ++i) {
     RivalParty& party = places.parties[i];
-    party.stage = StageFrom(table, balls[party.ball], creatures[i].species);
-  }
-  for (std::size_t battle = 0; battle < kRivalParties; battle += 3) {
-    int highest = 1;
-    for (std::size_t i = battle; i < battle + 3; ++i) {
-      highest = std::max(highest, places.parties[i].stage);
-    }
-    for (std::size_t i = battle; i < battle + 3; ++i) {
-      RivalParty& party = places.parties[i];
-      const std::uint8_t species = creatures[i].species;
-      if (IsSpecies(species) && IsSpecies(balls[party.ball]) &&
-          table.Of(species).evolves_into.empty() &&
-          EvolveBy(table, balls[party.ball], highest - 1) == species) {
-        party.stage = highest;
-      }
-    }
+    const std::uint8_t ball = balls[party.ball];
+    const std::uint8_t species = creatures[i].species;
+    party.stage = StageFrom(table, ball, species);
+    // The last of its line, reached from the ball, may stand for a later
+    // stage than it shows: Raichu where Typhlosion was.
+    party.at_least = IsSpecies(ball) && IsSpecies(species) &&
+                     table.Of(species).evolves_into.empty() &&
+                     EvolveBy(table, ball, party.stage - 1) == species;
   }
 }
 
@@ -391,7 +379,13 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
   for (const RivalParty& party : places.parties) {
     const std::uint8_t ball = balls[party.ball];
     if (!IsRivalSpecies(ball)) continue;
-    const std::uint8_t species = EvolveBy(*table, ball, party.stage - 1);
+    // A stage known only to be at least this is taken as far as the new
+    // line's evolutions by level go at the party's level: a change to a
+    // shorter line and back then gives the image back.
+    const int stage = party.at_least
+                          ? std::max(party.stage, StageAtLevel(*table, ball, party.level))
+                          : party.stage;
+    const std::uint8_t species = EvolveBy(*table, ball, stage - 1);
     std::vector<std::uint8_t> now(CreatureLength(party.type));
     image.ReadAt(party.creature, now);
     if (now[1] == species) continue;  // The creature is already the one it should be.

@@ -33,6 +33,8 @@ struct RivalParty {
   std::uint8_t level = 0;
   std::size_t ball = 0;  // The slot whose ball the starter comes from, 0 to 2.
   int stage = 1;  // Evolutions from the ball's species, plus 1: 1 for the ball's own species.
+  // His creature is the last of its line, so its stage is this or more.
+  bool at_least = false;
 
   bool operator==(const RivalParty&) const = default;
 };

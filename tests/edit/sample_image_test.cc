@@ -8,6 +8,7 @@
 #include <string>
 
 #include "edit/image_summary.h"
+#include "edit/starter_file.h"
 #include "game/front_picture.h"
 #include "support/temp_image.h"
 
@@ -65,6 +66,25 @@ TEST_F(SampleImageTest, EveryFormIsFoundWithItsPictures) {
       EXPECT_EQ(front->picture.width, 40);
     }
     EXPECT_EQ(pictures.Get(0x01), nullptr);  // No picture was drawn for it.
+  }
+}
+
+TEST_F(SampleImageTest, ARoundTripOfTheRivalGivesTheImageBack) {
+  // Pikachu, Bulbasaur and Eevee, whose lines are shorter or branch, and
+  // back: every party regains the stage it had, his Quilava at level 32
+  // included.
+  for (const char* flags : {"", "--crystal", "--moved"}) {
+    SCOPED_TRACE(flags);
+    const std::string path = Make(flags);
+    const test::Bytes original = test::ReadFile(path);
+    const SaveOptions both{.update_lab = true, .update_rival = true};
+    SaveStarters(path, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, InspectImage(path).places, both);
+    const ImageSummary changed = InspectImage(path);
+    ASSERT_TRUE(changed.places.rival.found);
+    EXPECT_EQ(changed.starters.slots[2].species, "85");
+    EXPECT_NE(test::ReadFile(path), original);
+    SaveStarters(path, {{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}, changed.places, both);
+    EXPECT_EQ(test::ReadFile(path), original);
   }
 }
 
