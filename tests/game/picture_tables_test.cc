@@ -76,6 +76,35 @@ TEST_F(PictureTablesTest, TablesAreFoundWhereverTheyAreAndGiveTheSamePictures) {
   }
 }
 
+TEST_F(PictureTablesTest, WithoutABankFixTheStoredBanksAreTried) {
+  // Some hacks drop the bank fix and store each picture's real bank.
+  Bytes bytes = GoldWithPictures(kMoved);
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(kMoved.bank_fix), 7, 0x00);
+  Bytes stored_as_real = bytes;
+  auto store_real_banks = [&](std::uint64_t table, std::size_t entries) {
+    for (std::size_t k = 0; k < 2 * entries; ++k) {
+      std::uint8_t& bank = stored_as_real[table + 3 * k];
+      if (bank != 0xFF) bank = test::RealBankOf(kGs, bank);
+    }
+  };
+  store_real_banks(kMoved.pointers, 251);
+  store_real_banks(kMoved.unown, 26);
+  const PictureLayout layout = Find(stored_as_real);
+  EXPECT_FALSE(layout.bank_fix.has_value());
+  EXPECT_TRUE(layout.banks_as_stored);
+  EXPECT_EQ(layout.pointers, kMoved.pointers);
+  EXPECT_EQ(layout.unown_pointers, kMoved.unown);
+  for (std::uint8_t species : {0x01, 0x9B, 0xC9}) {
+    const FrontPictureResult result = Read(layout, species);
+    ASSERT_EQ(result.failure, PictureFailure::kNone) << int{species};
+    EXPECT_EQ(result.picture->picture, test::HandMadePixels());
+  }
+  // Banks that still need a fix give no pictures that decode: no table.
+  const PictureLayout unfixed = Find(bytes);
+  EXPECT_FALSE(unfixed.pointers.has_value());
+  EXPECT_FALSE(unfixed.unown_pointers.has_value());
+}
+
 TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
   // Crystal's main table runs on to the egg, whose entry has no back
   // picture, past 0xFC, which is unused like Unown's own entry.

@@ -228,6 +228,21 @@ TEST_F(RivalTeamTest, AClassTableOfThreeBytePointersIsFoundWithPartiesInTwoBanks
   EXPECT_EQ(saved[placed_.parties[2].creature + 1], 0x83);
   EXPECT_EQ(saved[placed_.parties[17].creature + moved_by + 1], 0x83);
 
+  // Before it, other tables of three-byte pointers, as the games have
+  // (pictures, cries, music, tilesets): many places of the shape, none of
+  // whose pointers lead to what opens as a party.
+  Bytes with_others = image;
+  for (std::uint64_t table = 0x100000; table < 0x100000 + 6 * 0x4000; table += 0x4000) {
+    for (std::uint64_t k = 0; k < 1000; ++k) {
+      const std::uint64_t at = table + 3 * k;
+      with_others[at] = static_cast<std::uint8_t>(0x20 + k % 0x30);
+      PutWord(with_others, at + 1, static_cast<std::uint16_t>(0x4000 + (k * 0x1D3) % 0x4000));
+    }
+  }
+  const RivalPlaces among_others = Find(with_others).rival;
+  ASSERT_TRUE(among_others.found);
+  EXPECT_EQ(among_others.trainer_classes, kTable);
+
   // A pointer into bank 0, or past the image, is none.
   Bytes bank_zero = image;
   bank_zero[kTable + 3 * 20] = 0x00;
