@@ -170,7 +170,8 @@ int Show(const CommandLine& line, std::ostream& out) {
   ImageSummary summary = InspectImage(line.image);
   out << line.image << ": " << DescribeImage(summary.header, summary.places) << "\n"
       << DescribePlaces(summary.places) << "\n";
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
+  // Where nothing can be the starters, there are no slots to show.
+  for (std::size_t i = 0; i < kSlotCount && summary.places.changeable(); ++i) {
     const SlotTexts& slot = summary.starters.slots[i];
     // The text of byte 0 parses as nothing, and names no species either way.
     out << i + 1 << "  " << slot.species << "  "
@@ -183,6 +184,7 @@ int Show(const CommandLine& line, std::ostream& out) {
 
 int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
   ImageSummary summary = InspectImage(line.image);
+  CheckChangeable(line.image, summary.places);  // --force or not.
   StarterTexts texts = summary.starters;
   for (const SlotChange& change : line.changes) {
     if (change.species) {

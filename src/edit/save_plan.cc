@@ -44,6 +44,13 @@ std::string NotFoundRefusal(const std::string& path) {
          "may belong to something else.";
 }
 
+void CheckChangeable(const std::string& path, const StarterPlaces& places) {
+  if (!places.changeable()) {
+    throw StarterError("Tavirn cannot find the starters in " + Quoted(path) +
+                       ", so it cannot change it. Nothing was saved.");
+  }
+}
+
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots) {
   std::vector<std::string> left;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -67,6 +74,8 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options) {
   const std::string file = Quoted(image.path());
+  if (!places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
+  CheckChangeable(image.path(), places);
   if (!places.found() && !options.write_when_not_found) {
     throw StarterError(NotFoundRefusal(image.path()));
   }
@@ -80,7 +89,6 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                        ", so it cannot update it. Nothing was saved; save without that option "
                        "to leave the rival as he is.");
   }
-  if (!places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   // The file may have been changed or replaced since it was loaded: the
   // bytes the save reads and writes must be as the load read them. The
   // rival's team counts only for a save that writes it.

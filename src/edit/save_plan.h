@@ -46,6 +46,11 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
 // unless the user agrees.
 std::string NotFoundRefusal(const std::string& path);
 
+// Throws StarterError, naming `path`, when `places` leave nothing in the
+// image that a save can change: before any field is looked at, since no
+// text could make such a save right.
+void CheckChangeable(const std::string& path, const StarterPlaces& places);
+
 // What a save with the rival's option leaves as it was: a sentence naming
 // each slot whose ball holds no creature the rival can take, or empty.
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots);

@@ -31,6 +31,7 @@ std::string SpeciesExample(std::string_view text) {
 
 StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   StarterTexts texts;
+  if (!places.changeable()) return texts;  // Nothing there is the starters.
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     texts.slots[i].species = FormatSpecies(places.HeldByte(places.SpeciesOffset(i)));
     texts.slots[i].level = FormatLevel(places.HeldByte(places.LevelOffset(i)));
@@ -108,6 +109,7 @@ std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan 
 
 std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
+  CheckChangeable(path, places);
   return PatchImage(path, texts, [&](const ImageFile& image, const auto& slots) {
     return PlanSave(image, places, slots, options);
   });

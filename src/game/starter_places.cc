@@ -190,9 +190,14 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
       balls[i] = places.HeldByte(places.SpeciesOffset(i));
     places.rival = FindRivalTeam(image, window, places.operands, balls);
   } else if (image.size() >= kMinImageSize) {
+    // Each slot's command byte, species and level.
+    places.blind_writable = true;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
-      places.held.push_back(HoldBytes(image, places.SpeciesOffset(i), places.SpeciesOffset(i) + 2));
+      const std::uint64_t species = places.SpeciesOffset(i);
+      places.held.push_back(HoldBytes(image, species - 1, species + 2));
+      places.blind_writable = places.blind_writable && places.held.back().bytes[0] == kGivepoke;
     }
+    if (!places.blind_writable) places.held.clear();
   }
   return places;
 }
@@ -215,7 +220,12 @@ std::string DescribePlaces(const StarterPlaces& places) {
     case FoundBy::kNotFound:
       break;
   }
+  if (!places.blind_writable) return CannotChangeText();
   return "The starters of this image were not found, so a save may overwrite something else";
+}
+
+std::string CannotChangeText() {
+  return "Tavirn cannot find the starters in this image, so it cannot change it";
 }
 
 }  // namespace tavirn

@@ -12,8 +12,9 @@
 // The load finds the three pick-up scripts and hands the result to the save
 // and the window, so every part of the program agrees on where the bytes
 // are. When no three scripts are found, the starter bytes are taken to be at
-// the English Gold and Silver places of the slot table; a save then writes
-// there only when asked to.
+// the English Gold and Silver places of the slot table where a givepoke
+// command stands at each; a save then writes there only when asked to.
+// Anywhere else the image cannot be changed.
 
 #ifndef TAVIRN_GAME_STARTER_PLACES_H_
 #define TAVIRN_GAME_STARTER_PLACES_H_
@@ -54,7 +55,13 @@ struct StarterPlaces {
   // when they were not found, the six bytes at the slot table's places.
   std::vector<HeldBytes> held;
 
+  // Not found, but a givepoke command stands at each of the English Gold
+  // and Silver places, so the six bytes there can be the starters: a save
+  // may write them once the user agrees. Elsewhere nothing can be changed.
+  bool blind_writable = false;
+
   bool found() const { return found_by != FoundBy::kNotFound; }
+  bool changeable() const { return found() || blind_writable; }
 
   // The starter bytes of `slot`: the hand-over command's species and level
   // when found, the slot table's places otherwise.
@@ -86,6 +93,10 @@ std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& pl
 // found by searching, at 0x1A0000, 0x1A0040 and 0x1A0080", or that they were
 // not found and what that means for a save.
 std::string DescribePlaces(const StarterPlaces& places);
+
+// That the image cannot be changed, its starters not found: a sentence
+// without its full stop.
+std::string CannotChangeText();
 
 }  // namespace tavirn
 

@@ -59,6 +59,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
                              const StarterPlaces& places, const SaveOptions& options,
                              const std::string& patch_path) {
+  CheckChangeable(image_path, places);
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_path, patch_path)) {

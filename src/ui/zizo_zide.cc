@@ -304,8 +304,10 @@ void ZizoZide::Load() {
 
 std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts, bool patch) {
   // The texts come first: there is no point asking about an image for a
-  // save that would be refused anyway.
+  // save that would be refused anyway. But an image that cannot be changed
+  // is refused whatever they say.
   try {
+    CheckChangeable(LocalPath(CurrentFile), places_);
     ParseStarterTexts(texts);
   } catch (const StarterError& e) {
     ShowSaveError(e);

@@ -253,6 +253,12 @@ std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>&
     answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
     return std::nullopt;
   }
+  try {
+    CheckChangeable(name_, summary_.places);
+  } catch (const StarterError& e) {
+    answer = Failure(e.what());
+    return std::nullopt;
+  }
   std::optional<StarterTexts> texts = Texts(fields, answer);
   if (texts && !summary_.places.found() && !agreed) {
     answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(name_, patch)).Text();

@@ -273,6 +273,14 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
   test::SetStarters(plain, test::kShippedStarters);
   test::WriteFile(dir_.File("plain.gbc"), plain);
   test::WriteFile(dir_.File("zero.gbc"), test::GoldImageBytes({{{0x9B, 5}, {0x00, 5}, {0x98, 5}}}));
+  // English Crystal with its scripts damaged: the Gold places hold a
+  // script of another kind.
+  Bytes damaged = test::CrystalImageBytes(test::kShippedStarters);
+  damaged[test::kCrystalScripts[1]] = 0x00;
+  test::WriteFile(dir_.File("damaged.gbc"), damaged);
+  const char* cannot =
+      "tavirn: Tavirn cannot find the starters in \"damaged.gbc\", so it cannot "
+      "change it. Nothing was saved.";
   struct Case {
     std::vector<std::string> args;
     const char* message;
@@ -290,6 +298,9 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
        "name and folder, then run the command again."},
       {{"--set", "1=1", "."}, "Is a directory"},
       {{"--set", "1=1", "--patch", "gold.bps", "plain.gbc"}, "Add --force"},
+      {{"--set", "1=1", "damaged.gbc"}, cannot},
+      {{"--set", "1=1", "--force", "damaged.gbc"}, cannot},
+      {{"--set", "1=1", "--force", "--patch", "gold.bps", "damaged.gbc"}, cannot},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + " " + c.args.back());
@@ -301,8 +312,15 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(test::ReadFile(image_), gold_);
     EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
+    EXPECT_EQ(test::ReadFile(dir_.File("damaged.gbc")), damaged);
     EXPECT_FALSE(std::filesystem::exists(dir_.File("gold.bps")));
   }
+  // Nothing there is shown as the starters.
+  Outcome shown = Tavirn({"--show", "damaged.gbc"});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.out,
+            "damaged.gbc: Pokémon Crystal (English)\nTavirn cannot find the starters in "
+            "this image, so it cannot change it\n");
   // Agreed to, the save at the usual places goes ahead.
   Outcome run = Tavirn({"--set", "1=1", "--force", "plain.gbc"});
   EXPECT_EQ(run.status, 0) << run.err;

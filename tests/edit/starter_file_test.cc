@@ -147,10 +147,10 @@ TEST_F(StarterFileTest, TooShortFileIsNeitherReadNorLengthened) {
     std::string load = ErrorOf([&] { LoadStarters(path_); });
     EXPECT_NE(load.find("is " + std::to_string(size) + " bytes long"), std::string::npos) << load;
     EXPECT_NE(load.find(needed), std::string::npos) << load;
-    // No scripts in it: a plain save is refused for that, and one that may
-    // write at the slot table's places for the length.
+    // No scripts in it, and too short to hold the slot table's places:
+    // every save is refused for the length.
     std::string save = ErrorOf([&] { SaveStarters(path_, good); });
-    EXPECT_NE(save.find("did not find the starters"), std::string::npos) << save;
+    EXPECT_NE(save.find(needed), std::string::npos) << save;
     std::string forced =
         ErrorOf([&] { SaveStarters(path_, good, {.write_when_not_found = true}); });
     EXPECT_NE(forced.find(needed), std::string::npos) << forced;

@@ -58,7 +58,7 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
   // such a save writes the six starter bytes alone.
   for (std::uint64_t script : test::kGoldSilverScripts) {
     for (std::size_t position :
-         {std::size_t{0}, std::size_t{11}, std::size_t{15}, test::kGiveSpecies - 1}) {
+         {std::size_t{0}, std::size_t{11}, std::size_t{13}, std::size_t{15}}) {
       Bytes bytes = original_;
       bytes[script + position] ^= 0x01;
       test::WriteFile(path_, bytes);

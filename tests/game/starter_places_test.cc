@@ -206,10 +206,36 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
   EXPECT_EQ(test::ReadFile(path_), expected);
 }
 
+TEST_F(StarterPlacesTest, WhereNothingCanBeTheStartersNothingIsWritten) {
+  // English Crystal with a damaged script, and an image of another kind:
+  // no givepoke at the English Gold places, which hold something else.
+  Bytes crystal = test::CrystalImageBytes(kStarters);
+  crystal[test::kCrystalScripts[2] + 3] = 0x08;
+  Bytes one_missing = test::PatternBytes(test::kImageSize);
+  test::SetStarters(one_missing, kStarters);
+  one_missing[SlotTable[1].species_offset - 1] = 0x2E;
+  for (const Bytes& image : {crystal, one_missing}) {
+    ImageSummary summary = Load(image);
+    EXPECT_FALSE(summary.places.changeable());
+    EXPECT_EQ(summary.starters, StarterTexts{});
+    EXPECT_TRUE(summary.places.held.empty());
+    for (const SaveOptions& options : {SaveOptions{}, SaveOptions{.write_when_not_found = true}}) {
+      const std::string refused =
+          ErrorOf([&] { SaveStarters(path_, kEdited, summary.places, options); });
+      EXPECT_EQ(refused, "Tavirn cannot find the starters in \"" + path_ +
+                             "\", so it cannot change it. Nothing was saved.");
+      EXPECT_EQ(ErrorOf([&] { SaveStarters(path_, kEdited, options); }), refused);
+    }
+    EXPECT_EQ(test::ReadFile(path_), image);
+  }
+}
+
 TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
   Bytes moved = test::PatternBytes(test::kImageSize);
   test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, kStarters);
+  // No scripts, but other starters where the English Gold places hold them.
   Bytes none = test::PatternBytes(test::kImageSize);
+  test::SetStarters(none, {{{0x19, 5}, {0x01, 5}, {0x85, 5}}});
   struct Case {
     const char* name;
     Bytes loaded;
@@ -276,8 +302,12 @@ TEST(DescribePlaces, SaysHowAndWhere) {
   EXPECT_EQ(DescribePlaces(
                 {FoundBy::kKnownPlace, Engine::kGoldSilver, test::kGoldSilverScripts, {}, {}, {}}),
             "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144");
-  EXPECT_EQ(DescribePlaces({}),
+  StarterPlaces blind;
+  blind.blind_writable = true;
+  EXPECT_EQ(DescribePlaces(blind),
             "The starters of this image were not found, so a save may overwrite something else");
+  EXPECT_EQ(DescribePlaces({}),
+            "Tavirn cannot find the starters in this image, so it cannot change it");
 }
 
 }  // namespace

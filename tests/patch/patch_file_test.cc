@@ -72,6 +72,7 @@ TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
 TEST_F(PatchFileTest, RefusalsWriteNoFile) {
   Bytes gold = test::GoldImageBytes(test::kShippedStarters);
   Bytes not_found = test::PatternBytes(test::kImageSize);
+  test::SetStarters(not_found, test::kShippedStarters);
   Bytes big = test::PatternBytes((16 << 20) + 1);
   test::PutLab(big, Engine::kGoldSilver, test::kGoldSilverScripts[0], test::kShippedStarters);
   const StarterTexts bad{{{{"9b", "5"}, {"9E", "5"}, {"98", "5"}}}};

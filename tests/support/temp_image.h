@@ -51,7 +51,8 @@ inline constexpr std::array<StarterSlot, kSlotCount> kShippedStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
 // Sets the species and level bytes of the three slots at the slot table's
-// places, with no scripts around them.
+// places, each after the givepoke command's byte, with no scripts around
+// them.
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
 
 // Writes a cartridge title (zero-padded to 11 bytes) and a 4-byte game code.

@@ -90,7 +90,7 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
     QVERIFY(option->toolTip().isEmpty() || !option->toolTip().contains("differently"));
 
     Bytes odd = original_;
-    odd[0x180108 + 47] = 0x2C;  // Slot 2's script hands nothing over.
+    odd[0x180108 + 15] = 0x01;  // Slot 2's script plays a cry of no species.
     QString odd_path = QString::fromStdString(dir_->File("odd.gbc"));
     test::WriteFile(odd_path.toStdString(), odd);
     option->setChecked(true);

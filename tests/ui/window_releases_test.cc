@@ -103,6 +103,27 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     QCOMPARE(Status().contains("unsaved changes"), !written);
   }
 
+  void an_image_whose_starters_cannot_be_there_refuses_every_save() {
+    // English Crystal with its scripts damaged: what lies at the Gold
+    // places is no givepoke, so nothing is shown and nothing written.
+    Bytes damaged = test::CrystalImageBytes(test::kShippedStarters);
+    damaged[test::kCrystalScripts[0]] = 0x00;
+    test::WriteFile(gold_.toStdString(), damaged);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Texts(), QStringList({"", "", "", "", "", ""}));
+    QVERIFY2(Status().contains("Tavirn cannot find the starters in this image, so it cannot "
+                               "change it"),
+             qPrintable(Status()));
+    Field("Text1")->setText("A0");
+    Field("Text2")->setText("5");
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains("Tavirn cannot find the starters in"),
+             qPrintable(answerer.texts.first()));
+    QCOMPARE(test::ReadFile(gold_.toStdString()), damaged);
+  }
+
   void bad_texts_are_refused_before_any_question() {
     Bytes plain = test::PatternBytes(test::kImageSize);
     test::SetStarters(plain, test::kShippedStarters);

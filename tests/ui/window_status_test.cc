@@ -101,8 +101,8 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     QTest::newRow("another game")
         << "TETRIS"
         << "" << not_found << 0 << false << 0
-        << "gold.gbc — not a Gold, Silver or Crystal image (header \"TETRIS\"). The starters of "
-           "this image were not found, so a save may overwrite something else";
+        << "gold.gbc — not a Gold, Silver or Crystal image (header \"TETRIS\"). Tavirn cannot "
+           "find the starters in this image, so it cannot change it";
     QTest::newRow("a renamed hack")
         << "MY HACK"
         << "" << search << 0 << false << 0
@@ -126,6 +126,8 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     facts.header = {title.toStdString(), code.toStdString(), 0};
     facts.places.found_by = static_cast<FoundBy>(found_by);
     if (facts.places.found()) facts.places.scripts = {0x1A0000, 0x1A0100, 0x1A0200};
+    // The six bytes can be the starters where the English Gold places hold them.
+    facts.places.blind_writable = !facts.places.found() && title == "POKEMON_GLD";
     facts.places.rival.found = rival != 0;
     facts.places.rival.searched = rival == 2;
     facts.places.rival.trainer_classes = 0x140011;

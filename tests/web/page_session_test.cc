@@ -112,6 +112,7 @@ TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
                   R"("fields":[0,3])"));
 
   Bytes unknown = test::PatternBytes(test::kImageSize);
+  test::SetStarters(unknown, test::kShippedStarters);
   session_.Load("unknown.gbc", AsText(unknown));
   const std::string asked = session_.Save({"19", "5", "9E", "5", "98", "5"}, true, false, false);
   EXPECT_TRUE(
@@ -121,6 +122,19 @@ TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
   const std::string agreed = session_.Save({"19", "5", "9E", "5", "98", "5"}, true, false, true);
   EXPECT_TRUE(Has(agreed, R"("ok":true)")) << agreed;
   EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
+
+  // Where no givepoke stands at the Gold places, nothing is asked: the
+  // image cannot be changed, agreed or not.
+  session_.Load("plain.gbc", AsText(test::PatternBytes(test::kImageSize)));
+  for (bool agreed : {false, true}) {
+    const std::string refused =
+        session_.Save({"19", "5", "9E", "5", "98", "5"}, false, false, agreed);
+    EXPECT_TRUE(Has(refused,
+                    "Tavirn cannot find the starters in \\\"plain.gbc\\\", so it cannot "
+                    "change it. Nothing was saved."))
+        << refused;
+    EXPECT_TRUE(session_.Bytes().empty());
+  }
 }
 
 }  // namespace
