@@ -13,12 +13,13 @@ Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset) {
           window.subspan(static_cast<std::size_t>(start), static_cast<std::size_t>(length))};
 }
 
-Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage) {
+Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage,
+              std::size_t most) {
   const std::uint64_t start = number * kBankSize;
   storage.clear();
   if (start < image.size()) {
     storage.resize(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
+        static_cast<std::size_t>(std::min<std::uint64_t>({kBankSize, most, image.size() - start})));
     image.ReadAt(start, storage);
   }
   return {number, storage};

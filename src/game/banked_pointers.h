@@ -51,9 +51,10 @@ struct Bank {
 // from offset 0); empty bytes when `offset` lies past the window.
 Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset);
 
-// Reads bank `number` of `image` into `storage` and gives it; as much as
-// the file holds.
-Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage);
+// Reads bank `number` of `image` into `storage` and gives it: its first
+// `most` bytes, or as much as the file holds.
+Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage,
+              std::size_t most = kBankSize);
 
 }  // namespace tavirn
 

@@ -467,9 +467,9 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
       [&](std::span<const std::uint8_t> bytes) {
         if (!PointersFit(bytes, kUnownLetters)) return false;
+        if (!layout.banks_as_stored) return true;
         PictureChecker checker(window.Bytes());
-        return !layout.banks_as_stored || (CanCheckPictures(layout) &&
-                                           UnownCheckOut(layout, *english.unown_pointers, checker));
+        return CanCheckPictures(layout) && UnownCheckOut(layout, *english.unown_pointers, checker);
       },
       [&] { return SearchUnown(window.Bytes(), Addresses(), layout); }, searched);
   if (engine == Engine::kGoldSilver) {

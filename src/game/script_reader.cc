@@ -7,10 +7,6 @@ namespace tavirn {
 
 namespace {
 
-// Far more than any pick-up script, about 70 bytes in the games; a script
-// that runs on longer is none, and no reading costs more.
-constexpr std::size_t kMostScriptBytes = 512;
-
 class ScriptReading {
  public:
   ScriptReading(const Bank& bank, std::size_t start, Engine engine)

@@ -23,6 +23,11 @@
 
 namespace tavirn {
 
+// A reading covers no more than this from the script's start: far more
+// than a pick-up script with what it leads to, 243 bytes in the games; a
+// script that runs on longer is none, and no reading costs more.
+inline constexpr std::size_t kMostScriptBytes = 512;
+
 // What a pick-up script holds, as file offsets.
 struct PickupOperands {
   std::uint64_t give_species = 0;  // The creature handed over, and its level.

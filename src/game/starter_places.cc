@@ -111,10 +111,15 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const English
   std::uint64_t read = ~std::uint64_t{0};
   Bank bank;
   std::vector<FoundScript> found;
+  // What the readings may cover: from the bank's start to past the last.
+  const std::size_t reach =
+      static_cast<std::size_t>(*std::max_element(known.scripts.begin(), known.scripts.end()) %
+                               kBankSize) +
+      kMostScriptBytes;
   for (std::uint64_t script : known.scripts) {
     if (script / kBankSize != read) {
       read = script / kBankSize;
-      bank = ReadBank(image, read, storage);
+      bank = ReadBank(image, read, storage, reach);
     }
     std::optional<FoundScript> at =
         ReadFoundScript(bank, static_cast<std::size_t>(script % kBankSize), known.engine);
