@@ -140,6 +140,7 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   // Scripts and the rival's tables moved, so that the load searches.
   Bytes moved = test::PatternBytes(test::kImageSize);
   test::PutLab(moved, Engine::kGoldSilver, 0x1A0000, test::kShippedStarters);
+  const test::LaidLab lab = test::LayLab(test::EnglishLab(Engine::kGoldSilver), 0x1A0000);
   const test::PlacedRival placed = test::SetRivalTables(moved, {0x140011, 70, 0x1C5555});
   test::WriteFile(path_, moved);
   std::uint64_t before = test::BytesReadByProcess();
@@ -160,6 +161,11 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
     const char* message;
   } changes[] = {
       {"a script's event number", 0x1A0042 + 1, "its starters may no longer be"},
+      // What the scripts lead to: a branch, and the continuation they share.
+      {"a branch's text", lab.at.at("DidntChooseStarterScript") + 1,
+       "its starters may no longer be"},
+      {"the shared continuation", lab.at.at("ElmDirectionsScript") + 1,
+       "its starters may no longer be"},
       {"a level", placed.parties[0].creature, "the rival's team may no longer be"},
       {"an evolution", EvolutionEntry(moved, 0x1C5555, 0x9B), "the rival's team may no longer be"},
   };
