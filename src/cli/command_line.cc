@@ -193,8 +193,8 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
       // a name that fits none or several, a mistake in the command line.
       if (lookup.text.empty() && !lookup.bad_number) {
         err << "tavirn: --set " << change.slot + 1 << "=" << *change.species << ": "
-            << SpeciesLookupMistake(*change.species, lookup, summary.names)
-            << "\nTry \"tavirn --help\" for more.\n";
+            << SpeciesLookupMistake(*change.species, lookup, summary.names) << "\n"
+            << HelpHint(line.program) << "\n";
         return kExitMistake;
       }
       texts.slots[change.slot].species = lookup.bad_number ? *change.species : lookup.text;
@@ -244,6 +244,10 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
 }
 
 }  // namespace
+
+std::string HelpHint(const std::string& program) {
+  return "Try \"" + program + " --help\" for more.";
+}
 
 int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err) {
   bool saved = false;  // The image was changed.

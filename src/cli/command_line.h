@@ -29,6 +29,7 @@ struct CommandLine {
   bool update_rival = false;
   bool force = false;
   std::optional<std::string> patch;
+  std::string program = "tavirn";  // As the user starts it, for the help hint.
 };
 
 // The command line `args` (without the program's name) asks for, or a
@@ -38,6 +39,9 @@ struct ParsedCommandLine {
   std::string mistake;  // Empty when the command line is sound.
 };
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// "Try "PROGRAM --help" for more.", said after a mistake.
+std::string HelpHint(const std::string& program);
 
 // Exit statuses.
 inline constexpr int kExitDone = 0;

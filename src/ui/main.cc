@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const tavirn::ParsedCommandLine parsed = tavirn::ParseCommandLine(args);
   if (!parsed.mistake.empty()) {
-    std::cerr << "tavirn: " << parsed.mistake << "\nTry \"tavirn --help\" for more.\n";
+    std::cerr << "tavirn: " << parsed.mistake << "\n" << tavirn::HelpHint("tavirn") << "\n";
     return tavirn::kExitMistake;
   }
   if (parsed.line.action != tavirn::CommandLine::Action::kWindow) {

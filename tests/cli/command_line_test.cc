@@ -40,6 +40,9 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+// The program under test as its user names it: tavirn or tavirn-cli.
+std::string Program() { return std::filesystem::path(TAVIRN_BINARY).filename().string(); }
+
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -350,6 +353,16 @@ TEST_F(CommandLineTest, PatchWritesThePatchInsteadOfTheImage) {
   }
 }
 
+TEST_F(CommandLineTest, WithoutOptionsOnlyTheWindowProgramOpensAWindow) {
+  if (Program() != "tavirn-cli") GTEST_SKIP() << "the window program opens its window";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"gold.gbc"}}) {
+    Outcome run = Tavirn(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("tavirn-cli has no window"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
 TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -376,7 +389,7 @@ TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
     Outcome run = Tavirn(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("Try \"tavirn --help\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Try \"" + Program() + " --help\""), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadFile(image_), gold_);
   }
 }
