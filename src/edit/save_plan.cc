@@ -44,6 +44,14 @@ std::string NotFoundRefusal(const std::string& path) {
          "may belong to something else.";
 }
 
+std::string ChangedSinceLoadText(const std::string& path) {
+  return Quoted(path) +
+         " has changed since it was loaded, so its starters may no longer be where Tavirn found "
+         "them. Nothing was saved. " +
+         ForAudience("Load the image again, then save.",
+                     "Run the command again once no other program is changing it.");
+}
+
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {
   if (!places.changeable()) {
     throw StarterError("Tavirn cannot find the starters in " + Quoted(path) +
@@ -92,14 +100,7 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   // The file may have been changed or replaced since it was loaded: the
   // bytes the save reads and writes must be as the load read them. The
   // rival's team counts only for a save that writes it.
-  if (!StillHeld(image, places.held)) {
-    throw StarterError(file +
-                       " has changed since it was loaded, so its starters may no longer be "
-                       "where Tavirn found them. Nothing was saved. " +
-                       ForAudience("Load the image again, then save.",
-                                   "Run the command again once no other program is changing "
-                                   "it."));
-  }
+  if (!StillHeld(image, places.held)) throw StarterError(ChangedSinceLoadText(image.path()));
   if (options.update_rival && !StillHeld(image, places.rival.held)) ThrowRivalChanged(image);
 
   std::vector<ByteWrite> writes;

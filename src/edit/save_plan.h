@@ -46,6 +46,10 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
 // unless the user agrees.
 std::string NotFoundRefusal(const std::string& path);
 
+// The refusal of a save whose image no longer holds, where the load read
+// them, the bytes the save relies on.
+std::string ChangedSinceLoadText(const std::string& path);
+
 // Throws StarterError, naming `path`, when `places` leave nothing in the
 // image that a save can change: before any field is looked at, since no
 // text could make such a save right.

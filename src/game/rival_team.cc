@@ -356,12 +356,16 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
   return creatures;
 }
 
+std::string RivalChangedText(const std::string& path) {
+  return Quoted(path) +
+         " has changed since it was loaded, so the rival's team may no longer be where Tavirn "
+         "found it. Nothing was saved. " +
+         ForAudience("Load the image again, then save.",
+                     "Run the command again once no other program is changing it.");
+}
+
 void ThrowRivalChanged(const ImageFile& image) {
-  throw StarterError(Quoted(image.path()) +
-                     " has changed since it was loaded, so the rival's team may no longer be "
-                     "where Tavirn found it. Nothing was saved. " +
-                     ForAudience("Load the image again, then save.",
-                                 "Run the command again once no other program is changing it."));
+  throw StarterError(RivalChangedText(image.path()));
 }
 
 bool IsRivalSpecies(std::uint8_t species) { return IsSpecies(species); }

@@ -82,6 +82,7 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
 
 // The refusal of a save whose image no longer holds the rival's team where,
 // and as, the load found it.
+std::string RivalChangedText(const std::string& path);
 [[noreturn]] void ThrowRivalChanged(const ImageFile& image);
 
 // "Rival's team found", "Rival's team found by searching, its trainer table

@@ -34,6 +34,23 @@ std::string SafeName(const std::string& name) {
 
 // The files of the session's folder, whole, by the C library: the streams
 // of C++ would add much to what the page loads.
+// Held bytes as [{"at":offset,"bytes":"hex"}, ...].
+std::string HeldJson(const std::vector<HeldBytes>& held) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string json = "[";
+  for (const HeldBytes& part : held) {
+    std::string hex;
+    hex.reserve(2 * part.bytes.size());
+    for (std::uint8_t byte : part.bytes) {
+      hex += kDigits[byte >> 4];
+      hex += kDigits[byte & 0xF];
+    }
+    if (json.size() > 1) json += ",";
+    json += JsonObject().Add("at", static_cast<long long>(part.offset)).Add("bytes", hex).Text();
+  }
+  return json + "]";
+}
+
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
@@ -232,7 +249,35 @@ std::optional<StarterTexts> PageSession::Texts(const std::vector<std::string>& f
   }
 }
 
+std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
+                                     const std::vector<std::uint8_t>& before,
+                                     const std::vector<std::uint8_t>& after) const {
+  std::string changes = "[";
+  for (std::size_t at = 0; at < before.size() && at < after.size(); ++at) {
+    if (before[at] == after[at]) continue;
+    if (changes.size() > 1) changes += ",";
+    changes += "[" + std::to_string(at) + "," + std::to_string(after[at]) + "]";
+  }
+  changes += "]";
+  return JsonObject()
+      .Raw("held", HeldJson(relied_on.held))
+      .Raw("rivalHeld",
+           HeldJson(options.update_rival ? relied_on.rival.held : std::vector<HeldBytes>{}))
+      .Add("changedMessage", ChangedSinceLoadText(name_))
+      .Add("rivalChangedMessage", RivalChangedText(name_))
+      .Raw("changes", changes)
+      .Text();
+}
+
 std::string PageSession::Check(const std::vector<std::string>& fields) const {
+  // An image that cannot be changed is refused whatever the fields say.
+  if (!name_.empty() && !summary_.places.changeable()) {
+    try {
+      CheckChangeable(name_, summary_.places);
+    } catch (const StarterError& e) {
+      return Failure(e.what());
+    }
+  }
   std::string refusal;
   return Texts(fields, refusal) ? JsonObject().Add("ok", true).Text() : refusal;
 }
@@ -273,6 +318,10 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
   const std::optional<StarterTexts> texts = Prepare(fields, agreed, false, refusal);
   if (!texts) return refusal;
   const SaveOptions options = Options(update_lab, update_rival);
+  // What the load read and the save relies on, for a write into the file
+  // the person chose, which the page checks first as a save here does.
+  const StarterPlaces relied_on = summary_.places;
+  const std::vector<std::uint8_t> before = ReadAll(name_);
   std::size_t written = 0;
   try {
     written = SaveStarters(name_, *texts, summary_.places, options);
@@ -291,6 +340,7 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
       .Add("message", SaveReport(name_, written, options, ParseStarterTexts(*texts)))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
+      .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
       .Text();
 }
 

@@ -53,11 +53,17 @@ class PageSession {
 
   // The six fields' texts, species 1, level 1, ... level 3. Checks them
   // as Save! does: {"ok":true} or {"ok":false,"message","fields":[the
-  // index of each bad field]}.
+  // index of each bad field]}; {"ok":false,"message"} for an image that
+  // cannot be changed, whatever the fields say.
   std::string Check(const std::vector<std::string>& fields) const;
 
   // Saves the fields with the options, as Save! does: {"ok":true,
-  // "message", "status", "changed"}, the image's new bytes then in Bytes();
+  // "message", "status", "changed", "inPlace"}, the image's new bytes then
+  // in Bytes(). "inPlace" is what a write into the chosen file itself
+  // needs: the bytes the save relied on as the load read them ("held",
+  // and "rivalHeld" with the rival's option), the words of a refusal when
+  // the file no longer holds them ("changedMessage",
+  // "rivalChangedMessage"), and the bytes changed, [[offset, value], ...];
   // {"ok":false,"ask"} when the starters were not found and the person has
   // not `agreed` to write anyway; {"ok":false,"message","fields"} otherwise.
   std::string Save(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
@@ -83,6 +89,9 @@ class PageSession {
                                       bool patch, std::string& answer);
   std::string Shown(const ImageSummary& summary);
   SaveOptions Options(bool update_lab, bool update_rival) const;
+  std::string InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
+                          const std::vector<std::uint8_t>& before,
+                          const std::vector<std::uint8_t>& after) const;
 
   std::string folder_;  // The session's own; each load in a folder inside.
   int loads_ = 0;

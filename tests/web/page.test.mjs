@@ -232,8 +232,11 @@ test('a bad value downloads nothing and names the field', async () => {
 });
 
 test('where the starters were not found a save asks, and Cancel downloads nothing', async () => {
+  // No lab, but a givepoke where English Gold hands each starter over.
   const path = join(folder, 'unknown.gbc');
-  writeFileSync(path, Buffer.alloc(2 * 1024 * 1024, 0x5a));
+  const bytes = Buffer.alloc(2 * 1024 * 1024, 0x5a);
+  for (const at of [0x1800f5, 0x180137, 0x180173]) bytes[at] = 0x2d;
+  writeFileSync(path, bytes);
   const {page} = await openPage();
   await loadImage(page, path);
   assert.match(await page.getByRole('status').textContent(), /were not found/);
@@ -255,6 +258,22 @@ test('where the starters were not found a save asks, and Cancel downloads nothin
   });
   assert.equal(saved.bytes[0x1800f6], 0x9b);
   await dismissMessage(page);
+
+  // Where nothing there can be the starters, the fields stay empty and a
+  // save is refused without a question.
+  const other = join(folder, 'other.gbc');
+  writeFileSync(other, Buffer.alloc(2 * 1024 * 1024, 0x5a));
+  await page.getByLabel('Load', {exact: true}).setInputFiles(other);
+  await page.getByRole('status').filter({hasText: 'other.gbc'}).waitFor();
+  assert.match(await page.getByRole('status').textContent(),
+               /Tavirn cannot find the starters in this image, so it cannot change it/);
+  assert.equal(await species(page, 1).inputValue(), '');
+  await species(page, 1).fill('9B');
+  await level(page, 1).fill('5');
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.equal(await dismissMessage(page),
+               'Tavirn cannot find the starters in "other.gbc", so it cannot change it. Nothing ' +
+               'was saved.');
   await page.context().close();
 });
 
@@ -320,6 +339,75 @@ test('tavirn.html works opened from disk, and loads nothing', async () => {
   const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
   assert.ok(saved.bytes.equals(expected));
   assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), [pathToFileURL(single).href]);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+// Opens `bytes` as `name` through the page's picker, which hands over a file
+// of the origin's private file system: one the page can write in place.
+async function openInPlace(page, name, bytes) {
+  await page.evaluate(async ({name, base64}) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const folder = await navigator.storage.getDirectory();
+    const handle = await folder.getFileHandle(name, {create: true});
+    const writable = await handle.createWritable();
+    await writable.write(data);
+    await writable.close();
+    globalThis.showOpenFilePicker = async () => [handle];
+  }, {name, base64: bytes.toString('base64')});
+  await page.getByLabel('Load', {exact: true}).click();
+  await page.getByRole('status').filter({hasText: name}).waitFor();
+}
+
+// The file of the origin's private file system named `name`, as it is now.
+async function privateFile(page, name) {
+  const base64 = await page.evaluate(async (name) => {
+    const folder = await navigator.storage.getDirectory();
+    const file = await (await folder.getFileHandle(name)).getFile();
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }, name);
+  return Buffer.from(base64, 'base64');
+}
+
+test('a save into the chosen file checks it first, then writes the changed bytes in place',
+     async () => {
+  const image = sampleImage('in-place.gbc');
+  const original = readFileSync(image);
+  const expected = commandLineSave(image, ['--set', '1=19:12', '--update-rival']);
+  const {page, errors} = await openPage();
+  await openInPlace(page, 'in-place.gbc', original);
+  await species(page, 1).fill('19');
+  await level(page, 1).fill('12');
+  await page.getByLabel('Also update the rival\'s team').check();
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.match(await dismissMessage(page), /^Saved! \d+ bytes written\./);
+  assert.ok((await privateFile(page, 'in-place.gbc')).equals(expected),
+            'the file itself holds what the command line writes');
+
+  // Changed on disk since the load: a byte of the lab's shared
+  // continuation, which the save relies on. Refused in the window's words.
+  const changed = Buffer.from(original);
+  changed[0x180186 + 4] ^= 0x01;
+  await openInPlace(page, 'changed.gbc', original);
+  await page.evaluate(async (base64) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const folder = await navigator.storage.getDirectory();
+    const writable = await (await folder.getFileHandle('changed.gbc')).createWritable();
+    await writable.write(data);
+    await writable.close();
+  }, changed.toString('base64'));
+  await species(page, 2).fill('FA');
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.equal(await dismissMessage(page),
+               '"changed.gbc" has changed since it was loaded, so its starters may no longer be ' +
+               'where Tavirn found them. Nothing was saved. Load the image again, then save.');
+  assert.ok((await privateFile(page, 'changed.gbc')).equals(changed), 'nothing written');
+  assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -206,11 +206,12 @@ async function prepare(patch) {
   const texts = currentTexts();
   const checked = JSON.parse(tavirn.check(stringList(texts)));
   if (!checked.ok) {
-    fields.forEach((field, i) => field.classList.toggle('problem', checked.fields.includes(i)));
+    const bad = checked.fields ?? [];  // None where the image cannot be changed.
+    fields.forEach((field, i) => field.classList.toggle('problem', bad.includes(i)));
     await showMessage(checked.message);
-    const first = fields[checked.fields[0]];
-    first.focus();
-    first.select();
+    const first = fields[bad[0]];
+    first?.focus();
+    first?.select();
     return null;
   }
   fields.forEach((field) => field.classList.remove('problem'));
@@ -230,6 +231,40 @@ async function prepare(patch) {
   return {texts, result};
 }
 
+// Whether `file` still holds each of `held` ({at, bytes: hex}) where the
+// load read it.
+async function stillHeld(file, held) {
+  for (const part of held) {
+    const length = part.bytes.length / 2;
+    const bytes = new Uint8Array(await file.slice(part.at, part.at + length).arrayBuffer());
+    const hex = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+    if (hex !== part.bytes) return false;
+  }
+  return true;
+}
+
+// Writes a save's changed bytes into the file the person chose, in place,
+// once the file is checked as the window checks it: the bytes the save
+// relies on must be as the load read them. The refusal's words, or null
+// once written.
+async function writeInPlace(handle, plan) {
+  const file = await handle.getFile();
+  if (!await stillHeld(file, plan.held)) return plan.changedMessage;
+  if (!await stillHeld(file, plan.rivalHeld)) return plan.rivalChangedMessage;
+  if (plan.changes.some(([at]) => at >= file.size)) return plan.changedMessage;
+  const writable = await handle.createWritable({keepExistingData: true});
+  try {
+    for (const [at, value] of plan.changes) {
+      await writable.write({type: 'write', position: at, data: new Uint8Array([value])});
+    }
+    await writable.close();
+  } catch (error) {
+    await writable.abort();
+    throw error;
+  }
+  return null;
+}
+
 saveButton.addEventListener('click', async () => {
   if (image === null) return;
   const prepared = await prepare(false);
@@ -238,14 +273,17 @@ saveButton.addEventListener('click', async () => {
   if (result.changed > 0) {
     const bytes = lastBytes();
     if (image.handle !== null) {
+      let refusal;
       try {
-        const writable = await image.handle.createWritable({keepExistingData: true});
-        await writable.write(bytes);
-        await writable.close();
+        refusal = await writeInPlace(image.handle, result.inPlace);
       } catch (error) {
         await showMessage(`Could not write "${image.name}": ${error.message}. ` +
                           'Nothing was changed there; the changed image is downloaded instead.');
         download(bytes, image.name);
+      }
+      if (refusal) {
+        await showMessage(refusal);
+        return;
       }
     } else {
       download(bytes, image.name);
