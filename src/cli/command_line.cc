@@ -205,7 +205,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
     ParseStarterTexts(texts);
   } catch (const StarterError& e) {
     err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
-        << e.what() << "\n";
+        << e.Text(Audience::kCommandLine) << "\n";
     for (const FieldRef& field : e.fields()) {
       auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
       if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
@@ -273,7 +273,7 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         return kExitMistake;
     }
   } catch (const StarterError& e) {
-    err << "tavirn: " << e.what() << "\n";
+    err << "tavirn: " << e.Text(Audience::kCommandLine) << "\n";
     status = kExitRefused;
   }
   // What was printed must have arrived: output to a full disk is a failure.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "image/audience.h"
 
 namespace {
 constexpr const char* kProgram = "tavirn-cli";
@@ -25,7 +24,6 @@ int main(int argc, char* argv[]) {
               << tavirn::HelpHint(kProgram) << "\n";
     return tavirn::kExitMistake;
   }
-  tavirn::SetAudience(tavirn::Audience::kCommandLine);
   tavirn::CommandLine line = parsed.line;
   line.program = kProgram;
   return tavirn::RunCommandLine(line, std::cout, std::cerr);

@@ -2,6 +2,8 @@
 
 namespace tavirn {
 
+std::string SlotCaption(std::size_t slot) { return "Pokémon #" + std::to_string(slot + 1); }
+
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";

@@ -34,6 +34,9 @@ struct StarterTexts {
   bool operator==(const StarterTexts&) const = default;
 };
 
+// "Pokémon #1" for slot 0: how every front end and message names a slot.
+std::string SlotCaption(std::size_t slot);
+
 // 0 -> "0", 10 -> "A", 255 -> "FF".
 std::string FormatSpecies(std::uint8_t species);
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "edit/field_text.h"
+#include "game/evolutions.h"
 #include "game/lab_scripts.h"
 #include "game/rival_team.h"
-#include "image/audience.h"
 #include "image/checksum.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -44,7 +45,7 @@ std::string NotFoundRefusal(const std::string& path) {
          "may belong to something else.";
 }
 
-std::string ChangedSinceLoadText(const std::string& path) {
+Wording ChangedSinceLoadText(const std::string& path) {
   return Quoted(path) +
          " has changed since it was loaded, so its starters may no longer be where Tavirn found "
          "them. Nothing was saved. " +
@@ -62,9 +63,8 @@ void CheckChangeable(const std::string& path, const StarterPlaces& places) {
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots) {
   std::vector<std::string> left;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    if (!IsRivalSpecies(slots[i].species)) {
-      left.push_back(std::string(SlotTable[i].caption) + " (" + FormatSpecies(slots[i].species) +
-                     ")");
+    if (!IsSpecies(slots[i].species)) {
+      left.push_back(SlotCaption(i) + " (" + FormatSpecies(slots[i].species) + ")");
     }
   }
   if (left.empty()) return "";

@@ -13,6 +13,7 @@
 #include "game/starter_places.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -48,7 +49,7 @@ std::string NotFoundRefusal(const std::string& path);
 
 // The refusal of a save whose image no longer holds, where the load read
 // them, the bytes the save relies on.
-std::string ChangedSinceLoadText(const std::string& path);
+Wording ChangedSinceLoadText(const std::string& path);
 
 // Throws StarterError, naming `path`, when `places` leave nothing in the
 // image that a save can change: before any field is looked at, since no

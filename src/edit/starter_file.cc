@@ -5,8 +5,8 @@
 
 #include "edit/image_summary.h"
 #include "edit/species_lookup.h"
-#include "image/audience.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -14,7 +14,7 @@ namespace {
 
 // "Pokémon #1 species "9b"" or "Pokémon #1 species is empty".
 std::string FieldLead(std::size_t slot, std::string_view field, std::string_view text) {
-  std::string lead = std::string(SlotTable[slot].caption) + " " + std::string(field);
+  std::string lead = SlotCaption(slot) + " " + std::string(field);
   return text.empty() ? lead + " is empty" : lead + " " + Quoted(text);
 }
 
@@ -44,8 +44,8 @@ StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).s
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts) {
   std::array<StarterSlot, kSlotCount> slots{};
   std::vector<FieldRef> bad;
-  std::string message;
-  auto complain = [&](FieldRef field, const std::string& line) {
+  Wording message("");
+  auto complain = [&](FieldRef field, const Wording& line) {
     bad.push_back(field);
     if (!message.empty()) message += "\n";
     message += line;
@@ -57,12 +57,11 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts)
     } else {
       complain({i, FieldKind::kSpecies},
                FieldLead(i, "species", slot.species) +
-                   (CommandLineWording()
-                        ? ": give a hexadecimal number from 1 to FF (" +
-                              std::string(kSpeciesNumberForms) + ") or a species' name"
-                        : ": type a hexadecimal number from 1 to FF in capital letters, such "
-                          "as " +
-                              SpeciesExample(slot.species)));
+                   ForAudience(": type a hexadecimal number from 1 to FF in capital letters, "
+                               "such as " +
+                                   SpeciesExample(slot.species),
+                               ": give a hexadecimal number from 1 to FF (" +
+                                   std::string(kSpeciesNumberForms) + ") or a species' name"));
     }
     if (std::optional<std::uint8_t> level = ParseLevel(slot.level)) {
       slots[i].level = *level;
@@ -97,8 +96,8 @@ std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan 
     std::size_t n = image.bytes_written();
     if (n == 0) throw;  // The file is still as it was; the reason says it all.
     // Otherwise say plainly that the file is no longer as it was.
-    throw StarterError(std::string(e.what()) + " The save stopped partway, after " +
-                       std::to_string(n) + (n == 1 ? " byte" : " bytes") +
+    throw StarterError(e.message() + " The save stopped partway, after " + std::to_string(n) +
+                       (n == 1 ? " byte" : " bytes") +
                        ", so the file may hold some of the new values: save again once "
                        "the problem is solved, or restore your backup copy.");
   }

@@ -5,8 +5,8 @@
 namespace tavirn {
 
 Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset) {
-  const std::uint64_t number = offset / kBankSize;
-  const std::uint64_t start = number * kBankSize;
+  const std::uint64_t number = BankedAddress::Of(offset).bank;
+  const std::uint64_t start = BankedAddress{number}.FileOffset();
   if (start >= window.size()) return {number, {}};
   const std::uint64_t length = std::min<std::uint64_t>(kBankSize, window.size() - start);
   return {number,
@@ -15,7 +15,7 @@ Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset) {
 
 Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage,
               std::size_t most) {
-  const std::uint64_t start = number * kBankSize;
+  const std::uint64_t start = BankedAddress{number}.FileOffset();
   storage.clear();
   if (start < image.size()) {
     storage.resize(

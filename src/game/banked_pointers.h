@@ -27,6 +27,26 @@ inline std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t at)
 // True for the addresses of the switchable window, 0x4000 to 0x7FFF.
 inline bool IsBankAddress(std::uint16_t address) { return (address & 0xC000) == 0x4000; }
 
+// A place as the game's code names it, a bank and an address in the
+// switchable window, and the file offset it stands for.
+struct BankedAddress {
+  std::uint64_t bank = 0;
+  std::uint16_t address = kFirstBankAddress;  // 0x4000 to 0x7FFF.
+
+  // The bank that holds file offset `offset`, and its address there.
+  static BankedAddress Of(std::uint64_t offset) {
+    return {offset / kBankSize, static_cast<std::uint16_t>(kFirstBankAddress + offset % kBankSize)};
+  }
+  // `address` must be a bank address.
+  std::uint64_t FileOffset() const { return bank * kBankSize + (address - kFirstBankAddress); }
+  // Where in its bank, from 0.
+  std::size_t InBank() const { return address - kFirstBankAddress; }
+  // One past the bank's last byte.
+  std::uint64_t BankEnd() const { return (bank + 1) * kBankSize; }
+
+  bool operator==(const BankedAddress&) const = default;
+};
+
 // One bank's bytes, cut short where the file ends.
 struct Bank {
   std::uint64_t number = 0;
@@ -44,7 +64,9 @@ struct Bank {
   static std::uint16_t AddressOf(std::size_t at) {
     return static_cast<std::uint16_t>(kFirstBankAddress + at);
   }
-  std::uint64_t FileOffset(std::size_t at) const { return number * kBankSize + at; }
+  std::uint64_t FileOffset(std::size_t at) const {
+    return BankedAddress{number, AddressOf(at)}.FileOffset();
+  }
 };
 
 // The bank that holds file offset `offset` of `window` (the image's bytes

@@ -114,7 +114,7 @@ class ByteBits {
   std::size_t size() const { return size_; }
   // The 64 bits from byte `at` on, the first in the lowest bit; bits past
   // the end are clear.
-  std::uint64_t WordAt(std::size_t at) const {
+  std::uint64_t BitsFrom(std::size_t at) const {
     const std::size_t word = at / 64;
     const unsigned shift = at % 64;
     if (word >= words_.size()) return 0;
@@ -141,7 +141,7 @@ void ForEachPlaceWhere(const ByteBits& bits, std::size_t from, const std::size_t
   const std::size_t end = bits.size() - reach + 1;  // One past the last place.
   for (std::size_t at = from; at < end; at += 64) {
     std::uint64_t places = ~std::uint64_t{0};
-    for (std::size_t offset : offsets) places &= bits.WordAt(at + offset);
+    for (std::size_t offset : offsets) places &= bits.BitsFrom(at + offset);
     if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
     while (places != 0) {
       const auto bit = static_cast<std::size_t>(__builtin_ctzll(places));

@@ -146,11 +146,11 @@ Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_
   if (!pointer) return pointer.failure;
   const auto [bank, address] = *pointer.value;
   if (!IsBankAddress(address)) return PictureFailure::kBadData;
-  const std::uint64_t start = bank * kBankSize + (address - kFirstBankAddress);
+  const BankedAddress data{bank, address};
+  const std::uint64_t start = data.FileOffset();
   if (start >= image.size()) return PictureFailure::kOutsideTheFile;
   // The data never crosses its bank's end.
-  return PictureData{start, std::min<std::uint64_t>((bank + 1) * kBankSize, image.size()),
-                     *side.value};
+  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), *side.value};
 }
 
 FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, std::uint8_t species) {

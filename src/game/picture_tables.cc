@@ -137,8 +137,8 @@ std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
 
 // Every place where `needle` stands in `bytes`: its first byte found by
 // memchr, which is many times faster than comparing at every place.
-std::vector<std::uint64_t> PlacesOf(std::span<const std::uint8_t> bytes,
-                                    std::span<const std::uint8_t> needle) {
+std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
+                                       std::span<const std::uint8_t> needle) {
   std::vector<std::uint64_t> places;
   if (needle.empty() || bytes.size() < needle.size()) return places;
   const std::uint8_t* data = bytes.data();
@@ -210,7 +210,7 @@ std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
   // The game keeps the bank fix and the code that loads the egg beside the
   // base stats, in one bank; a search for them looks there.
   const Bank bank = BankOf(window, base_stats);
-  std::optional<std::uint64_t> at = OnlyOne(PlacesOf(bank.bytes, english));
+  std::optional<std::uint64_t> at = OnlyOne(Occurrences(bank.bytes, english));
   if (at) *at = bank.FileOffset(static_cast<std::size_t>(*at));
   return at;
 }

@@ -10,8 +10,8 @@
 #include "game/search_work.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"
-#include "image/audience.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -82,7 +82,7 @@ std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window,
   if (at + 3 > window.size() || window[at] == 0) return std::nullopt;
   const std::uint16_t address = WordAt(window, at + 1);
   if (!IsBankAddress(address)) return std::nullopt;
-  const std::uint64_t offset = window[at] * kBankSize + (address - kFirstBankAddress);
+  const std::uint64_t offset = BankedAddress{window[at], address}.FileOffset();
   if (offset >= window.size()) return std::nullopt;
   return offset;
 }
@@ -106,11 +106,12 @@ std::optional<RivalFit> BankedRivalPartiesAt(std::span<const std::uint8_t> windo
     const std::uint64_t start = starts[rival.number - 1];
     const std::uint64_t after = starts[rival.number];
     const Bank bank = BankOf(window, start);
-    const std::optional<std::size_t> end =
-        after / kBankSize == start / kBankSize && after > start
-            ? std::optional<std::size_t>(static_cast<std::size_t>(after % kBankSize))
-            : std::nullopt;
-    if (!AddRivalClass(fit, next, rival, bank, static_cast<std::size_t>(start % kBankSize), end)) {
+    const BankedAddress from = BankedAddress::Of(start);
+    const BankedAddress to = BankedAddress::Of(after);
+    const std::optional<std::size_t> end = to.bank == from.bank && after > start
+                                               ? std::optional<std::size_t>(to.InBank())
+                                               : std::nullopt;
+    if (!AddRivalClass(fit, next, rival, bank, from.InBank(), end)) {
       return std::nullopt;
     }
   }
@@ -134,7 +135,7 @@ constexpr std::size_t kEightAddresses[] = {1, 3, 5, 7, 9, 11, 13, 15};
 // The bank of `window` that holds `offset`, and where in it `offset` is.
 std::pair<Bank, std::size_t> InBank(std::span<const std::uint8_t> window, std::size_t offset) {
   const Bank bank = BankOf(window, offset);
-  return {bank, static_cast<std::size_t>(offset % kBankSize)};
+  return {bank, BankedAddress::Of(offset).InBank()};
 }
 
 // The only class table in `window` whose rival's parties parse. Its first
@@ -241,11 +242,12 @@ std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
   std::uint64_t read = ~std::uint64_t{0};
   Bank bank;
   for (std::uint64_t offset : known) {
-    if (offset / kBankSize != read) {
-      read = offset / kBankSize;
+    const BankedAddress at = BankedAddress::Of(offset);
+    if (at.bank != read) {
+      read = at.bank;
       bank = ReadBank(image, read, storage);
     }
-    if (fits(bank, static_cast<std::size_t>(offset % kBankSize))) return offset;
+    if (fits(bank, at.InBank())) return offset;
   }
   return std::nullopt;
 }
@@ -356,7 +358,7 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
   return creatures;
 }
 
-std::string RivalChangedText(const std::string& path) {
+Wording RivalChangedText(const std::string& path) {
   return Quoted(path) +
          " has changed since it was loaded, so the rival's team may no longer be where Tavirn "
          "found it. Nothing was saved. " +
@@ -368,21 +370,19 @@ void ThrowRivalChanged(const ImageFile& image) {
   throw StarterError(RivalChangedText(image.path()));
 }
 
-bool IsRivalSpecies(std::uint8_t species) { return IsSpecies(species); }
-
 std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
                                        const std::array<std::uint8_t, kSlotCount>& balls) {
   std::vector<ByteWrite> writes;
   if (!places.found) return writes;
   std::vector<std::uint8_t> storage;
-  const Bank bank = ReadBank(image, places.evolutions / kBankSize, storage);
-  const std::optional<EvolutionTable> table =
-      ParseEvolutionTable(bank, static_cast<std::size_t>(places.evolutions % kBankSize));
+  const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
+  const Bank bank = ReadBank(image, evolutions.bank, storage);
+  const std::optional<EvolutionTable> table = ParseEvolutionTable(bank, evolutions.InBank());
   if (!table) ThrowRivalChanged(image);
 
   for (const RivalParty& party : places.parties) {
     const std::uint8_t ball = balls[party.ball];
-    if (!IsRivalSpecies(ball)) continue;
+    if (!IsSpecies(ball)) continue;
     // A stage known only to be at least this is taken as far as the new
     // line's evolutions by level go at the party's level: a change to a
     // shorter line and back then gives the image back.

@@ -24,6 +24,7 @@
 #include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -69,10 +70,6 @@ struct RivalCreature {
 // The starter of each party, as the load read it.
 std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& places);
 
-// True when the game has a creature for `species` to give the rival: 1 to
-// 251. 00 and FC to FF are none; FD is the egg.
-bool IsRivalSpecies(std::uint8_t species);
-
 // The writes that give each party the species now in its ball (`balls`, by
 // slot), taken to the party's stage, with the moves the game would give it
 // where the party sets moves. Only bytes that change are written; a ball
@@ -82,7 +79,7 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
 
 // The refusal of a save whose image no longer holds the rival's team where,
 // and as, the load found it.
-std::string RivalChangedText(const std::string& path);
+Wording RivalChangedText(const std::string& path);
 [[noreturn]] void ThrowRivalChanged(const ImageFile& image);
 
 // "Rival's team found", "Rival's team found by searching, its trainer table

@@ -1,6 +1,7 @@
-// The three starter slots of an English Gold or Silver image and where their
-// bytes live. The offsets are the game's own and are not evenly spaced, so each
-// is its own constant rather than a base plus a stride.
+// The three starter slots, 1 to 3 (0 to 2 in the code), and where an English
+// Gold or Silver image keeps their bytes. The offsets are the game's own and
+// are not evenly spaced, so each is its own constant rather than a base plus
+// a stride.
 
 #ifndef TAVIRN_GAME_SLOT_TABLE_H_
 #define TAVIRN_GAME_SLOT_TABLE_H_
@@ -8,24 +9,20 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace tavirn {
 
 struct SlotRow {
   std::uint32_t species_offset;
   std::uint32_t level_offset;  // Always species_offset + 1.
-  std::string_view caption;    // The frame caption, also used in messages.
-  std::string_view species_field;
-  std::string_view level_field;
 };
 
 inline constexpr std::size_t kSlotCount = 3;
 
 inline constexpr std::array<SlotRow, kSlotCount> SlotTable{{
-    {0x1800F6, 0x1800F7, "Pokémon #1", "Text1", "Text2"},
-    {0x180138, 0x180139, "Pokémon #2", "Text3", "Text4"},
-    {0x180174, 0x180175, "Pokémon #3", "Text5", "Text6"},
+    {0x1800F6, 0x1800F7},
+    {0x180138, 0x180139},
+    {0x180174, 0x180175},
 }};
 
 // The smallest file that holds all six bytes: one past the last level byte.

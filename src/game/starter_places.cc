@@ -20,14 +20,14 @@ constexpr std::size_t kSearchStart = kBankSize;
 
 // A pick-up script found: where it starts, what reading it gave with the
 // bytes it read, and how it opens: the event it checks and where it goes
-// when that is set (its bank and address).
+// when that is set.
 struct FoundScript {
   std::uint64_t at;
   Engine engine;
   PickupOperands operands;
   std::vector<HeldBytes> held;
   std::uint16_t event;
-  std::uint64_t when_set;
+  BankedAddress when_set;
 };
 
 // The script at `bytes[at]` of `bank`, when it opens as the lab's do
@@ -47,7 +47,7 @@ std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Eng
   return FoundScript{
       bank.FileOffset(at),        engine,
       std::move(*operands),       std::move(held),
-      WordAt(bank.bytes, at + 1), bank.number * kBankSize + WordAt(bank.bytes, at + 4)};
+      WordAt(bank.bytes, at + 1), BankedAddress{bank.number, WordAt(bank.bytes, at + 4)}};
 }
 
 // Every offset a save of `script` may write.
@@ -70,7 +70,8 @@ bool InRead(const PickupOperands& script, std::uint64_t offset) {
 // exactly one such three of one engine is there. The scripts share what
 // they lead to, but what a save writes must lie in one script's own
 // commands, or a save would write one ball's species into another's.
-std::optional<StarterPlaces> PlacesOf(FoundBy found_by, const std::vector<FoundScript>& found) {
+std::optional<StarterPlaces> BallScriptsAmong(FoundBy found_by,
+                                              const std::vector<FoundScript>& found) {
   std::optional<std::array<const FoundScript*, kSlotCount>> balls;
   std::vector<bool> grouped(found.size(), false);
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -113,20 +114,19 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const English
   std::vector<FoundScript> found;
   // What the readings may cover: from the bank's start to past the last.
   const std::size_t reach =
-      static_cast<std::size_t>(*std::max_element(known.scripts.begin(), known.scripts.end()) %
-                               kBankSize) +
+      BankedAddress::Of(*std::max_element(known.scripts.begin(), known.scripts.end())).InBank() +
       kMostScriptBytes;
   for (std::uint64_t script : known.scripts) {
-    if (script / kBankSize != read) {
-      read = script / kBankSize;
+    const BankedAddress place = BankedAddress::Of(script);
+    if (place.bank != read) {
+      read = place.bank;
       bank = ReadBank(image, read, storage, reach);
     }
-    std::optional<FoundScript> at =
-        ReadFoundScript(bank, static_cast<std::size_t>(script % kBankSize), known.engine);
+    std::optional<FoundScript> at = ReadFoundScript(bank, place.InBank(), known.engine);
     if (!at) return std::nullopt;
     found.push_back(std::move(*at));
   }
-  return PlacesOf(FoundBy::kKnownPlace, found);
+  return BallScriptsAmong(FoundBy::kKnownPlace, found);
 }
 
 // The most places the search reads as scripts: many scripts open with
@@ -139,22 +139,22 @@ std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> win
   std::vector<FoundScript> found;
   std::size_t read = 0;
   bool ran_out = false;
-  ForEachPlaceWhere(
-      window, kSearchStart, {{0, kCheckevent, kCheckevent}, {3, kIftrue, kIftrue}},
-      [&](std::size_t at) {
-        if (++read > kMostScriptsRead) {
-          ran_out = true;
-          return false;
-        }
-        ++ThisThreadsSearchWork().tables;
-        const Bank bank = BankOf(window, at);
-        for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
-          if (std::optional<FoundScript> script = ReadFoundScript(bank, at % kBankSize, engine)) {
-            found.push_back(std::move(*script));
-          }
-        }
-        return true;
-      });
+  ForEachPlaceWhere(window, kSearchStart, {{0, kCheckevent, kCheckevent}, {3, kIftrue, kIftrue}},
+                    [&](std::size_t at) {
+                      if (++read > kMostScriptsRead) {
+                        ran_out = true;
+                        return false;
+                      }
+                      ++ThisThreadsSearchWork().tables;
+                      const Bank bank = BankOf(window, at);
+                      for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
+                        if (std::optional<FoundScript> script =
+                                ReadFoundScript(bank, BankedAddress::Of(at).InBank(), engine)) {
+                          found.push_back(std::move(*script));
+                        }
+                      }
+                      return true;
+                    });
   if (ran_out) return std::nullopt;
   return found;
 }
@@ -165,7 +165,7 @@ StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
   }
   const std::optional<std::vector<FoundScript>> found = Search(window.Bytes());
   if (!found) return {};
-  return PlacesOf(FoundBy::kSearch, *found).value_or(StarterPlaces{});
+  return BallScriptsAmong(FoundBy::kSearch, *found).value_or(StarterPlaces{});
 }
 
 }  // namespace

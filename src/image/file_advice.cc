@@ -3,15 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "image/audience.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
 namespace {
 
 // What a person can do about the usual reasons a file cannot be used.
-std::string Advice(int error, FileUse use) {
+Wording Advice(int error, FileUse use) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -49,9 +49,10 @@ std::string Advice(int error, FileUse use) {
 
 }  // namespace
 
-std::string FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
-                        const std::string& purpose) {
-  return "Could not " + verb + " " + Quoted(path) + purpose + ": " + std::strerror(error) + ". " +
+Wording FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
+                    const std::string& purpose) {
+  return Wording("Could not " + verb + " " + Quoted(path) + purpose + ": " + std::strerror(error) +
+                 ". ") +
          Advice(error, use);
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "image/wording.h"
+
 namespace tavirn {
 
 enum class FileUse {
@@ -15,8 +17,8 @@ enum class FileUse {
 };
 
 // "Could not <verb> "<path>"<purpose>: <reason>. <what to do>"
-std::string FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
-                        const std::string& purpose = "");
+Wording FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
+                    const std::string& purpose = "");
 
 }  // namespace tavirn
 

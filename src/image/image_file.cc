@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "image/audience.h"
 #include "image/file_advice.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 
 namespace tavirn {
 

@@ -1,6 +1,6 @@
-// The one kind of failure the starter routines report. Its what() is a
-// message meant for the user: it names the file or the fields involved and
-// says what to do.
+// The one kind of failure the starter routines report. Its message is meant
+// for the user: it names the file or the fields involved and says what to
+// do, in the words of each reader (Text); what() gives the window's.
 
 #ifndef TAVIRN_IMAGE_STARTER_ERROR_H_
 #define TAVIRN_IMAGE_STARTER_ERROR_H_
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "image/wording.h"
 
 namespace tavirn {
 
@@ -26,14 +28,20 @@ struct FieldRef {
 
 class StarterError : public std::runtime_error {
  public:
-  explicit StarterError(const std::string& message, std::vector<FieldRef> fields = {})
-      : std::runtime_error(message), fields_(std::move(fields)) {}
+  explicit StarterError(const Wording& message, std::vector<FieldRef> fields = {})
+      : std::runtime_error(message.For(Audience::kWindow)),
+        message_(message),
+        fields_(std::move(fields)) {}
+
+  const Wording& message() const { return message_; }
+  const std::string& Text(Audience audience) const { return message_.For(audience); }
 
   // The offending fields in slot order, species before level; empty when the
   // failure is about the file rather than the texts.
   const std::vector<FieldRef>& fields() const { return fields_; }
 
  private:
+  Wording message_;
   std::vector<FieldRef> fields_;
 };
 

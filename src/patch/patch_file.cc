@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "edit/starter_file.h"
-#include "image/audience.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
 #include "image/new_file.h"
 #include "image/starter_error.h"
+#include "image/wording.h"
 #include "patch/patch_format.h"
 
 namespace tavirn {

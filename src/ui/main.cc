@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "image/audience.h"
 #include "ui/app_info.h"
 #include "ui/zizo_zide.h"
 
@@ -24,7 +23,6 @@ int main(int argc, char* argv[]) {
     return tavirn::kExitMistake;
   }
   if (parsed.line.action != tavirn::CommandLine::Action::kWindow) {
-    tavirn::SetAudience(tavirn::Audience::kCommandLine);
     return tavirn::RunCommandLine(parsed.line, std::cout, std::cerr);
   }
 

@@ -68,7 +68,7 @@ void ZizoZide::CreateControls() {
   Client->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight));
   ApplyFormFont(Client);
 
-  Frame1 = CreateFrame("Frame1", "Pokémon #1", 120);
+  Frame1 = CreateFrame("Frame1", SlotCaption(0).c_str(), 120);
   Label1 = CreateLabel(Frame1, "Label1", "Hex #", TwipsRect(120, 360, 735, 255));
   Text1 = CreateField(Frame1, "Text1", TwipsRect(840, 240, 615, 285));
   Label2 = CreateLabel(Frame1, "Label2", "Level", TwipsRect(120, 840, 735, 255));
@@ -76,7 +76,7 @@ void ZizoZide::CreateControls() {
   Picture1 = CreatePicture(Frame1, "Picture1", ":/picture1.png", "Cyndaquil");
   SpeciesName1 = CreateSpeciesName(Frame1, "SpeciesName1");
 
-  Frame2 = CreateFrame("Frame2", "Pokémon #2", 2040);
+  Frame2 = CreateFrame("Frame2", SlotCaption(1).c_str(), 2040);
   Label3 = CreateLabel(Frame2, "Label3", "Hex #", TwipsRect(120, 360, 735, 255));
   Text3 = CreateField(Frame2, "Text3", TwipsRect(960, 240, 615, 285));
   Label4 = CreateLabel(Frame2, "Label4", "Level", TwipsRect(120, 840, 735, 255));
@@ -84,7 +84,7 @@ void ZizoZide::CreateControls() {
   Picture2 = CreatePicture(Frame2, "Picture2", ":/picture2.png", "Totodile");
   SpeciesName2 = CreateSpeciesName(Frame2, "SpeciesName2");
 
-  Frame3 = CreateFrame("Frame3", "Pokémon #3", 3960);
+  Frame3 = CreateFrame("Frame3", SlotCaption(2).c_str(), 3960);
   Label8 = CreateLabel(Frame3, "Label8", "Hex #", TwipsRect(120, 360, 735, 255));
   Text5 = CreateField(Frame3, "Text5", TwipsRect(960, 240, 615, 285));
   Label7 = CreateLabel(Frame3, "Label7", "Level", TwipsRect(120, 840, 735, 255));
@@ -99,14 +99,14 @@ void ZizoZide::CreateControls() {
   // Cancel has no action: there is nothing to cancel between commands.
   connect(Command3, &QPushButton::clicked, this, &ZizoZide::close);
 
+  species_fields_ = {Text1, Text3, Text5};
+  level_fields_ = {Text2, Text4, Text6};
   species_names_ = {SpeciesName1, SpeciesName2, SpeciesName3};
   pictures_ = {Picture1, Picture2, Picture3};
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    species_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].species_field));
-    level_fields_[i] = findChild<QLineEdit*>(QString::fromUtf8(SlotTable[i].level_field));
     // Each field named on its own, since a screen reader does not say the
     // frame's caption with it.
-    const QString caption = QString::fromUtf8(SlotTable[i].caption);
+    const QString caption = QString::fromStdString(SlotCaption(i));
     species_fields_[i]->setAccessibleName(caption + " species (hexadecimal)");
     level_fields_[i]->setAccessibleName(caption + " level");
     connect(species_fields_[i], &QLineEdit::textChanged, this, [this, i] { ShowPicture(i); });
@@ -442,7 +442,7 @@ void ZizoZide::ShowPicture(std::size_t slot) {
   const FrontPicture* front = species ? pictures_of_image_.Get(*species) : nullptr;
   if (front == nullptr) {
     box->clear();
-    box->setAccessibleName(QString::fromUtf8(SlotTable[slot].caption) + ": no picture");
+    box->setAccessibleName(QString::fromStdString(SlotCaption(slot)) + ": no picture");
     return;
   }
   box->setAlignment(Qt::AlignCenter);

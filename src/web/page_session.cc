@@ -234,7 +234,7 @@ std::optional<StarterTexts> PageSession::Texts(const std::vector<std::string>& f
       indices.push_back(std::to_string(2 * field.slot + (field.kind == FieldKind::kLevel ? 1 : 0)));
       if (field.kind == FieldKind::kSpecies && refused[field.slot]) {
         lines[k] =
-            std::string(SlotTable[field.slot].caption) + " species: " +
+            SlotCaption(field.slot) + " species: " +
             SpeciesLookupMistake(fields[2 * field.slot], *refused[field.slot], summary_.names);
       }
     }
@@ -263,8 +263,8 @@ std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveO
       .Raw("held", HeldJson(relied_on.held))
       .Raw("rivalHeld",
            HeldJson(options.update_rival ? relied_on.rival.held : std::vector<HeldBytes>{}))
-      .Add("changedMessage", ChangedSinceLoadText(name_))
-      .Add("rivalChangedMessage", RivalChangedText(name_))
+      .Add("changedMessage", ChangedSinceLoadText(name_).For(Audience::kWindow))
+      .Add("rivalChangedMessage", RivalChangedText(name_).For(Audience::kWindow))
       .Raw("changes", changes)
       .Text();
 }
