@@ -7,50 +7,17 @@
 #ifndef TAVIRN_GAME_BYTE_SCAN_H_
 #define TAVIRN_GAME_BYTE_SCAN_H_
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "image/byte_bits.h"
 
 namespace tavirn {
-
-// The byte `offset` bytes past a place lies in [low, high].
-struct ByteRange {
-  std::size_t offset;
-  std::uint8_t low;
-  std::uint8_t high;
-};
-
-namespace byte_scan_detail {
-
-inline bool InRange(std::uint8_t byte, const ByteRange& range) {
-  return static_cast<std::uint8_t>(byte - range.low) <=
-         static_cast<std::uint8_t>(range.high - range.low);
-}
-
-// Bit i set when place `at` + i passes `range`, for i 0 to 15; every byte
-// read must lie in `bytes`.
-inline unsigned BlockMask(const std::uint8_t* bytes, std::size_t at, const ByteRange& range) {
-#if defined(__SSE2__)
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + range.offset));
-  const __m128i moved = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(range.low)));
-  const __m128i above = _mm_subs_epu8(
-      moved, _mm_set1_epi8(static_cast<char>(static_cast<std::uint8_t>(range.high - range.low))));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128())));
-#else
-  unsigned mask = 0;
-  for (unsigned i = 0; i < 16; ++i)
-    mask |= unsigned{InRange(bytes[at + range.offset + i], range)} << i;
-  return mask;
-#endif
-}
-
-}  // namespace byte_scan_detail
 
 // Bit i set when the byte `range.offset` past place `at` + i passes
 // `range`, for i 0 to 15; all those bytes must lie inside `bytes`.
@@ -104,29 +71,126 @@ void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
   }
 }
 
-// One bit for each byte of some bytes, set where the byte lies in a range:
-// made in one pass, so that scans of many places that each need several
-// such bytes, at ranges most bytes pass, test 64 places at a time.
-class ByteBits {
+// The places p from `from` on whose byte at each of `offsets` past it has
+// its bit set in `bits`, found in one pass and kept as bits themselves, so
+// that searches that look at the same places scan for them once.
+class MatchingPlaces {
  public:
-  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high);
+  template <std::size_t N>
+  MatchingPlaces(const ByteBits& bits, std::size_t from, const std::size_t (&offsets)[N]);
 
-  std::size_t size() const { return size_; }
-  // The 64 bits from byte `at` on, the first in the lowest bit; bits past
-  // the end are clear.
-  std::uint64_t BitsFrom(std::size_t at) const {
-    const std::size_t word = at / 64;
-    const unsigned shift = at % 64;
-    if (word >= words_.size()) return 0;
-    std::uint64_t bits = words_[word] >> shift;
-    if (shift != 0 && word + 1 < words_.size()) bits |= words_[word + 1] << (64 - shift);
-    return bits;
+  // The same for offsets known when the program is built, all below 64,
+  // from a whole word on (`from` a multiple of 64): each word of places
+  // from two words of bits, with no more than a shift and an and for each
+  // offset. What the searches of the games' tables use.
+  template <std::size_t... kOffsets>
+  static MatchingPlaces Where(const ByteBits& bits, std::size_t from);
+
+  // Calls `found(p)` for every place in rising order; `found` returns false
+  // to stop.
+  template <typename Found>
+  void ForEach(Found found) const {
+    for (const auto& [at, places] : words_) {
+      for (std::uint64_t left = places; left != 0; left &= left - 1) {
+        if (!found(at + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
+      }
+    }
   }
 
  private:
-  std::vector<std::uint64_t> words_;
-  std::size_t size_ = 0;
+  // The words with a place: bit i of one stands for place at + i. Few
+  // words have one, in any game's bytes.
+  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
+  MatchingPlaces() = default;
 };
+
+namespace byte_scan_detail {
+
+// Bits `k` to `k` + 63 of the 128 bits `high`:`low`.
+template <std::size_t k>
+std::uint64_t BitsAt(std::uint64_t low, std::uint64_t high) {
+  if constexpr (k == 0) {
+    return low;
+  } else {
+    return low >> k | high << (64 - k);
+  }
+}
+
+__extension__ using Bits128 = unsigned __int128;
+
+// Bit j set where bits j, j + step, ... j + (count - 1) * step of `bits`
+// are all set: each even count halves, so eight take three ands.
+template <std::size_t step, std::size_t count>
+Bits128 RunOf(Bits128 bits) {
+  if constexpr (count == 1) {
+    return bits;
+  } else if constexpr (count % 2 == 0) {
+    return RunOf<2 * step, count / 2>(bits & bits >> step);
+  } else {
+    return bits & RunOf<step, count - 1>(bits >> step);
+  }
+}
+
+// True for offsets evenly spaced, rising.
+template <std::size_t first, std::size_t... rest>
+constexpr bool EvenlySpaced() {
+  constexpr std::size_t offsets[] = {first, rest...};
+  for (std::size_t i = 2; i < sizeof...(rest) + 1; ++i) {
+    if (offsets[i] - offsets[i - 1] != offsets[1] - offsets[0]) return false;
+  }
+  return sizeof...(rest) == 0 || offsets[1] > offsets[0];
+}
+
+// Where every one of `kOffsets` past a place has its bit set, for the 64
+// places from bit 0 of the 128 bits `high`:`low`.
+template <std::size_t first, std::size_t... rest>
+std::uint64_t PlacesIn(std::uint64_t low, std::uint64_t high) {
+  if constexpr (sizeof...(rest) > 0 && EvenlySpaced<first, rest...>()) {
+    constexpr std::size_t offsets[] = {first, rest...};
+    const Bits128 bits = (Bits128{high} << 64 | low) >> first;
+    return static_cast<std::uint64_t>(RunOf<offsets[1] - offsets[0], sizeof...(rest) + 1>(bits));
+  } else {
+    return (BitsAt<first>(low, high) & ... & BitsAt<rest>(low, high));
+  }
+}
+
+}  // namespace byte_scan_detail
+
+template <std::size_t... kOffsets>
+MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
+  static_assert(sizeof...(kOffsets) > 0 && ((kOffsets < 64) && ...));
+  constexpr std::size_t offsets[] = {kOffsets...};
+  if (from % 64 != 0) return MatchingPlaces(bits, from, offsets);
+  MatchingPlaces found;
+  constexpr std::size_t reach = std::max({kOffsets...}) + 1;
+  if (bits.size() < reach || from > bits.size() - reach) return found;
+  const std::size_t end = bits.size() - reach + 1;  // One past the last place.
+  const std::uint64_t* words = bits.Words().data();
+  for (std::size_t at = from; at < end; at += 64) {
+    std::uint64_t places =
+        byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
+    if (places == 0) continue;
+    if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
+    if (places != 0) found.words_.push_back({at, places});
+  }
+  return found;
+}
+
+template <std::size_t N>
+MatchingPlaces::MatchingPlaces(const ByteBits& bits, std::size_t from,
+                               const std::size_t (&offsets)[N]) {
+  static_assert(N > 0);
+  std::size_t reach = 0;
+  for (std::size_t offset : offsets) reach = offset + 1 > reach ? offset + 1 : reach;
+  if (bits.size() < reach || from > bits.size() - reach) return;
+  const std::size_t end = bits.size() - reach + 1;  // One past the last place.
+  for (std::size_t at = from; at < end; at += 64) {
+    std::uint64_t places = ~std::uint64_t{0};
+    for (std::size_t offset : offsets) places &= bits.BitsFrom(at + offset);
+    if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
+    if (places != 0) words_.push_back({at, places});
+  }
+}
 
 // Calls `found(p)` in rising order for every place p from `from` on whose
 // byte at each of `offsets` past it has its bit set in `bits`. `found`
@@ -134,21 +198,7 @@ class ByteBits {
 template <std::size_t N, typename Found>
 void ForEachPlaceWhere(const ByteBits& bits, std::size_t from, const std::size_t (&offsets)[N],
                        Found found) {
-  static_assert(N > 0);
-  std::size_t reach = 0;
-  for (std::size_t offset : offsets) reach = offset + 1 > reach ? offset + 1 : reach;
-  if (bits.size() < reach) return;
-  const std::size_t end = bits.size() - reach + 1;  // One past the last place.
-  for (std::size_t at = from; at < end; at += 64) {
-    std::uint64_t places = ~std::uint64_t{0};
-    for (std::size_t offset : offsets) places &= bits.BitsFrom(at + offset);
-    if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
-    while (places != 0) {
-      const auto bit = static_cast<std::size_t>(__builtin_ctzll(places));
-      if (!found(at + bit)) return;
-      places &= places - 1;
-    }
-  }
+  MatchingPlaces(bits, from, offsets).ForEach(found);
 }
 
 }  // namespace tavirn

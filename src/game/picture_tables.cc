@@ -301,7 +301,7 @@ bool CanCheckPictures(const PictureLayout& layout) {
 }
 
 std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window,
-                                            const ByteBits& addresses,
+                                            const MatchingPlaces& three_entries,
                                             const PictureLayout& layout) {
   if (!CanCheckPictures(layout)) return std::nullopt;
   OnlyPlace fits;
@@ -315,7 +315,7 @@ std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window
   });
   // The places where the first three entries hold pictures are the ones
   // worth a look.
-  ForEachPlaceWhere(addresses, kBankSize, kThreePictureEntries, [&](std::size_t at) {
+  three_entries.ForEach([&](std::size_t at) {
     if (!runs.At(at)) return true;
     if (entries > before_egg) {
       const std::size_t egg = at + before_egg * kPointerEntry;
@@ -345,7 +345,8 @@ bool UnownCheckOut(const PictureLayout& layout, std::uint64_t at, PictureChecker
 }
 
 std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
-                                         const ByteBits& addresses, const PictureLayout& layout) {
+                                         const MatchingPlaces& three_entries,
+                                         const PictureLayout& layout) {
   if (!CanCheckPictures(layout)) return std::nullopt;
   OnlyPlace fits;
   PictureChecker checker(window);
@@ -354,7 +355,7 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
   auto runs = MakeRecordRuns<kPointerEntry>(window, kUnownLetters, [&](std::size_t at) {
     return UnusedOrPictures(window.subspan(at, kPointerEntry));
   });
-  ForEachPlaceWhere(addresses, kBankSize, kThreePictureEntries, [&](std::size_t at) {
+  three_entries.ForEach([&](std::size_t at) {
     // Runs inside the main table fit the shape as well.
     if ((layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
          at < table_end) ||
@@ -407,12 +408,15 @@ std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
 
 PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
   const PictureLayout english = EnglishPictureLayout(engine);
-  // The bytes that can be the high byte of a bank address, for both
-  // searches of pointer tables; made only for a search.
-  std::optional<ByteBits> addresses;
-  auto Addresses = [&]() -> const ByteBits& {
-    if (!addresses) addresses.emplace(window.Bytes(), 0x40, 0x7F);
-    return *addresses;
+  // Where three entries in a row hold pictures at bank addresses, for both
+  // searches of pointer tables; found only for a search, once.
+  std::optional<MatchingPlaces> three_entries;
+  auto ThreeEntries = [&]() -> const MatchingPlaces& {
+    if (!three_entries) {
+      three_entries =
+          MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(window.Bits(0x40, 0x7F), kBankSize);
+    }
+    return *three_entries;
   };
   PictureLayout layout;
   layout.engine = engine;
@@ -462,7 +466,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
         PictureChecker checker(window.Bytes());
         return CanCheckPictures(layout) && PointersCheckOut(window.Bytes(), candidate, checker);
       },
-      [&] { return SearchPointers(window.Bytes(), Addresses(), layout); }, searched);
+      [&] { return SearchPointers(window.Bytes(), ThreeEntries(), layout); }, searched);
   layout.unown_pointers = AtEnglishPlaceOrSearched(
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
       [&](std::span<const std::uint8_t> bytes) {
@@ -471,7 +475,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
         PictureChecker checker(window.Bytes());
         return CanCheckPictures(layout) && UnownCheckOut(layout, *english.unown_pointers, checker);
       },
-      [&] { return SearchUnown(window.Bytes(), Addresses(), layout); }, searched);
+      [&] { return SearchUnown(window.Bytes(), ThreeEntries(), layout); }, searched);
   if (engine == Engine::kGoldSilver) {
     layout.egg_code = AtEnglishPlaceOrSearched(
         image, *english.egg_code, kEggCodeLength, EggCodeFits,

@@ -128,10 +128,6 @@ bool EvolutionsAt(const Bank& bank, std::size_t at) {
 // takes no table.
 constexpr std::size_t kMostTablesTried = 4096;
 
-// The high bytes of eight bank addresses in a row, for a scan of the bytes
-// that can be one: an evolution table is a longer run of them.
-constexpr std::size_t kEightAddresses[] = {1, 3, 5, 7, 9, 11, 13, 15};
-
 // The bank of `window` that holds `offset`, and where in it `offset` is.
 std::pair<Bank, std::size_t> InBank(std::span<const std::uint8_t> window, std::size_t offset) {
   const Bank bank = BankOf(window, offset);
@@ -142,32 +138,30 @@ std::pair<Bank, std::size_t> InBank(std::span<const std::uint8_t> window, std::s
 // pointer points just past its own end: for a table of 43 to 255 classes,
 // 86 to 510 bytes on, so its high byte is at most 2 more than that of the
 // table's own address, which is the same for 256 places at a time.
-std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> window) {
+std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> window,
+                                              const MatchingPlaces& eight_addresses) {
   OnlyPlace found;
   std::size_t tried = 0;
   constexpr std::size_t kLeast = 2 * (kLateRival.number + 1);
   constexpr std::size_t kMost = 2 * kMostTrainerClasses;
-  constexpr std::size_t kReach = kLeast;  // Bytes of the smallest table.
-  // Sixteen places at a time, which share the high byte of their address.
-  for (std::size_t from = kBankSize; from + 16 + kReach <= window.size(); from += 16) {
-    const auto high = static_cast<std::uint8_t>(0x40 + (from % kBankSize >> 8));
-    unsigned places = PlacesPassing(window, from, {1, high, static_cast<std::uint8_t>(high + 2)});
-    if (places == 0) continue;
-    for (std::size_t word = 3; word < 16; word += 2) {
-      places &= PlacesPassing(window, from, {word, 0x40, 0x7F});
+  // Eight bank addresses in a row, the first a little past the place's own.
+  std::optional<std::uint64_t> ran_out;
+  eight_addresses.ForEach([&](std::size_t offset) {
+    const auto high = static_cast<std::uint8_t>(0x40 + (offset % kBankSize >> 8));
+    if (static_cast<std::uint8_t>(window[offset + 1] - high) > 2) return true;
+    const std::size_t ahead =
+        WordAt(window, offset) - Bank::AddressOf(static_cast<std::size_t>(offset % kBankSize));
+    if (ahead < kLeast || ahead > kMost || ahead % 2 != 0) return true;
+    if (++tried > kMostTablesTried) {
+      ran_out = offset;
+      return false;
     }
-    for (; places != 0; places &= places - 1) {
-      const std::size_t offset = from + static_cast<std::size_t>(__builtin_ctz(places));
-      const std::size_t ahead =
-          WordAt(window, offset) - Bank::AddressOf(static_cast<std::size_t>(offset % kBankSize));
-      if (ahead < kLeast || ahead > kMost || ahead % 2 != 0) continue;
-      if (++tried > kMostTablesTried) return std::nullopt;
-      ++ThisThreadsSearchWork().tables;
-      const auto [bank, at] = InBank(window, offset);
-      if (RivalPartiesAt(bank, at)) found.Add(offset);
-      if (found.Twice()) return std::nullopt;
-    }
-  }
+    ++ThisThreadsSearchWork().tables;
+    const auto [bank, at] = InBank(window, offset);
+    if (RivalPartiesAt(bank, at)) found.Add(offset);
+    return !found.Twice();
+  });
+  if (ran_out) return std::nullopt;
   return found.Get();
 }
 
@@ -193,8 +187,13 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
         BankedPointer(window, offset + 3 * (trainer_class - 1));
     return start && OpensAsParty(window, static_cast<std::size_t>(*start));
   };
+  // The games hold a few thousand such places; bytes made to be pointers
+  // everywhere hold millions, and a search that looks at too many gives up.
+  std::size_t looked = 0;
+  constexpr std::size_t kMostLooked = kMostTablesTried * 16;
   ForEachPlaceWhere(addresses, kBankSize, kEightPointers, [&](std::size_t offset) {
     if (!runs.At(offset)) return true;
+    if (++looked > kMostLooked) return false;
     if (!opens_as_party(offset, kEarlyRival.number) || !opens_as_party(offset, kLateRival.number)) {
       return true;
     }
@@ -203,13 +202,14 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
     if (BankedRivalPartiesAt(window, offset)) found.Add(offset);
     return !found.Twice();
   });
-  if (tried > kMostTried) return std::nullopt;
+  if (tried > kMostTried || looked > kMostLooked) return std::nullopt;
   return found.Get();
 }
 
 // The only evolution table in `window`: 251 addresses in its bank, each of
 // an entry that parses.
-std::optional<std::uint64_t> SearchEvolutions(std::span<const std::uint8_t> window) {
+std::optional<std::uint64_t> SearchEvolutions(std::span<const std::uint8_t> window,
+                                              const MatchingPlaces& eight_addresses) {
   OnlyPlace found;
   std::size_t tried = 0;
   EvolutionEntryCheck entries;
@@ -218,8 +218,7 @@ std::optional<std::uint64_t> SearchEvolutions(std::span<const std::uint8_t> wind
     const std::optional<std::size_t> entry = bank.At(WordAt(window, offset));
     return entry && entries.Parses(bank, *entry);
   });
-  const ByteBits addresses(window, 0x40, 0x7F);
-  ForEachPlaceWhere(addresses, kBankSize, kEightAddresses, [&](std::size_t offset) {
+  eight_addresses.ForEach([&](std::size_t offset) {
     // The whole table in one bank.
     if (offset % kBankSize + 2 * std::size_t{kSpeciesCount} > kBankSize) return true;
     if (++tried > kMostTablesTried * 16) return false;
@@ -303,8 +302,18 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   std::optional<std::uint64_t> evolutions = AtKnownPlace(
       image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}, evolutions_fit);
   const bool searched = !classes || !evolutions;
+  // Both tables are runs of bank addresses: the places where the high
+  // bytes of eight in a row can be one are found once, for both.
+  std::optional<MatchingPlaces> eight_addresses;
+  auto EightAddresses = [&]() -> const MatchingPlaces& {
+    if (!eight_addresses) {
+      eight_addresses =
+          MatchingPlaces::Where<1, 3, 5, 7, 9, 11, 13, 15>(window.Bits(0x40, 0x7F), kBankSize);
+    }
+    return *eight_addresses;
+  };
   if (!classes) {
-    classes = SearchClassTable(window.Bytes());
+    classes = SearchClassTable(window.Bytes(), EightAddresses());
     if (classes) {
       const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*classes));
       fit = RivalPartiesAt(bank, at);
@@ -313,13 +322,12 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
   // Some hacks keep each class's parties in a bank of its own, behind
   // pointers of three bytes.
   if (!classes) {
-    const ByteBits addresses(window.Bytes(), 0x40, 0x7F);
-    classes = SearchBankedClassTable(window.Bytes(), addresses);
+    classes = SearchBankedClassTable(window.Bytes(), window.Bits(0x40, 0x7F));
     if (classes) fit = BankedRivalPartiesAt(window.Bytes(), static_cast<std::size_t>(*classes));
   }
   // Without the class table the evolutions are of no use.
   if (classes && !evolutions) {
-    evolutions = SearchEvolutions(window.Bytes());
+    evolutions = SearchEvolutions(window.Bytes(), EightAddresses());
     if (evolutions) {
       const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*evolutions));
       if (!evolutions_fit(bank, at)) evolutions.reset();

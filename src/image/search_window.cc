@@ -17,4 +17,10 @@ std::span<const std::uint8_t> SearchWindow::Bytes() {
   return {bytes_.get(), size_};
 }
 
+const ByteBits& SearchWindow::Bits(std::uint8_t low, std::uint8_t high) {
+  auto found = bits_.find({low, high});
+  if (found == bits_.end()) found = bits_.try_emplace({low, high}, Bytes(), low, high).first;
+  return found->second;
+}
+
 }  // namespace tavirn

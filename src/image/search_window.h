@@ -5,9 +5,12 @@
 #define TAVIRN_IMAGE_SEARCH_WINDOW_H_
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
+#include <utility>
 
+#include "image/byte_bits.h"
 #include "image/image_file.h"
 
 namespace tavirn {
@@ -28,11 +31,16 @@ class SearchWindow {
   // comes first. Throws StarterError when the file cannot be read.
   std::span<const std::uint8_t> Bytes();
 
+  // The bits of Bytes() in [low, high], made the first time a search asks
+  // and shared by every search after it.
+  const ByteBits& Bits(std::uint8_t low, std::uint8_t high);
+
  private:
   const ImageFile& image_;
   // Not cleared before the read fills it: that would cost as much again.
   std::unique_ptr<std::uint8_t[]> bytes_;
   std::size_t size_ = 0;
+  std::map<std::pair<std::uint8_t, std::uint8_t>, ByteBits> bits_;
 };
 
 }  // namespace tavirn

@@ -1,0 +1,82 @@
+// The bytes of an image that lie in a range, found sixteen at a time where
+// the processor can (SSE2), one at a time elsewhere; and one bit for each
+// byte, set where it lies in a range, for scans that test 64 places at once.
+
+#ifndef TAVIRN_IMAGE_BYTE_BITS_H_
+#define TAVIRN_IMAGE_BYTE_BITS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tavirn {
+
+// The byte `offset` bytes past a place lies in [low, high].
+struct ByteRange {
+  std::size_t offset;
+  std::uint8_t low;
+  std::uint8_t high;
+};
+
+namespace byte_scan_detail {
+
+inline bool InRange(std::uint8_t byte, const ByteRange& range) {
+  return static_cast<std::uint8_t>(byte - range.low) <=
+         static_cast<std::uint8_t>(range.high - range.low);
+}
+
+// Bit i set when place `at` + i passes `range`, for i 0 to 15; every byte
+// read must lie in `bytes`.
+inline unsigned BlockMask(const std::uint8_t* bytes, std::size_t at, const ByteRange& range) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at + range.offset));
+  const __m128i moved = _mm_sub_epi8(v, _mm_set1_epi8(static_cast<char>(range.low)));
+  const __m128i above = _mm_subs_epu8(
+      moved, _mm_set1_epi8(static_cast<char>(static_cast<std::uint8_t>(range.high - range.low))));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(above, _mm_setzero_si128())));
+#else
+  unsigned mask = 0;
+  for (unsigned i = 0; i < 16; ++i)
+    mask |= unsigned{InRange(bytes[at + range.offset + i], range)} << i;
+  return mask;
+#endif
+}
+
+}  // namespace byte_scan_detail
+
+// One bit for each byte of some bytes, set where the byte lies in a range:
+// made in one pass, so that scans of many places that each need several
+// such bytes, at ranges most bytes pass, test 64 places at a time.
+class ByteBits {
+ public:
+  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high);
+
+  std::size_t size() const { return size_; }
+  // The bits of bytes 64 * `k` to 64 * `k` + 63; one word past the last
+  // byte's is there too, and clear.
+  std::uint64_t Word(std::size_t k) const { return words_[k]; }
+  std::span<const std::uint64_t> Words() const { return words_; }
+  // The 64 bits from byte `at` on, the first in the lowest bit; bits past
+  // the end are clear.
+  std::uint64_t BitsFrom(std::size_t at) const {
+    const std::size_t word = at / 64;
+    const unsigned shift = at % 64;
+    if (word >= words_.size()) return 0;
+    std::uint64_t bits = words_[word] >> shift;
+    if (shift != 0 && word + 1 < words_.size()) bits |= words_[word + 1] << (64 - shift);
+    return bits;
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_IMAGE_BYTE_BITS_H_
