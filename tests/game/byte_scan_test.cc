@@ -70,6 +70,42 @@ TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
   }
 }
 
+TEST(MatchingPlaces, OffsetsKnownWhenBuiltFindWhatEveryPlaceCheckedFinds) {
+  // Evenly spaced offsets (taken in runs that double), others, and sizes
+  // that end inside a word, from whole words and from elsewhere.
+  std::mt19937 rng(20261226);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Clumpy(rng, 64 + rng() % 3000);
+    const ByteBits bits(bytes, 0x40, 0x7F);
+    const std::size_t from = round % 2 == 0 ? 64 * (rng() % 4) : rng() % 200;
+    auto places = [](const MatchingPlaces& matching) {
+      std::vector<std::size_t> found;
+      matching.ForEach([&](std::size_t p) {
+        found.push_back(p);
+        return true;
+      });
+      return found;
+    };
+    auto checked = [&](std::initializer_list<std::size_t> offsets) {
+      std::vector<std::size_t> found;
+      const std::size_t reach = std::max(offsets) + 1;
+      for (std::size_t p = from; p + reach <= bytes.size(); ++p) {
+        bool all = true;
+        for (std::size_t offset : offsets) all = all && (bytes[p + offset] & 0xC0) == 0x40;
+        if (all) found.push_back(p);
+      }
+      return found;
+    };
+    EXPECT_EQ(places(MatchingPlaces::Where<1, 3, 5, 7, 9, 11, 13, 15>(bits, from)),
+              checked({1, 3, 5, 7, 9, 11, 13, 15}));
+    EXPECT_EQ(places(MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(bits, from)),
+              checked({2, 5, 8, 11, 14, 17}));
+    EXPECT_EQ(places(MatchingPlaces::Where<0, 1, 9>(bits, from)), checked({0, 1, 9}));
+    EXPECT_EQ(places(MatchingPlaces::Where<63>(bits, from)), checked({63}));
+  }
+}
+
 TEST(RecordRuns, AnswersWhatCheckingEveryRecordAnswers) {
   std::mt19937 rng(20261225);
   for (int round = 0; round < 30; ++round) {
