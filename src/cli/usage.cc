@@ -18,10 +18,12 @@ constexpr std::string_view kDescription[] = {
     "Changes the three starting Pok\u00e9mon, species and level, that Pok\u00e9mon Gold, Silver "
     "and Crystal game images offer the player, in every language and in hacks built on them.",
     "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
-    "below it works without a window and needs no display.",
-    "Tavirn finds the starters by the lab's pick-up scripts. When an image does not hold them, "
-    "the values shown are the bytes where English Gold and Silver keep the starters, and a save "
-    "is refused unless --force is given.",
+    "below it works without a window and needs no display; tavirn-cli takes the same options "
+    "and has no window at all.",
+    "Tavirn finds the starters by the lab's pick-up scripts. When an image does not hold them "
+    "but a givepoke command stands where English Gold and Silver keep each starter, the values "
+    "shown are the bytes there, and a save is refused unless --force is given. Elsewhere Tavirn "
+    "cannot change the image.",
 };
 
 struct Option {
@@ -57,7 +59,8 @@ constexpr Option kOptions[] = {
      "ends in .bps, IPS when it ends in .ips."},
     {"--force",
      "Write at the places English Gold and Silver use even though the starters of "
-     "IMAGE were not found, where those bytes may belong to something else."},
+     "IMAGE were not found, where those bytes may belong to something else. Refused "
+     "where no givepoke command stands there."},
     {"-h, --help", "Print this help."},
     {"-v, --version", "Print the version."},
 };
