@@ -21,8 +21,8 @@ ImageSummary InspectImage(const std::string& path) {
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   summary.starters = ReadStarterTexts(summary.places);
   summary.lab = ReadLabScripts(summary.places);
-  if (std::optional<NameTable> table = FindNameTable(image, window)) {
-    summary.names = SpeciesNames(table->names);
+  if (std::optional<NameTable> table = FindNameTable(image, window, summary.header)) {
+    summary.names = SpeciesNames(table->names, table->egg, table->kana);
   }
   // Looked for whether or not the starters were found, so that a hack whose
   // scripts are rewritten still shows its creatures.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "edit/field_text.h"
 #include "image/starter_error.h"
@@ -45,9 +47,89 @@ constexpr std::string_view kLatin1Letters[64] = {
     "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
     "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
 
+// The code point at `text[at]` and its length in bytes; a byte that starts
+// no sequence of UTF-8 stands for itself.
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const auto follows = [&](std::size_t n) {
+    for (std::size_t i = 1; i <= n; ++i) {
+      if (at + i >= text.size() || (byte(i) & 0xC0) != 0x80) return false;
+    }
+    return true;
+  };
+  if (byte(0) >= 0xC0 && byte(0) < 0xE0 && follows(1)) {
+    return {static_cast<char32_t>((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F)), 2};
+  }
+  if (byte(0) >= 0xE0 && byte(0) < 0xF0 && follows(2)) {
+    return {
+        static_cast<char32_t>((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)),
+        3};
+  }
+  return {byte(0), 1};
+}
+
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | c >> 6);
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | c >> 12);
+    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Half-width katakana, U+FF66 to U+FF9D, as full-width.
+constexpr char32_t kFullWidthKana[] =
+    U"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ"
+    U"ヤユヨラリルレロワン";
+
+// `kana` with the sound mark (dakuten, or handakuten when `semi`) it takes,
+// or 0 where it takes none.
+char32_t WithMark(char32_t kana, bool semi) {
+  constexpr std::u32string_view kVoiced = U"カキクケコサシスセソタチツテトハヒフヘホ";
+  constexpr std::u32string_view kSemiVoiced = U"ハヒフヘホ";
+  if (semi) return kSemiVoiced.find(kana) != std::u32string_view::npos ? kana + 2 : 0;
+  if (kana == U'ウ') return U'ヴ';
+  return kVoiced.find(kana) != std::u32string_view::npos ? kana + 1 : 0;
+}
+
+// Kana as compared: hiragana as katakana, half-width katakana full width,
+// a sound mark typed after its kana joined with it, and full-width digits
+// and letters as ASCII, so that "ぴかちゅう", "ﾋﾟｶﾁｭｳ" and "ピカチュウ" are one.
+std::string FoldedKana(std::string_view name) {
+  std::u32string folded;
+  for (std::size_t at = 0; at < name.size();) {
+    auto [c, length] = CodePointAt(name, at);
+    at += length;
+    if (c >= 0x3041 && c <= 0x3096) c += 0x60;                       // Hiragana.
+    if (c >= 0xFF66 && c <= 0xFF9D) c = kFullWidthKana[c - 0xFF66];  // Half-width.
+    if (c >= 0xFF10 && c <= 0xFF19) c = U'0' + (c - 0xFF10);
+    if (c >= 0xFF21 && c <= 0xFF3A) c = U'a' + (c - 0xFF21);
+    if (c >= 0xFF41 && c <= 0xFF5A) c = U'a' + (c - 0xFF41);
+    const bool dakuten = c == 0x3099 || c == 0x309B || c == 0xFF9E;
+    const bool handakuten = c == 0x309A || c == 0x309C || c == 0xFF9F;
+    if ((dakuten || handakuten) && !folded.empty()) {
+      if (const char32_t marked = WithMark(folded.back(), handakuten)) {
+        folded.back() = marked;
+        continue;
+      }
+    }
+    folded += c;
+  }
+  std::string text;
+  for (char32_t c : folded) AppendUtf8(text, c);
+  return text;
+}
+
 // A name as compared: small letters without accents, without blanks and
-// the marks . - ' and ’; and without ♂ and ♀ unless `genders`.
-std::string Key(std::string_view name, bool genders) {
+// the marks . - ' and ’; and without ♂ and ♀ unless `genders`. Kana as
+// FoldedKana gives them.
+std::string Key(std::string_view typed, bool genders) {
+  const std::string folded = FoldedKana(typed);
+  const std::string_view name = folded;
   std::string key;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const auto c = static_cast<unsigned char>(name[i]);
@@ -95,8 +177,20 @@ std::vector<std::uint8_t> Fitting(const std::string& key, bool genders, const Sp
   return fitting;
 }
 
-// How many single-byte changes turn `a` into `b`.
-std::size_t Distance(std::string_view a, std::string_view b) {
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [c, length] = CodePointAt(text, at);
+    points += c;
+    at += length;
+  }
+  return points;
+}
+
+// How many changes of one character turn `a_text` into `b_text`.
+std::size_t Distance(std::string_view a_text, std::string_view b_text) {
+  const std::u32string a = CodePoints(a_text);
+  const std::u32string b = CodePoints(b_text);
   std::vector<std::size_t> row(b.size() + 1);
   std::iota(row.begin(), row.end(), std::size_t{0});
   for (std::size_t i = 1; i <= a.size(); ++i) {

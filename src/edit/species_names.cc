@@ -66,11 +66,16 @@ std::string PersonName(std::string_view capitals, std::string_view english) {
   return name;
 }
 
-SpeciesNames::SpeciesNames(const std::vector<std::string>& image_names) {
+SpeciesNames::SpeciesNames(const std::vector<std::string>& image_names, const std::string& egg,
+                           bool other_script)
+    : other_script_(other_script) {
   for (std::size_t i = 0; i < image_names.size() && i + 1 < names_.size(); ++i) {
     const auto species = static_cast<std::uint8_t>(i + 1);
-    names_[species] = PersonName(image_names[i], SpeciesName(species));
+    // Capitals are Latin letters' alone: other scripts' names as they stand.
+    names_[species] =
+        other_script ? image_names[i] : PersonName(image_names[i], SpeciesName(species));
   }
+  names_[0xFD] = egg;
   from_image_ = !image_names.empty();
 }
 
@@ -78,13 +83,19 @@ std::string_view SpeciesNames::Name(std::uint8_t species) const {
   return names_[species].empty() ? SpeciesName(species) : std::string_view(names_[species]);
 }
 
+std::string SpeciesNames::Shown(std::uint8_t species) const {
+  const std::string_view name = Name(species);
+  const std::string_view english = SpeciesName(species);
+  if (!other_script_ || name == english || english.empty()) return std::string(name);
+  return std::string(name) + " / " + std::string(english);
+}
+
 SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
   if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
   std::optional<std::uint8_t> species = ParseSpecies(text);
   if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, 1 to FF"};
-  std::string_view name = names.Name(*species);
-  if (name.empty()) return {SpeciesNote::Kind::kNotASpecies, "not a species"};
-  return {SpeciesNote::Kind::kName, std::string(name)};
+  if (names.Name(*species).empty()) return {SpeciesNote::Kind::kNotASpecies, "not a species"};
+  return {SpeciesNote::Kind::kName, names.Shown(*species)};
 }
 
 }  // namespace tavirn

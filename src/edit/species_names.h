@@ -35,16 +35,23 @@ class SpeciesNames {
  public:
   SpeciesNames() = default;  // The English names.
   // `image_names`, species 1 first, as the game writes them; fewer than 251
-  // leave the rest English.
-  explicit SpeciesNames(const std::vector<std::string>& image_names);
+  // leave the rest English. `egg`, where the image names it; `other_script`
+  // for names not written in Latin letters, such as kana.
+  explicit SpeciesNames(const std::vector<std::string>& image_names, const std::string& egg = "",
+                        bool other_script = false);
 
   // As SpeciesName, in the image's language.
   std::string_view Name(std::uint8_t species) const;
+  // The same where a reader of English can read it; else with the English
+  // name after a slash: "ヒノアラシ / Cyndaquil".
+  std::string Shown(std::uint8_t species) const;
   bool from_image() const { return from_image_; }
+  bool other_script() const { return other_script_; }
 
  private:
   std::array<std::string, 256> names_{};  // Empty: the English name.
   bool from_image_ = false;
+  bool other_script_ = false;
 };
 
 struct SpeciesNote {

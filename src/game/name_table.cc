@@ -40,8 +40,100 @@ std::optional<std::string_view> Character(std::uint8_t byte) {
   }
 }
 
+// The Japanese releases' kana, by byte, as the names' font draws them; ""
+// where it draws none a name uses.
+constexpr std::array<std::string_view, 256> kKana{{
+    "",   "",   "",   "",   "",   "ガ", "ギ", "グ", "ゲ", "ゴ", "ザ", "ジ", "ズ", "ゼ", "ゾ", "ダ",
+    "ヂ", "ヅ", "デ", "ド", "",   "",   "",   "",   "",   "バ", "ビ", "ブ", "ボ", "",   "",   "",
+    "",   "",   "",   "",   "",   "",   "が", "ぎ", "ぐ", "げ", "ご", "ざ", "じ", "ず", "ぜ", "ぞ",
+    "だ", "ぢ", "づ", "で", "ど", "",   "",   "",   "",   "",   "ば", "び", "ぶ", "ベ", "ぼ", "",
+    "パ", "ピ", "プ", "ポ", "ぱ", "ぴ", "ぷ", "ペ", "ぽ", "",   "",   "",   "",   "",   "",   "",
+    "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",
+    "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ", "Ｖ", "Ｓ", "Ｌ", "Ｍ", ":",  "ぃ", "ぅ",
+    "「", "」", "『", "』", "·",  "⋯",  "ぁ", "ぇ", "ぉ", "┌",  "─",  "┐",  "│",  "└",  "┘",  "",
+    "ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ", "タ",
+    "チ", "ツ", "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ホ", "マ", "ミ", "ム",
+    "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "ル", "レ", "ロ", "ワ", "ヲ", "ン", "ッ", "ャ", "ュ", "ョ",
+    "ィ", "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す", "せ", "そ",
+    "た", "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "ヘ", "ほ", "ま",
+    "み", "む", "め", "も", "や", "ゆ", "よ", "ら", "リ", "る", "れ", "ろ", "わ", "を", "ん", "っ",
+    "ゃ", "ゅ", "ょ", "ー", "゜", "゛", "？", "！", "。", "ァ", "ゥ", "ェ", "▷",  "▶",  "▼",  "♂",
+    "円", "×",  "．", "／", "ォ", "♀",  "０", "１", "２", "３", "４", "５", "６", "７", "８", "９",
+}};
+
+constexpr std::size_t kKanaEntry = 5;
+constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the egg.
+constexpr std::uint8_t kUnknownKana = 0xE6;  // "？", the placeholders' letter.
+
+// A kana entry as DecodeKanaName reads it, the name's bytes first: false
+// for an empty entry or a byte without kana.
+bool IsKanaName(std::span<const std::uint8_t> entry) {
+  if (entry.size() != kKanaEntry || entry[0] == kPadding) return false;
+  std::size_t i = 0;
+  for (; i < kKanaEntry && entry[i] != kPadding; ++i) {
+    if (kKana[entry[i]].empty()) return false;
+  }
+  // The rest of a shorter name's entry is padding.
+  for (; i < kKanaEntry; ++i) {
+    if (entry[i] != kPadding) return false;
+  }
+  return true;
+}
+
+std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  if (bytes.size() < kKanaEntry * kKanaEntries) return std::nullopt;
+  NameTable table{offset, false, true, {}, {}};
+  for (std::size_t i = 0; i < kKanaEntries; ++i) {
+    std::optional<std::string> name = DecodeKanaName(bytes.subspan(i * kKanaEntry, kKanaEntry));
+    if (!name) return std::nullopt;
+    if (i < kSpeciesCount) table.names.push_back(std::move(*name));
+    if (i + 1 == kEgg) table.egg = std::move(*name);
+  }
+  return table;
+}
+
+bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
+  return (header.title == "POKEMON_GLD" && header.code == "AAUJ") ||
+         (header.title == "POKEMON_SLV" && header.code == "AAXJ");
+}
+
+std::optional<NameTable> FindKanaTable(const ImageFile& image, SearchWindow& window) {
+  constexpr std::size_t kLength = kKanaEntry * kKanaEntries;
+  if (kJapaneseNames + kLength <= image.size()) {
+    std::vector<std::uint8_t> bytes(kLength);
+    image.ReadAt(kJapaneseNames, bytes);
+    if (std::optional<NameTable> table = KanaTableAt(bytes, kJapaneseNames)) return table;
+  }
+  const std::span<const std::uint8_t> bytes = window.Bytes();
+  OnlyPlace found;
+  // Entries that decode lie before and after the table too, so a run is
+  // taken where the game's own placeholders stand: "？？？？？" for 0xFC and
+  // 0xFE to 0x100, around the egg.
+  auto placeholders = [&](std::size_t at) {
+    for (std::size_t species : {0xFC, 0xFE, 0xFF, 0x100}) {
+      const std::size_t entry = at + (species - 1) * kKanaEntry;
+      for (std::size_t i = 0; i < kKanaEntry; ++i) {
+        if (bytes[entry + i] != kUnknownKana) return false;
+      }
+    }
+    return true;
+  };
+  ForEachRecordRun(
+      bytes, 0, kKanaEntry, kKanaEntries,
+      [&](std::size_t at) { return IsKanaName(bytes.subspan(at, kKanaEntry)); },
+      [&](std::size_t at) {
+        if (placeholders(at)) found.Add(at);
+      });
+  if (!found.Get()) return std::nullopt;
+  const std::uint64_t at = *found.Get();
+  std::optional<NameTable> table =
+      KanaTableAt(bytes.subspan(static_cast<std::size_t>(at), kLength), at);
+  if (table) table->searched = true;
+  return table;
+}
+
 std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  NameTable table{offset, false, {}};
+  NameTable table{offset, false, false, {}, {}};
   table.names.reserve(kSpeciesCount);
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
     std::optional<std::string> name = DecodeName(bytes.subspan(i * kNameLength, kNameLength));
@@ -80,7 +172,19 @@ std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
   return name;
 }
 
-std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window) {
+std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
+  if (!IsKanaName(entry)) return std::nullopt;
+  std::string name;
+  for (std::uint8_t byte : entry) {
+    if (byte == kPadding) break;
+    name += kKana[byte];
+  }
+  return name;
+}
+
+std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
+                                       const CartridgeHeader& header) {
+  if (IsJapaneseGoldOrSilver(header)) return FindKanaTable(image, window);
   for (std::uint64_t known : {kGoldSilverPlaces.names, kCrystalPlaces.names}) {
     if (known + kTableLength > image.size()) continue;
     std::vector<std::uint8_t> bytes(kTableLength);

@@ -1,7 +1,8 @@
-// The species names the image itself holds: 251 names of 10 bytes in the
-// game's text, each padded with 0x50, species 1 first. Read only where the
-// names are written in the Latin letters of the English, French, German,
-// Italian and Spanish releases; the others write names otherwise.
+// The species names the image itself holds, species 1 first: 251 names of
+// 10 bytes in the Latin letters of the English, French, German, Italian and
+// Spanish releases, each padded with 0x50; or, in the Japanese Gold and
+// Silver, 256 entries of five bytes in kana (the egg's among them), padded
+// with 0x50 where a name is shorter. Other scripts are not read.
 
 #ifndef TAVIRN_GAME_NAME_TABLE_H_
 #define TAVIRN_GAME_NAME_TABLE_H_
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "game/release_facts.h"
+#include "image/cartridge_header.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
@@ -28,16 +30,30 @@ std::optional<std::string> DecodeName(std::span<const std::uint8_t> record);
 // True when DecodeName gives a name; without making it.
 bool IsName(std::span<const std::uint8_t> record);
 
+// The name of a five-byte entry of the Japanese releases in UTF-8 (NFC),
+// such as "ヒノアラシ" or "ポリゴン２": exactly five bytes read, up to the
+// first 0x50; the tiles kana of both scripts share taken as katakana.
+// Nothing when the entry is empty or holds a byte the names' font lacks.
+std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry);
+
 struct NameTable {
   std::uint64_t offset = 0;        // File offset.
-  bool searched = false;           // Elsewhere than where the English releases keep it.
+  bool searched = false;           // Elsewhere than where the releases keep it.
+  bool kana = false;               // Written in kana, as DecodeKanaName gives them.
   std::vector<std::string> names;  // Species 1 first, as DecodeName gives them.
+  std::string egg;                 // The egg's name, where the table holds one.
 };
 
-// The table where the English releases keep it, or else the only place in
-// `window` where 251 names in a row decode; nothing when none or more than
-// one does.
-std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window);
+// Where the Japanese Gold and Silver keep their names: bank 0x14, 0x7A09.
+inline constexpr std::uint64_t kJapaneseNames = 0x53A09;
+
+// For an image whose header is a Japanese Gold or Silver one, the kana
+// table where those releases keep it, or else the only place in `window`
+// where 256 entries in a row decode. For any other, the table where the
+// English releases keep it, or else the only place in `window` where 251
+// names in a row decode. Nothing when none or more than one place fits.
+std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
+                                       const CartridgeHeader& header);
 
 }  // namespace tavirn
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "edit/image_summary.h"
 #include "edit/save_report.h"
@@ -429,7 +431,19 @@ void ZizoZide::UpdateSpeciesNames() {
     label->setText(QString::fromStdString(note.text));
     label->setProperty("problem", problem);
     label->setStyleSheet(problem ? "color: #b3261e;" : "");
+    FitSpeciesName(label);
   }
+}
+
+void ZizoZide::FitSpeciesName(QLabel* label) {
+  // A name with its English one beside it ("ヒノアラシ / Cyndaquil") may be
+  // wider than the frame: smaller letters then, never a clipped name.
+  QFont font = Client->font();
+  const int room = label->width() - 4;
+  const int wide = QFontMetrics(font).horizontalAdvance(label->text());
+  const int pixels = font.pixelSize();  // The form's letters are sized in pixels.
+  if (wide > room && pixels > 0) font.setPixelSize(std::max(pixels * room / wide, pixels * 3 / 5));
+  label->setFont(font);
 }
 
 void ZizoZide::ShowPicture(std::size_t slot) {

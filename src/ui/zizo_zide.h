@@ -85,6 +85,7 @@ class ZizoZide : public QMainWindow {
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();
   void UpdateSpeciesNames();
+  void FitSpeciesName(QLabel* label);
   // The picture of the species typed in `slot`, from the loaded image.
   void ShowPicture(std::size_t slot);
   void ShowImageFacts(const ImageSummary& summary);

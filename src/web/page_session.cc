@@ -256,7 +256,11 @@ std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveO
   for (std::size_t at = 0; at < before.size() && at < after.size(); ++at) {
     if (before[at] == after[at]) continue;
     if (changes.size() > 1) changes += ",";
-    changes += "[" + std::to_string(at) + "," + std::to_string(after[at]) + "]";
+    changes += '[';
+    changes += std::to_string(at);
+    changes += ',';
+    changes += std::to_string(after[at]);
+    changes += ']';
   }
   changes += "]";
   return JsonObject()

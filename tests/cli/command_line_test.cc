@@ -170,6 +170,25 @@ TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
   EXPECT_EQ(Tavirn({"--show", "gold.gbc"}).out.find("Rival"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, AJapaneseImageShowsAndTakesItsKana) {
+  const Bytes japanese = test::JapaneseGoldBytes();
+  test::WriteFile(dir_.File("japanese.gbc"), japanese);
+  Outcome run = Tavirn({"--show", "japanese.gbc"});
+  EXPECT_NE(run.out.find("1  9B  ヒノアラシ  level 5\n2  9E  ワニノコ  level 5\n"
+                         "3  98  チコリータ  level 5\n"),
+            std::string::npos)
+      << run.out;
+  run = Tavirn({"--set", "1=ぴかちゅう", "--set", "2=Cyndaquil", "japanese.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Bytes saved = test::ReadFile(dir_.File("japanese.gbc"));
+  EXPECT_EQ(saved[test::kGoldSilverScripts[0] + test::kGiveSpecies], 0x19);
+  EXPECT_EQ(saved[test::kGoldSilverScripts[1] + test::kGiveSpecies], 0x9B);
+  // A name of none: the closest, in kana with the English beside them.
+  run = Tavirn({"--set", "1=ピカチュ", "japanese.gbc"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("ピカチュウ / Pikachu (19)"), std::string::npos) << run.err;
+}
+
 TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
   Bytes german = gold_;
   test::SetHeader(german, "POKEMON_GLD", "AAUD");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/species_lookup.h"
+#include "support/name_image.h"
 
 namespace tavirn {
 namespace {
@@ -161,6 +162,36 @@ TEST(LookUpSpecies, ANumberInEitherCaseOrANameInEitherLanguage) {
   EXPECT_EQ(ListSpecies({0x01, 0x19, 0x9B}, names),
             "Pikachu / Bulbasaur (1), N24 / Pikachu (19) and Feurigel / Cyndaquil (9B)");
   EXPECT_EQ(ListSpecies({0x19}, SpeciesNames()), "Pikachu (19)");
+}
+
+TEST(LookUpSpecies, KanaAsTheImageSpellsThemOrAsPeopleTypeThem) {
+  const std::vector<std::string> kana = test::JapaneseNames();
+  const SpeciesNames names(std::vector<std::string>(kana.begin(), kana.begin() + 251), "タマゴ",
+                           true);
+  struct Case {
+    const char* typed;
+    const char* species;
+  } cases[] = {
+      {"ピカチュウ", "19"},       {"ぴかちゅう", "19"},  // Hiragana for katakana.
+      {"ﾋﾟｶﾁｭｳ", "19"},                                 // Half-width, with its mark after the kana.
+      {"ヒ\u309Aカチュウ", "19"},                       // A combining mark.
+      {"ポリゴン２", "E9"},       {"ポリゴン2", "E9"},  // ASCII digits for full-width.
+      {"ニドラン♀", "1D"},        {"ニドラン♂", "20"},    {"バリヤード", "7A"}, {"ヴ", ""},
+      {"Cyndaquil", "9B"},        {" ひのあらし ", "9B"}, {"タマゴ", "FD"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LookUpSpecies(c.typed, names).text, c.species) << c.typed;
+  }
+  // "ニドラン" fits both; a name of none gives the closest.
+  EXPECT_TRUE(LookUpSpecies("ニドラン", names).several);
+  const SpeciesLookup close = LookUpSpecies("ピカチュ", names);
+  ASSERT_FALSE(close.candidates.empty());
+  EXPECT_EQ(close.candidates.front(), 0x19);
+  // Shown with the English name beside it; the egg too.
+  EXPECT_EQ(names.Shown(0x9B), "ヒノアラシ / Cyndaquil");
+  EXPECT_EQ(names.Shown(0xFD), "タマゴ / Egg");
+  EXPECT_EQ(DescribeSpeciesText("98", names).text, "チコリータ / Chikorita");
+  EXPECT_EQ(SpeciesNames().Shown(0x9B), "Cyndaquil");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/name_table.h"
 
 #include <gtest/gtest.h>
+#include <nettle/sha1.h>
 
 #include <random>
 
@@ -70,7 +71,7 @@ class NameTableTest : public ::testing::Test {
     test::WriteFile(path_, bytes);
     ImageFile image(path_, ImageFile::Mode::kRead);
     SearchWindow window(image);
-    return FindNameTable(image, window);
+    return FindNameTable(image, window, ReadCartridgeHeader(image));
   }
 
   test::TempDir dir_;
@@ -117,6 +118,80 @@ TEST_F(NameTableTest, IsNotTakenWhenItLiesOrFitsTwice) {
   }
   // A file too short for the table where the English releases keep it.
   EXPECT_FALSE(Find(test::PatternBytes(0x20000)).has_value());
+}
+
+std::string Sha1(const Bytes& bytes) {
+  sha1_ctx context;
+  sha1_init(&context);
+  sha1_update(&context, bytes.size(), bytes.data());
+  std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
+  sha1_digest(&context, digest.size(), digest.data());
+  std::string hex;
+  for (std::uint8_t byte : digest) {
+    static const char kDigits[] = "0123456789abcdef";
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return hex;
+}
+
+TEST(KanaNames, TheTableDecodesToTheGamesOwnNames) {
+  const Bytes table = test::JapaneseNameTable();
+  ASSERT_EQ(table.size(), 1280u);
+  EXPECT_EQ(Sha1(table), "5d5bc5ee310f9553907257059177a43c27989a94");
+  const std::vector<std::string> names = test::JapaneseNames();
+  for (std::size_t i = 0; i < 256; ++i) {
+    const std::optional<std::string> name =
+        DecodeKanaName(std::span<const std::uint8_t>(table).subspan(5 * i, 5));
+    ASSERT_TRUE(name.has_value()) << i;
+    EXPECT_EQ(*name, names[i]) << i;
+  }
+  struct Case {
+    Bytes entry;
+    const char* name;
+  } cases[] = {
+      {{0x9B, 0x8B, 0x06, 0x0F, 0x97}, "フシギダネ"},  // Five bytes, no end.
+      {{0x95, 0x13, 0xA5, 0xAB, 0xF5}, "ニドラン♀"},  {{0x95, 0x13, 0xA5, 0xAB, 0xEF}, "ニドラン♂"},
+      {{0x43, 0xD8, 0x09, 0xAB, 0xF8}, "ポリゴン２"},  // A full-width digit.
+      {{0x86, 0xAD, 0x8F, 0x41, 0xE3}, "キャタピー"},  // Small kana and ー.
+      {{0x47, 0xA6, 0x8B, 0x80, 0xAB}, "ペルシアン"},  // A tile both scripts share.
+      {{0x41, 0xB0, 0x50, 0x50, 0x50}, "ピィ"},       {{0x8F, 0x9D, 0x09, 0x50, 0x50}, "タマゴ"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecodeKanaName(c.entry), c.name) << c.name;
+  // No name: empty, a byte the font lacks, or more after the padding.
+  for (const Bytes& entry :
+       {Bytes{0x50, 0x50, 0x50, 0x50, 0x50}, Bytes{0x41, 0x00, 0x50, 0x50, 0x50},
+        Bytes{0x41, 0xB0, 0x50, 0x41, 0x50}}) {
+    EXPECT_FALSE(DecodeKanaName(entry).has_value());
+  }
+}
+
+TEST_F(NameTableTest, KanaNamesAreFoundInJapaneseImagesOnly) {
+  std::optional<NameTable> table = Find(test::JapaneseGoldBytes());
+  ASSERT_TRUE(table.has_value());
+  EXPECT_TRUE(table->kana);
+  EXPECT_FALSE(table->searched);
+  EXPECT_EQ(table->offset, kJapaneseNames);
+  EXPECT_EQ(table->names[0x9B - 1], "ヒノアラシ");
+  EXPECT_EQ(table->egg, "タマゴ");
+  // Moved, as a hack may move it: found by searching.
+  table = Find(test::JapaneseGoldBytes(0x1C0123));
+  ASSERT_TRUE(table.has_value());
+  EXPECT_TRUE(table->searched);
+  EXPECT_EQ(table->offset, 0x1C0123u);
+  // Silver too.
+  Bytes silver = test::JapaneseGoldBytes();
+  test::SetHeader(silver, "POKEMON_SLV", "AAXJ");
+  EXPECT_TRUE(Find(silver).has_value());
+  // One byte the font lacks: no table, so the English names, never wrong
+  // kana; and the same bytes under an English header are not kana.
+  Bytes damaged = test::JapaneseGoldBytes();
+  damaged[kJapaneseNames + 5 * (0x9E - 1) + 2] = 0x00;
+  EXPECT_FALSE(Find(damaged).has_value());
+  Bytes english = test::JapaneseGoldBytes();
+  test::SetHeader(english, "POKEMON_GLD", "AAUE");
+  const std::optional<NameTable> latin = Find(english);
+  EXPECT_TRUE(!latin || !latin->kana);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "support/name_image.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "edit/species_names.h"
 
@@ -62,6 +65,65 @@ const std::map<std::uint8_t, std::string>& GermanNames() {
       {0x53, "PORENTA"},   {0x1D, "NIDORAN\u2640"}, {0x20, "NIDORAN\u2642"},
   };
   return names;
+}
+
+namespace {
+
+// species, bytes and name of each entry, as the listing has them.
+struct KanaEntry {
+  Bytes bytes;
+  std::string name;
+};
+
+const std::vector<KanaEntry>& KanaEntries() {
+  static const std::vector<KanaEntry> entries = [] {
+    const std::string path = std::string(TAVIRN_TEST_SUPPORT_DIR) + "/japanese_names.tsv";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<KanaEntry> read;
+    std::string line;
+    std::getline(in, line);  // The columns' names.
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::string species, hex, name;
+      std::getline(fields, species, '\t');
+      std::getline(fields, hex, '\t');
+      std::getline(fields, name, '\t');
+      KanaEntry entry{{}, name};
+      std::istringstream bytes(hex);
+      for (std::string byte; bytes >> byte;) {
+        entry.bytes.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
+      }
+      read.push_back(entry);
+    }
+    if (read.size() != 256) throw std::runtime_error(path + " does not list 256 entries");
+    return read;
+  }();
+  return entries;
+}
+
+}  // namespace
+
+Bytes JapaneseNameTable() {
+  Bytes table;
+  for (const KanaEntry& entry : KanaEntries()) {
+    table.insert(table.end(), entry.bytes.begin(), entry.bytes.end());
+  }
+  return table;
+}
+
+std::vector<std::string> JapaneseNames() {
+  std::vector<std::string> names;
+  for (const KanaEntry& entry : KanaEntries()) names.push_back(entry.name);
+  return names;
+}
+
+Bytes JapaneseGoldBytes(std::uint64_t at) {
+  Bytes bytes = GoldImageBytes(kShippedStarters);
+  SetHeader(bytes, "POKEMON_GLD", "AAUJ");
+  const Bytes table = JapaneseNameTable();
+  std::copy(table.begin(), table.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  return bytes;
 }
 
 }  // namespace tavirn::test

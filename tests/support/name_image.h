@@ -1,5 +1,5 @@
 // Species name tables placed in synthetic images, written in the game's
-// Latin letters.
+// Latin letters, or in kana as the Japanese releases hold them.
 
 #ifndef TAVIRN_TESTS_SUPPORT_NAME_IMAGE_H_
 #define TAVIRN_TESTS_SUPPORT_NAME_IMAGE_H_
@@ -22,6 +22,15 @@ void SetNameTable(Bytes& bytes, std::uint64_t at,
 
 // A few species as the German releases name them.
 const std::map<std::uint8_t, std::string>& GermanNames();
+
+// The Japanese Gold and Silver's name table, 256 entries of five bytes,
+// exactly as japanese_names.tsv beside this file lists it; and the names it
+// gives, entry 0 (species 1) first.
+Bytes JapaneseNameTable();
+std::vector<std::string> JapaneseNames();
+
+// A Japanese Gold image, its name table at `at`.
+Bytes JapaneseGoldBytes(std::uint64_t at = 0x53A09);
 
 }  // namespace tavirn::test
 

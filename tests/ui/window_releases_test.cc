@@ -3,12 +3,14 @@
 // which is written only after the user agrees.
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "support/name_image.h"
 #include "window_fixture.h"
 
 namespace tavirn {
@@ -101,6 +103,21 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     QCOMPARE(answerer.texts.size(), written ? 2 : 1);
     if (written) QCOMPARE(answerer.texts[1], QString("Saved!"));
     QCOMPARE(Status().contains("unsaved changes"), !written);
+  }
+
+  void a_japanese_image_names_its_starters_in_kana_with_the_english_beside() {
+    test::WriteFile(gold_.toStdString(), test::JapaneseGoldBytes());
+    QVERIFY(window_->LoadFile(gold_));
+    const QStringList expected{"ヒノアラシ / Cyndaquil", "ワニノコ / Totodile",
+                               "チコリータ / Chikorita"};
+    for (int i = 0; i < 3; ++i) {
+      auto* name = window_->findChild<QLabel*>(QString("SpeciesName%1").arg(i + 1));
+      QCOMPARE(name->text(), expected[i]);
+      // Whole, never clipped by its frame.
+      QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) <= name->width());
+    }
+    Field("Text1")->setText("19");
+    QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->text(), QString("ピカチュウ / Pikachu"));
   }
 
   void an_image_whose_starters_cannot_be_there_refuses_every_save() {

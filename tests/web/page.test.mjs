@@ -411,3 +411,22 @@ test('a save into the chosen file checks it first, then writes the changed bytes
   assert.deepEqual(errors, []);
   await page.context().close();
 });
+
+test('a Japanese image names its starters in kana, with the English beside them', async () => {
+  const {page, errors} = await openPage();
+  await loadImage(page, sampleImage('japanese.gbc', '--japanese'));
+  assert.match(await page.getByRole('status').textContent(), /Pokémon Gold \(Japanese\)/);
+  const names = page.locator('.name');
+  assert.deepEqual(await names.allTextContents(),
+                   ['ヒノアラシ / Cyndaquil', 'ワニノコ / Totodile', 'チコリータ / Chikorita']);
+  // Typed in hiragana, as the image spells it, or in English.
+  await species(page, 1).fill('ぴかちゅう');
+  await page.locator('.name').first().filter({hasText: 'ピカチュウ / Pikachu'}).waitFor();
+  const expected = commandLineSave(join(folder, 'japanese.gbc'), ['--set', '1=19']);
+  const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.ok(saved.bytes.equals(expected));
+  assert.equal(saved.bytes[0x1800f6], 0x19);
+  await dismissMessage(page);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
