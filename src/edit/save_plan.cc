@@ -9,6 +9,7 @@
 #include "game/lab_scripts.h"
 #include "game/rival_team.h"
 #include "image/checksum.h"
+#include "image/file_advice.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 
@@ -46,11 +47,7 @@ std::string NotFoundRefusal(const std::string& path) {
 }
 
 Wording ChangedSinceLoadText(const std::string& path) {
-  return Quoted(path) +
-         " has changed since it was loaded, so its starters may no longer be where Tavirn found "
-         "them. Nothing was saved. " +
-         ForAudience("Load the image again, then save.",
-                     "Run the command again once no other program is changing it.");
+  return ChangedSinceLoaded(path, "its starters", "them");
 }
 
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {

@@ -10,6 +10,7 @@
 #include "game/search_work.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"
+#include "image/file_advice.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 
@@ -367,11 +368,7 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 }
 
 Wording RivalChangedText(const std::string& path) {
-  return Quoted(path) +
-         " has changed since it was loaded, so the rival's team may no longer be where Tavirn "
-         "found it. Nothing was saved. " +
-         ForAudience("Load the image again, then save.",
-                     "Run the command again once no other program is changing it.");
+  return ChangedSinceLoaded(path, "the rival's team", "it");
 }
 
 void ThrowRivalChanged(const ImageFile& image) {

@@ -56,4 +56,12 @@ Wording FileFailure(const std::string& verb, const std::string& path, int error,
          Advice(error, use);
 }
 
+Wording ChangedSinceLoaded(const std::string& path, const std::string& what,
+                           const std::string& it) {
+  return Wording(Quoted(path) + " has changed since it was loaded, so " + what +
+                 " may no longer be where Tavirn found " + it + ". Nothing was saved. ") +
+         ForAudience("Load the image again, then save.",
+                     "Run the command again once no other program is changing it.");
+}
+
 }  // namespace tavirn

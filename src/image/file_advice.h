@@ -20,6 +20,11 @@ enum class FileUse {
 Wording FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
                     const std::string& purpose = "");
 
+// The refusal of a save whose file no longer holds what the load read:
+// ""PATH" has changed since it was loaded, so WHAT may no longer be where
+// Tavirn found IT. Nothing was saved." and what to do.
+Wording ChangedSinceLoaded(const std::string& path, const std::string& what, const std::string& it);
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_IMAGE_FILE_ADVICE_H_

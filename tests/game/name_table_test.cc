@@ -5,11 +5,11 @@
 #include "game/name_table.h"
 
 #include <gtest/gtest.h>
-#include <nettle/sha1.h>
 
 #include <random>
 
 #include "support/name_image.h"
+#include "support/sha1.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -120,25 +120,10 @@ TEST_F(NameTableTest, IsNotTakenWhenItLiesOrFitsTwice) {
   EXPECT_FALSE(Find(test::PatternBytes(0x20000)).has_value());
 }
 
-std::string Sha1(const Bytes& bytes) {
-  sha1_ctx context;
-  sha1_init(&context);
-  sha1_update(&context, bytes.size(), bytes.data());
-  std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
-  sha1_digest(&context, digest.size(), digest.data());
-  std::string hex;
-  for (std::uint8_t byte : digest) {
-    static const char kDigits[] = "0123456789abcdef";
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
-
 TEST(KanaNames, TheTableDecodesToTheGamesOwnNames) {
   const Bytes table = test::JapaneseNameTable();
   ASSERT_EQ(table.size(), 1280u);
-  EXPECT_EQ(Sha1(table), "5d5bc5ee310f9553907257059177a43c27989a94");
+  EXPECT_EQ(test::Sha1(table), "5d5bc5ee310f9553907257059177a43c27989a94");
   const std::vector<std::string> names = test::JapaneseNames();
   for (std::size_t i = 0; i < 256; ++i) {
     const std::optional<std::string> name =

@@ -7,7 +7,6 @@
 #include "game/script_reader.h"
 
 #include <gtest/gtest.h>
-#include <nettle/sha1.h>
 
 #include <functional>
 #include <random>
@@ -16,6 +15,7 @@
 #include "edit/starter_file.h"
 #include "game/lab_scripts.h"
 #include "support/lab_listing.h"
+#include "support/sha1.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -25,21 +25,6 @@ using test::Bytes;
 using test::Lab;
 using test::LabCommand;
 using test::LabScript;
-
-std::string Sha1(const Bytes& bytes) {
-  sha1_ctx context;
-  sha1_init(&context);
-  sha1_update(&context, bytes.size(), bytes.data());
-  std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
-  sha1_digest(&context, digest.size(), digest.data());
-  std::string hex;
-  for (std::uint8_t byte : digest) {
-    static const char kDigits[] = "0123456789abcdef";
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
-  }
-  return hex;
-}
 
 TEST(EnglishLabs, TheListingHoldsTheGamesOwnBytes) {
   struct Case {
@@ -56,7 +41,7 @@ TEST(EnglishLabs, TheListingHoldsTheGamesOwnBytes) {
     EXPECT_EQ(lab.english_at, c.at);
     const test::LaidLab laid = test::LayLab(lab, lab.english_at);
     EXPECT_EQ(laid.bytes.size(), c.length);
-    EXPECT_EQ(Sha1(laid.bytes), c.sha1);
+    EXPECT_EQ(test::Sha1(laid.bytes), c.sha1);
     EXPECT_EQ(laid.balls[0], c.at);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       EXPECT_EQ(laid.balls[i] - laid.balls[0], test::kBallsFromFirst[i]);
