@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "edit/image_summary.h"
@@ -54,7 +55,18 @@ TEST_F(LoadWorkTest, CraftedImagesCostABoundedAmount) {
     // pointers goes through the crafted bytes too.
     test::RemoveTwoByteClassTable(bytes);
     ExpectBounded(LoadWork(bytes));
+    // A Japanese header has the names searched for in kana.
+    test::SetHeader(bytes, "POKEMON_GLD", "AAUJ");
+    ExpectBounded(LoadWork(bytes));
   }
+  // Kana names everywhere: every run of entries a table, but for the
+  // placeholders.
+  Bytes kana(kSize, 0);
+  for (std::size_t i = 0; i < kSize; ++i)
+    kana[i] = std::array<std::uint8_t, 5>{0x9B, 0x8B, 0x06, 0x0F, 0x97}[i % 5];
+  test::AddWhatSearchesNeed(kana);
+  test::SetHeader(kana, "POKEMON_GLD", "AAUJ");
+  ExpectBounded(LoadWork(kana));
 }
 
 TEST_F(LoadWorkTest, DamagedCraftedImagesCostABoundedAmount) {
