@@ -1,7 +1,9 @@
 #include "game/starter_places.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "game/byte_scan.h"
@@ -72,19 +74,19 @@ bool InRead(const PickupOperands& script, std::uint64_t offset) {
 // commands, or a save would write one ball's species into another's.
 std::optional<StarterPlaces> BallScriptsAmong(FoundBy found_by,
                                               const std::vector<FoundScript>& found) {
+  // Those that open alike, in file order within each group.
+  std::map<std::tuple<std::uint16_t, std::uint64_t, std::uint16_t>, std::vector<const FoundScript*>>
+      groups;
+  for (const FoundScript& script : found) {
+    groups[{script.event, script.when_set.bank, script.when_set.address}].push_back(&script);
+  }
   std::optional<std::array<const FoundScript*, kSlotCount>> balls;
-  std::vector<bool> grouped(found.size(), false);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (grouped[i]) continue;
-    std::vector<const FoundScript*> group;
-    bool one_engine = true;
-    for (std::size_t j = i; j < found.size(); ++j) {
-      if (found[j].event != found[i].event || found[j].when_set != found[i].when_set) continue;
-      grouped[j] = true;
-      group.push_back(&found[j]);
-      one_engine = one_engine && found[j].engine == found[i].engine;
-    }
-    if (group.size() != kSlotCount || !one_engine) continue;
+  for (const auto& [opening, group] : groups) {
+    if (group.size() != kSlotCount) continue;
+    const bool one_engine = std::all_of(group.begin(), group.end(), [&](const FoundScript* s) {
+      return s->engine == group.front()->engine;
+    });
+    if (!one_engine) continue;
     if (balls) return std::nullopt;
     balls = {group[0], group[1], group[2]};
   }
