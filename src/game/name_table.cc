@@ -9,7 +9,6 @@ namespace tavirn {
 namespace {
 
 constexpr std::uint8_t kPadding = 0x50;
-constexpr std::size_t kTableLength = kNameLength * kSpeciesCount;
 
 bool IsLetter(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
 
@@ -97,39 +96,47 @@ bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
          (header.title == "POKEMON_SLV" && header.code == "AAXJ");
 }
 
-std::optional<NameTable> FindKanaTable(const ImageFile& image, SearchWindow& window) {
-  constexpr std::size_t kLength = kKanaEntry * kKanaEntries;
-  if (kJapaneseNames + kLength <= image.size()) {
-    std::vector<std::uint8_t> bytes(kLength);
-    image.ReadAt(kJapaneseNames, bytes);
-    if (std::optional<NameTable> table = KanaTableAt(bytes, kJapaneseNames)) return table;
+// A table of `count` records of `stride` bytes: at the first of `known`
+// where `take` makes one of its bytes, or else at the only place in
+// `window` where a run of records `is_record` allows starts and `starts`
+// holds; `take` then makes it.
+template <typename IsRecord, typename Starts, typename Take>
+std::optional<NameTable> KnownOrSearched(const ImageFile& image, SearchWindow& window,
+                                         std::initializer_list<std::uint64_t> known,
+                                         std::size_t stride, std::size_t count, IsRecord is_record,
+                                         Starts starts, Take take) {
+  const std::size_t length = stride * count;
+  for (std::uint64_t place : known) {
+    if (place + length > image.size()) continue;
+    std::vector<std::uint8_t> bytes(length);
+    image.ReadAt(place, bytes);
+    if (std::optional<NameTable> table = take(bytes, place)) return table;
   }
   const std::span<const std::uint8_t> bytes = window.Bytes();
   OnlyPlace found;
-  // Entries that decode lie before and after the table too, so a run is
-  // taken where the game's own placeholders stand: "？？？？？" for 0xFC and
-  // 0xFE to 0x100, around the egg.
-  auto placeholders = [&](std::size_t at) {
-    for (std::size_t species : {0xFC, 0xFE, 0xFF, 0x100}) {
-      const std::size_t entry = at + (species - 1) * kKanaEntry;
-      for (std::size_t i = 0; i < kKanaEntry; ++i) {
-        if (bytes[entry + i] != kUnknownKana) return false;
-      }
-    }
-    return true;
-  };
   ForEachRecordRun(
-      bytes, 0, kKanaEntry, kKanaEntries,
-      [&](std::size_t at) { return IsKanaName(bytes.subspan(at, kKanaEntry)); },
+      bytes, 0, stride, count, [&](std::size_t at) { return is_record(bytes.subspan(at, stride)); },
       [&](std::size_t at) {
-        if (placeholders(at)) found.Add(at);
+        if (starts(bytes, at)) found.Add(at);
       });
   if (!found.Get()) return std::nullopt;
   const std::uint64_t at = *found.Get();
-  std::optional<NameTable> table =
-      KanaTableAt(bytes.subspan(static_cast<std::size_t>(at), kLength), at);
+  std::optional<NameTable> table = take(bytes.subspan(static_cast<std::size_t>(at), length), at);
   if (table) table->searched = true;
   return table;
+}
+
+// Entries that decode lie before and after the kana table too, so a run
+// is taken where the game's own placeholders stand: "？？？？？" for 0xFC and
+// 0xFE to 0x100, around the egg.
+bool HoldsPlaceholders(std::span<const std::uint8_t> bytes, std::size_t at) {
+  for (std::size_t species : {0xFC, 0xFE, 0xFF, 0x100}) {
+    const std::size_t entry = at + (species - 1) * kKanaEntry;
+    for (std::size_t i = 0; i < kKanaEntry; ++i) {
+      if (bytes[entry + i] != kUnknownKana) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
@@ -184,25 +191,13 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
 
 std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
                                        const CartridgeHeader& header) {
-  if (IsJapaneseGoldOrSilver(header)) return FindKanaTable(image, window);
-  for (std::uint64_t known : {kGoldSilverPlaces.names, kCrystalPlaces.names}) {
-    if (known + kTableLength > image.size()) continue;
-    std::vector<std::uint8_t> bytes(kTableLength);
-    image.ReadAt(known, bytes);
-    if (std::optional<NameTable> table = TableAt(bytes, known)) return table;
+  if (IsJapaneseGoldOrSilver(header)) {
+    return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
+                           HoldsPlaceholders, KanaTableAt);
   }
-  const std::span<const std::uint8_t> bytes = window.Bytes();
-  OnlyPlace found;
-  ForEachRecordRun(
-      bytes, 0, kNameLength, kSpeciesCount,
-      [&](std::size_t at) { return IsName(bytes.subspan(at, kNameLength)); },
-      [&](std::size_t at) { found.Add(at); });
-  if (!found.Get()) return std::nullopt;
-  const std::uint64_t at = *found.Get();
-  std::optional<NameTable> table =
-      TableAt(bytes.subspan(static_cast<std::size_t>(at), kTableLength), at);
-  if (table) table->searched = true;
-  return table;
+  return KnownOrSearched(
+      image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names}, kNameLength, kSpeciesCount,
+      IsName, [](std::span<const std::uint8_t>, std::size_t) { return true; }, TableAt);
 }
 
 }  // namespace tavirn
