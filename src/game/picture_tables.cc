@@ -283,12 +283,6 @@ PictureLayout ForChecking(PictureLayout layout) {
   return layout;
 }
 
-// Three entries in a row with a front and a back picture: where the high
-// bytes of their addresses are, for a scan of the bytes that can be one
-// (`addresses`). Bulbasaur, Ivysaur and Venusaur have pictures in every
-// release, and so has every Unown letter.
-constexpr std::size_t kThreePictureEntries[] = {2, 5, 8, 11, 14, 17};
-
 bool UnusedOrPictures(std::span<const std::uint8_t> entry) {
   const EntryShape shape = ShapeOf(entry);
   return shape == EntryShape::kUnused || shape == EntryShape::kPictures;
@@ -408,8 +402,10 @@ std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
 
 PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
   const PictureLayout english = EnglishPictureLayout(engine);
-  // Where three entries in a row hold pictures at bank addresses, for both
-  // searches of pointer tables; found only for a search, once.
+  // Where three entries in a row hold a front and a back picture at bank
+  // addresses (the high bytes at 2, 5, ... 17), for both searches of
+  // pointer tables: Bulbasaur, Ivysaur and Venusaur have pictures in every
+  // release, and so has every Unown letter. Found only for a search, once.
   std::optional<MatchingPlaces> three_entries;
   auto ThreeEntries = [&]() -> const MatchingPlaces& {
     if (!three_entries) {

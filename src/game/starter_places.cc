@@ -81,7 +81,8 @@ std::optional<StarterPlaces> BallScriptsAmong(FoundBy found_by,
     groups[{script.event, script.when_set.bank, script.when_set.address}].push_back(&script);
   }
   std::optional<std::array<const FoundScript*, kSlotCount>> balls;
-  for (const auto& [opening, group] : groups) {
+  for (const auto& entry : groups) {
+    const std::vector<const FoundScript*>& group = entry.second;
     if (group.size() != kSlotCount) continue;
     const bool one_engine = std::all_of(group.begin(), group.end(), [&](const FoundScript* s) {
       return s->engine == group.front()->engine;
