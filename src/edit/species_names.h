@@ -46,7 +46,6 @@ class SpeciesNames {
   // name after a slash: "ヒノアラシ / Cyndaquil".
   std::string Shown(std::uint8_t species) const;
   bool from_image() const { return from_image_; }
-  bool other_script() const { return other_script_; }
 
  private:
   std::array<std::string, 256> names_{};  // Empty: the English name.

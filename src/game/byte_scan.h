@@ -116,42 +116,11 @@ std::uint64_t BitsAt(std::uint64_t low, std::uint64_t high) {
   }
 }
 
-__extension__ using Bits128 = unsigned __int128;
-
-// Bit j set where bits j, j + step, ... j + (count - 1) * step of `bits`
-// are all set: each even count halves, so eight take three ands.
-template <std::size_t step, std::size_t count>
-Bits128 RunOf(Bits128 bits) {
-  if constexpr (count == 1) {
-    return bits;
-  } else if constexpr (count % 2 == 0) {
-    return RunOf<2 * step, count / 2>(bits & bits >> step);
-  } else {
-    return bits & RunOf<step, count - 1>(bits >> step);
-  }
-}
-
-// True for offsets evenly spaced, rising.
-template <std::size_t first, std::size_t... rest>
-constexpr bool EvenlySpaced() {
-  constexpr std::size_t offsets[] = {first, rest...};
-  for (std::size_t i = 2; i < sizeof...(rest) + 1; ++i) {
-    if (offsets[i] - offsets[i - 1] != offsets[1] - offsets[0]) return false;
-  }
-  return sizeof...(rest) == 0 || offsets[1] > offsets[0];
-}
-
 // Where every one of `kOffsets` past a place has its bit set, for the 64
 // places from bit 0 of the 128 bits `high`:`low`.
-template <std::size_t first, std::size_t... rest>
+template <std::size_t... kOffsets>
 std::uint64_t PlacesIn(std::uint64_t low, std::uint64_t high) {
-  if constexpr (sizeof...(rest) > 0 && EvenlySpaced<first, rest...>()) {
-    constexpr std::size_t offsets[] = {first, rest...};
-    const Bits128 bits = (Bits128{high} << 64 | low) >> first;
-    return static_cast<std::uint64_t>(RunOf<offsets[1] - offsets[0], sizeof...(rest) + 1>(bits));
-  } else {
-    return (BitsAt<first>(low, high) & ... & BitsAt<rest>(low, high));
-  }
+  return (BitsAt<kOffsets>(low, high) & ...);
 }
 
 }  // namespace byte_scan_detail
