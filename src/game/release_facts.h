@@ -1,5 +1,5 @@
-// What Tavirn knows of the games, in one place: the two engines, Gold and
-// Silver's and Crystal's, the counts and sizes of their tables, their map
+// What Tavirn knows of the games, in one place: the three engines, Gold and
+// Silver's, Crystal's and Polished Crystal 3.2's, the counts and sizes of their tables, their map
 // script commands, and where each engine's English releases keep every
 // table. The searches use these places first,
 // and the shapes wherever a release or hack keeps the tables elsewhere.
@@ -10,12 +10,45 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tavirn {
 
-// The two engines. Gold and Silver share one, with the same places in both
-// English releases; Crystal 1.0 and 1.1 share the other.
-enum class Engine { kGoldSilver, kCrystal };
+// The engines. Gold and Silver share one, with the same places in both
+// English releases; Crystal 1.0 and 1.1 share another. Polished Crystal, a
+// hack of Crystal, has its own from its 3.2 releases on: other script
+// commands, and species of nine bits.
+enum class Engine { kGoldSilver, kCrystal, kPolishedCrystal };
+
+// A species number as an engine stores it: a byte in Gold, Silver and
+// Crystal; in Polished Crystal a byte and, for numbers from 0x100 on, a bit
+// of the form byte that always follows it.
+using Species = std::uint16_t;
+
+struct SpeciesNumbers {
+  Species most;  // The largest number a slot takes.
+  Species egg;
+  Species unused;              // Within that range but never a species; 0 where none is.
+  std::uint8_t extension_bit;  // The bit of the form byte that adds 0x100; 0 without one.
+
+  bool Takes(Species species) const {
+    return species >= 1 && species <= most && (unused == 0 || species != unused);
+  }
+  // The number a species byte and the form byte after it stand for.
+  Species Of(std::uint8_t low, std::uint8_t form) const {
+    return static_cast<Species>(low | ((form & extension_bit) != 0 ? 0x100 : 0));
+  }
+  // The form byte `form` with its extension bit set for `species`.
+  std::uint8_t FormFor(Species species, std::uint8_t form) const {
+    return static_cast<std::uint8_t>(species > 0xFF ? form | extension_bit : form & ~extension_bit);
+  }
+};
+inline constexpr SpeciesNumbers kByteSpecies{0xFF, 0xFD, 0, 0};
+inline constexpr SpeciesNumbers kPolishedSpecies{0x123, 0xFF, 0x100, 0x20};
+
+constexpr const SpeciesNumbers& SpeciesNumbersOf(Engine engine) {
+  return engine == Engine::kPolishedCrystal ? kPolishedSpecies : kByteSpecies;
+}
 
 // Species 1 to 251 are creatures; FD is the egg, C9 Unown, whose pictures
 // are kept apart; 0, FC, FE and FF name none.
@@ -73,9 +106,10 @@ inline constexpr RivalClass kLateRival{42, 6};
 
 // Map scripts as each engine's interpreter reads them: how many bytes
 // follow each command's number (givepoke: four more when its trainer byte
-// is not 0), and the numbers of the commands a reading of the lab's
-// scripts needs to know. The numbers of Crystal and of Gold and Silver
-// differ from command 0x52 on.
+// is not 0, six in Polished Crystal), and the numbers of the commands a
+// reading of the lab's scripts needs to know. The numbers of Crystal and of
+// Gold and Silver differ from command 0x52 on; Polished Crystal renumbers
+// most from 0x16 on.
 inline constexpr std::array<std::uint8_t, 170> kCrystalCommandLengths{{
     2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 2, 2, 2, 3, 0, 1, 1, 1, 1, 0, 2, 2, 3, 1,
     1, 2, 2, 2, 1, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 1, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 2,
@@ -92,23 +126,113 @@ inline constexpr std::array<std::uint8_t, 162> kGoldSilverCommandLengths{{
     2, 1, 1, 2, 0, 3, 1, 1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 2, 0, 3, 0, 0, 2, 2, 0, 0,
     0, 3, 1, 1, 1, 2, 0, 2, 0, 0, 1, 0, 3, 2, 1, 1, 2, 0, 1, 1, 2, 0, 2, 2, 0, 0, 5,
 }};
+// Polished Crystal's pokepic and cry take one byte more (the form) unless
+// their species is 0, the party's creature; autoinput is read as its
+// handler reads it, three bytes.
+inline constexpr std::array<std::uint8_t, 224> kPolishedCommandLengths{{
+    2, 3, 2, 2, 3, 2, 3, 3, 2, 2, 3, 3, 1, 1, 3, 1,  // 00
+    2, 2, 3, 0, 1, 1, 2, 1, 1, 2, 2, 4, 2, 3, 1, 1,  // 10
+    2, 2, 2, 1, 4, 4, 4, 2, 2, 2, 1, 1, 1, 1, 2, 7,  // 20
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 3, 2, 4, 2, 1,  // 30
+    1, 3, 2, 1, 3, 3, 0, 0, 0, 0, 0, 3, 2, 0, 0, 2,  // 40
+    0, 2, 3, 2, 0, 0, 1, 0, 0, 0, 0, 0, 3, 2, 0, 0,  // 50
+    1, 1, 1, 4, 0, 0, 0, 1, 3, 2, 0, 2, 2, 1, 1, 2,  // 60
+    0, 3, 1, 1, 3, 2, 2, 1, 3, 3, 0, 0, 2, 1, 0, 2,  // 70
+    0, 0, 1, 1, 0, 0, 0, 3, 1, 1, 1, 2, 0, 2, 0, 0,  // 80
+    1, 0, 2, 2, 1, 1, 0, 1, 2, 1, 0, 2, 2, 3, 0, 0,  // 90
+    5, 1, 2, 2, 1, 0, 1, 1, 1, 1, 0, 2, 0, 0, 0, 0,  // A0
+    0, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 2, 2, 3, 4,  // B0
+    0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 1, 1, 0, 2, 2, 2,  // C0
+    1, 2, 1, 1, 2, 2, 2, 1, 1, 0, 2, 3, 0, 3, 2, 2,  // D0
+}};
+
+inline constexpr std::uint8_t kNoCommand = 0xFF;  // A command the engine lacks.
 
 struct ScriptCommands {
-  std::uint8_t pokepic, cry, end, endcallback, reloadend, endall, jumptext, farjumptext,
-      stopandsjump;
+  std::span<const std::uint8_t> lengths;
+  std::uint8_t checkevent, givepoke, getmonname, pokepic, cry, disappear, stopandsjump;
+  // How a pick-up script opens, after its checkevent: the branch away for
+  // a player who has chosen already.
+  std::uint8_t chosen_branch;
+  // Those after which the way goes on no further.
+  std::array<std::uint8_t, 17> ends;
+  // Jumps and branches ahead by the one byte after them, and what they
+  // are: sjumpfwd, ifequalfwd, iffalsefwd, iftruefwd.
+  std::uint8_t jump_ahead, branches_ahead[3];
+  // Inline text follows, of no length the command says.
+  std::uint8_t inline_text;
+  bool form_bytes;  // Every species operand is followed by its form byte.
 };
-inline constexpr std::uint8_t kNoCommand = 0xFF;  // Gold and Silver have no farjumptext.
-inline constexpr ScriptCommands kCrystalCommands{0x56, 0x84, 0x91, 0x90, 0x92,
-                                                 0x93, 0x53, 0x52, 0x8F};
-inline constexpr ScriptCommands kGoldSilverCommands{0x55, 0x83, 0x90,       0x8F, 0x91,
-                                                    0x92, 0x52, kNoCommand, 0x8E};
-// The same in both engines.
+
+// The same in every engine.
 inline constexpr std::uint8_t kScall = 0x00, kFarscall = 0x01, kMemcall = 0x02, kSjump = 0x03,
                               kFarsjump = 0x04, kMemjump = 0x05, kIfequal = 0x06,
                               kIfnotequal = 0x07, kIffalse = 0x08, kIftrue = 0x09,
                               kIfgreater = 0x0A, kIfless = 0x0B, kJumpstd = 0x0C, kCallasm = 0x0E,
-                              kMemcallasm = 0x10, kCheckevent = 0x31, kGivepoke = 0x2D,
-                              kGetmonname = 0x40, kJumptextfaceplayer = 0x51;
+                              kMemcallasm = 0x10, kJumptextfaceplayer = 0x51;
+
+inline constexpr ScriptCommands kGoldSilverCommands{
+    kGoldSilverCommandLengths,
+    0x31,
+    0x2D,
+    0x40,
+    0x55,
+    0x83,
+    kNoCommand,
+    0x8E,
+    kIftrue,
+    {0x90, 0x8F, 0x91, 0x92, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer, kNoCommand,
+     kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand},
+    kNoCommand,
+    {kNoCommand, kNoCommand, kNoCommand},
+    kNoCommand,
+    false};
+inline constexpr ScriptCommands kCrystalCommands{
+    kCrystalCommandLengths,
+    0x31,
+    0x2D,
+    0x40,
+    0x56,
+    0x84,
+    kNoCommand,
+    0x8F,
+    kIftrue,
+    {0x91, 0x90, 0x92, 0x93, 0x53, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer,
+     kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand},
+    kNoCommand,
+    {kNoCommand, kNoCommand, kNoCommand},
+    kNoCommand,
+    false};
+// Its ends add the jumps to text of its own: jumpstashedtext,
+// jumpopenedtext, those whose text follows inline, endtext and waitendtext.
+inline constexpr ScriptCommands kPolishedCommands{
+    kPolishedCommandLengths,
+    0x33,
+    0x2F,
+    0x41,
+    0x56,
+    0x82,
+    0x6D,
+    0x8D,
+    0xB2,  // iftrue_jumptext
+    {0x8F, 0x8E, 0x90, 0x91, 0x53, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer, 0xB0,
+     0xB1, 0xB9, 0xBA, 0xBB, 0xC0, 0xC1},
+    0xD0,
+    {0xD1, 0xD2, 0xD3},
+    0xB8,  // writethistext
+    true};
+
+constexpr const ScriptCommands& CommandsOf(Engine engine) {
+  switch (engine) {
+    case Engine::kGoldSilver:
+      return kGoldSilverCommands;
+    case Engine::kCrystal:
+      return kCrystalCommands;
+    case Engine::kPolishedCrystal:
+      break;
+  }
+  return kPolishedCommands;
+}
 
 // Where an engine's English releases keep each table, as file offsets.
 struct EnglishPlaces {
@@ -148,8 +272,45 @@ inline constexpr EnglishPlaces kCrystalPlaces{Engine::kCrystal,
                                               0x511D4,
                                               0};
 
+// Polished Crystal 3.2's English release; its pictures and palettes are
+// drawn otherwise, and its table of Unown's pictures and its bank fix it has
+// not.
+inline constexpr EnglishPlaces kPolishedPlaces{Engine::kPolishedCrystal,
+                                               {0x0A48D0, 0x0A4929, 0x0A497D},
+                                               0x1C24F,
+                                               0x186DA,
+                                               0xD8BA0,
+                                               0x120000,
+                                               0,
+                                               0x20856,
+                                               0xAAD7,
+                                               0,
+                                               0};
+// Its Spanish and German translations keep the same lab further on.
+inline constexpr std::array<std::array<std::uint64_t, 3>, 2> kPolishedTranslatedScripts{{
+    {0x0A4930, 0x0A4989, 0x0A49DD},
+    {0x0A4A36, 0x0A4A8F, 0x0A4AE3},
+}};
+
+// Polished Crystal 3.2's header: its title and maker, its colour and Super
+// Game Boy flags, and its version byte; older releases differ in the last
+// and keep their tables in other formats.
+inline constexpr char kPolishedTitle[] = "PKPCRYSTAL";
+inline constexpr char kPolishedMaker[] = "PKPC";
+inline constexpr std::uint8_t kPolishedColourFlag = 0x80;
+inline constexpr std::uint8_t kPolishedSuperFlag = 0x03;
+inline constexpr std::uint8_t kPolishedVersion = 0x32;
+
 constexpr const EnglishPlaces& EnglishPlacesOf(Engine engine) {
-  return engine == Engine::kCrystal ? kCrystalPlaces : kGoldSilverPlaces;
+  switch (engine) {
+    case Engine::kGoldSilver:
+      return kGoldSilverPlaces;
+    case Engine::kCrystal:
+      return kCrystalPlaces;
+    case Engine::kPolishedCrystal:
+      break;
+  }
+  return kPolishedPlaces;
 }
 
 }  // namespace tavirn

@@ -8,6 +8,10 @@
 // both arms of a branch is read whole. Branches out of it, far jumps and
 // calls, lead to other scripts and are not followed. Machine code
 // (callasm) could pick any creature, so a script that runs any is none.
+//
+// In Polished Crystal the script goes on after the hand-over: Lyra takes
+// another ball, which the script hides, and names its creature. Names read
+// after the script has hidden two objects are hers.
 
 #ifndef TAVIRN_GAME_SCRIPT_READER_H_
 #define TAVIRN_GAME_SCRIPT_READER_H_
@@ -37,6 +41,13 @@ struct PickupOperands {
   std::vector<std::uint64_t> pictures;
   std::vector<std::uint64_t> cries;
   std::vector<std::uint64_t> names;
+  // Where each species operand's form byte is, in an engine that has them:
+  // one past the species.
+  bool form_bytes = false;
+  // The objects the script hides (its own ball first, then the one Lyra
+  // takes), and the names of her creature, in Polished Crystal.
+  std::vector<std::uint64_t> hidden;
+  std::vector<std::uint64_t> others_names;
   // The commands read, from and to: what a save relies on.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
 
@@ -45,7 +56,7 @@ struct PickupOperands {
 
 // The script at `bytes[at]` of `bank` read as `engine`'s: its operands when
 // it shows a creature, plays its cry and gives exactly one creature, every
-// picture, cry and name naming the same species (the creature handed over
+// picture, cry and name of its own creature naming the same species (the creature handed over
 // may be another, in an image whose starter bytes alone were changed);
 // nothing otherwise, and for a script that runs machine code, runs past its
 // bank or is longer than a script can be.

@@ -36,8 +36,9 @@ struct FoundScript {
 // (checkevent, then iftrue: the way out for a player who has chosen
 // already) and reads as a pick-up script of `engine`.
 std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Engine engine) {
-  if (at + 6 > bank.bytes.size() || bank.bytes[at] != kCheckevent ||
-      bank.bytes[at + 3] != kIftrue) {
+  const ScriptCommands& ops = CommandsOf(engine);
+  if (at + 6 > bank.bytes.size() || bank.bytes[at] != ops.checkevent ||
+      bank.bytes[at + 3] != ops.chosen_branch) {
     return std::nullopt;
   }
   std::optional<PickupOperands> operands = ReadPickupScript(bank, at, engine);
@@ -55,9 +56,13 @@ std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Eng
 // Every offset a save of `script` may write.
 std::vector<std::uint64_t> WrittenBy(const PickupOperands& script) {
   std::vector<std::uint64_t> written{script.give_species, script.give_level};
-  for (const auto* kind : {&script.pictures, &script.cries, &script.names}) {
-    written.insert(written.end(), kind->begin(), kind->end());
+  for (const auto* kind : {&script.pictures, &script.cries, &script.names, &script.others_names}) {
+    for (std::uint64_t offset : *kind) {
+      written.push_back(offset);
+      if (script.form_bytes) written.push_back(offset + 1);
+    }
   }
+  if (script.form_bytes) written.push_back(script.give_species + 1);
   return written;
 }
 
@@ -65,6 +70,36 @@ bool InRead(const PickupOperands& script, std::uint64_t offset) {
   return std::any_of(script.read.begin(), script.read.end(), [&](const auto& stretch) {
     return offset >= stretch.first && offset < stretch.second;
   });
+}
+
+// The object operand at `offset` of one of the balls' scripts, as read.
+std::uint8_t HeldObject(const FoundScript& script, std::uint64_t offset) {
+  return HeldByte(script.held, offset).value_or(0);
+}
+
+// Where each ball's creature is named by the script of another, as Lyra
+// names the one she takes: the script's second hidden object is her ball,
+// the one another script hides first. False where her names lead to no one
+// other ball.
+bool MapOthersNames(const std::array<const FoundScript*, kSlotCount>& balls,
+                    StarterPlaces& places) {
+  for (const FoundScript* script : balls) {
+    const PickupOperands& own = script->operands;
+    if (own.others_names.empty()) continue;
+    const std::uint8_t taken = HeldObject(*script, own.hidden[1]);
+    std::optional<std::size_t> slot;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      const FoundScript* other = balls[i];
+      const std::vector<std::uint64_t>& hides = other->operands.hidden;
+      if (other == script || hides.empty() || HeldObject(*other, hides.front()) != taken) continue;
+      if (slot) return false;
+      slot = i;
+    }
+    if (!slot) return false;
+    auto& names = places.named_elsewhere[*slot];
+    names.insert(names.end(), own.others_names.begin(), own.others_names.end());
+  }
+  return true;
 }
 
 // The three balls' scripts among `found`, in file order: those that open
@@ -100,6 +135,7 @@ std::optional<StarterPlaces> BallScriptsAmong(FoundBy found_by,
     }
   }
   StarterPlaces places{found_by, (*balls)[0]->engine, {}, {}, {}, {}};
+  if (!MapOthersNames(*balls, places)) return std::nullopt;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     places.scripts[i] = (*balls)[i]->at;
     places.operands[i] = (*balls)[i]->operands;
@@ -110,22 +146,23 @@ std::optional<StarterPlaces> BallScriptsAmong(FoundBy found_by,
   return places;
 }
 
-std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const EnglishPlaces& known) {
+std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, Engine engine,
+                                           const std::array<std::uint64_t, kSlotCount>& scripts) {
   std::vector<std::uint8_t> storage;
   std::uint64_t read = ~std::uint64_t{0};
   Bank bank;
   std::vector<FoundScript> found;
   // What the readings may cover: from the bank's start to past the last.
   const std::size_t reach =
-      BankedAddress::Of(*std::max_element(known.scripts.begin(), known.scripts.end())).InBank() +
+      BankedAddress::Of(*std::max_element(scripts.begin(), scripts.end())).InBank() +
       kMostScriptBytes;
-  for (std::uint64_t script : known.scripts) {
+  for (std::uint64_t script : scripts) {
     const BankedAddress place = BankedAddress::Of(script);
     if (place.bank != read) {
       read = place.bank;
       bank = ReadBank(image, read, storage, reach);
     }
-    std::optional<FoundScript> at = ReadFoundScript(bank, place.InBank(), known.engine);
+    std::optional<FoundScript> at = ReadFoundScript(bank, place.InBank(), engine);
     if (!at) return std::nullopt;
     found.push_back(std::move(*at));
   }
@@ -136,37 +173,69 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, const English
 // checkevent and iftrue, but no image has thousands.
 constexpr std::size_t kMostScriptsRead = 8192;
 
-// Every place in `window` that reads as a pick-up script of an engine, in
-// file order; nothing when the search ran out.
-std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> window) {
+// Every place in `window` that reads as a pick-up script of one of
+// `engines`, in file order; nothing when the search ran out.
+std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> window,
+                                               std::span<const Engine> engines) {
   std::vector<FoundScript> found;
   std::size_t read = 0;
   bool ran_out = false;
-  ForEachPlaceWhere(window, kSearchStart, {{0, kCheckevent, kCheckevent}, {3, kIftrue, kIftrue}},
-                    [&](std::size_t at) {
-                      if (++read > kMostScriptsRead) {
-                        ran_out = true;
-                        return false;
-                      }
-                      ++ThisThreadsSearchWork().tables;
-                      const Bank bank = BankOf(window, at);
-                      for (Engine engine : {Engine::kGoldSilver, Engine::kCrystal}) {
-                        if (std::optional<FoundScript> script =
-                                ReadFoundScript(bank, BankedAddress::Of(at).InBank(), engine)) {
-                          found.push_back(std::move(*script));
+  // The engines that open alike are read at the places found once.
+  std::map<std::pair<std::uint8_t, std::uint8_t>, std::vector<Engine>> openings;
+  for (Engine engine : engines) {
+    const ScriptCommands& ops = CommandsOf(engine);
+    openings[{ops.checkevent, ops.chosen_branch}].push_back(engine);
+  }
+  for (const auto& [opening, alike] : openings) {
+    const std::uint8_t check = opening.first, branch = opening.second;
+    const std::vector<Engine>& readers = alike;
+    ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {3, branch, branch}},
+                      [&](std::size_t at) {
+                        if (++read > kMostScriptsRead) {
+                          ran_out = true;
+                          return false;
                         }
-                      }
-                      return true;
-                    });
-  if (ran_out) return std::nullopt;
+                        ++ThisThreadsSearchWork().tables;
+                        const Bank bank = BankOf(window, at);
+                        for (Engine engine : readers) {
+                          if (std::optional<FoundScript> script =
+                                  ReadFoundScript(bank, BankedAddress::Of(at).InBank(), engine)) {
+                            found.push_back(std::move(*script));
+                          }
+                        }
+                        return true;
+                      });
+    if (ran_out) return std::nullopt;
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const FoundScript& a, const FoundScript& b) { return a.at < b.at; });
   return found;
 }
 
+constexpr Engine kByteEngines[] = {Engine::kGoldSilver, Engine::kCrystal};
+constexpr Engine kPolishedEngine[] = {Engine::kPolishedCrystal};
+
 StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
-  for (const EnglishPlaces& known : {kGoldSilverPlaces, kCrystalPlaces}) {
-    if (std::optional<StarterPlaces> places = AtKnownPlaces(image, known)) return *places;
+  // Polished Crystal's scripts are read only in an image whose header says
+  // it is that release; older ones keep their scripts otherwise.
+  const bool polished = IsPolishedCrystal(ReadCartridgeHeader(image));
+  std::vector<std::pair<Engine, std::array<std::uint64_t, kSlotCount>>> known;
+  if (polished) {
+    known.push_back({Engine::kPolishedCrystal, kPolishedPlaces.scripts});
+    for (const auto& scripts : kPolishedTranslatedScripts) {
+      known.push_back({Engine::kPolishedCrystal, scripts});
+    }
+  } else {
+    known.push_back({Engine::kGoldSilver, kGoldSilverPlaces.scripts});
+    known.push_back({Engine::kCrystal, kCrystalPlaces.scripts});
   }
-  const std::optional<std::vector<FoundScript>> found = Search(window.Bytes());
+  for (const auto& [engine, scripts] : known) {
+    if (std::optional<StarterPlaces> places = AtKnownPlaces(image, engine, scripts)) {
+      return *places;
+    }
+  }
+  const std::optional<std::vector<FoundScript>> found =
+      polished ? Search(window.Bytes(), kPolishedEngine) : Search(window.Bytes(), kByteEngines);
   if (!found) return {};
   return BallScriptsAmong(FoundBy::kSearch, *found).value_or(StarterPlaces{});
 }
@@ -181,6 +250,29 @@ std::uint8_t StarterPlaces::HeldByte(std::uint64_t offset) const {
   return tavirn::HeldByte(held, offset).value_or(0);
 }
 
+Species StarterPlaces::HeldSpecies(std::uint64_t offset) const {
+  if (!found() || !CommandsOf(engine).form_bytes) return HeldByte(offset);
+  return SpeciesNumbersOf(engine).Of(HeldByte(offset), HeldByte(offset + 1));
+}
+
+void StarterPlaces::WriteSpecies(std::uint64_t offset, Species species,
+                                 std::vector<ByteWrite>& writes) const {
+  writes.push_back({offset, static_cast<std::uint8_t>(species & 0xFF)});
+  if (found() && CommandsOf(engine).form_bytes) {
+    writes.push_back({offset + 1, SpeciesNumbersOf(engine).FormFor(species, HeldByte(offset + 1))});
+  }
+}
+
+SpeciesNumbers StarterPlaces::numbers() const {
+  return found() ? SpeciesNumbersOf(engine) : kByteSpecies;
+}
+
+bool IsPolishedCrystal(const CartridgeHeader& header) {
+  return header.title == kPolishedTitle && header.code == kPolishedMaker &&
+         header.colour_flag == kPolishedColourFlag && header.super_flag == kPolishedSuperFlag &&
+         header.version == kPolishedVersion;
+}
+
 std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {
   return found() ? operands[slot].give_level : SlotTable[slot].level_offset;
 }
@@ -192,7 +284,8 @@ StarterPlaces FindStarters(const ImageFile& image) {
 
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
-  if (places.found()) {
+  // Polished Crystal's rival has parties of another kind.
+  if (places.found() && places.engine != Engine::kPolishedCrystal) {
     std::array<std::uint8_t, kSlotCount> balls{};
     for (std::size_t i = 0; i < kSlotCount; ++i)
       balls[i] = places.HeldByte(places.SpeciesOffset(i));
@@ -203,14 +296,21 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       const std::uint64_t species = places.SpeciesOffset(i);
       places.held.push_back(HoldBytes(image, species - 1, species + 2));
-      places.blind_writable = places.blind_writable && places.held.back().bytes[0] == kGivepoke;
+      places.blind_writable =
+          places.blind_writable && places.held.back().bytes[0] == kGoldSilverCommands.givepoke;
     }
     if (!places.blind_writable) places.held.clear();
   }
   return places;
 }
 
-std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places) {
+std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places,
+                          std::string_view language) {
+  if (IsPolishedCrystal(header)) {
+    std::string name = "Pokémon Polished Crystal 3.2";
+    if (!language.empty()) name += " (" + std::string(language) + ")";
+    return name;
+  }
   if (!GameName(header).empty() || !places.found()) return DescribeGame(header);
   const char* engine = places.engine == Engine::kCrystal ? "a Crystal-based image "
                                                          : "a Gold- or Silver-based image ";

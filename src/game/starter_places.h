@@ -23,12 +23,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/release_facts.h"
 #include "game/rival_team.h"
 #include "game/script_reader.h"
 #include "game/slot_table.h"
+#include "image/byte_write.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"
@@ -60,6 +62,10 @@ struct StarterPlaces {
   // may write them once the user agrees. Elsewhere nothing can be changed.
   bool blind_writable = false;
 
+  // Where another ball's script names each slot's creature: in Polished
+  // Crystal, Lyra names the one she takes.
+  std::array<std::vector<std::uint64_t>, kSlotCount> named_elsewhere{};
+
   bool found() const { return found_by != FoundBy::kNotFound; }
   bool changeable() const { return found() || blind_writable; }
 
@@ -70,6 +76,15 @@ struct StarterPlaces {
   // The byte at `offset` as the load read it, for an offset of `held`:
   // the starter bytes and every operand of the scripts.
   std::uint8_t HeldByte(std::uint64_t offset) const;
+  // The species operand at `offset` as the load read it, with the
+  // extension bit of its form byte where the engine has one.
+  Species HeldSpecies(std::uint64_t offset) const;
+  // Adds to `writes` what puts `species` in the operand at `offset`: the
+  // byte, and the form byte's extension bit where the engine has one, the
+  // rest of that byte as it is.
+  void WriteSpecies(std::uint64_t offset, Species species, std::vector<ByteWrite>& writes) const;
+  // The species numbers the slots take.
+  SpeciesNumbers numbers() const;
 
   bool operator==(const StarterPlaces&) const = default;
 };
@@ -83,11 +98,17 @@ struct StarterPlaces {
 StarterPlaces FindStarters(const ImageFile& image);
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);
 
+// True for a header of Polished Crystal 3.2, whose scripts only its own
+// engine reads.
+bool IsPolishedCrystal(const CartridgeHeader& header);
+
 // What the image is, as a person reads it: the game its header names, such
-// as "Pokémon Crystal 1.1 (English)"; for a header a hack renamed, whose
+// as "Pokémon Crystal 1.1 (English)", or "Pokémon Polished Crystal 3.2" with
+// `language` where the names show it; for a header a hack renamed, whose
 // scripts are found all the same, the engine they are found as: "a
 // Crystal-based image "MY HACK""; otherwise what DescribeGame says.
-std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places);
+std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places,
+                          std::string_view language = {});
 
 // Where the starters are, as a sentence without its full stop: "Starters
 // found by searching, at 0x1A0000, 0x1A0040 and 0x1A0080", or that they were

@@ -50,6 +50,8 @@ CartridgeHeader ReadCartridgeHeader(const ImageFile& image) {
   auto at = [&](std::uint32_t offset) { return bytes.begin() + (offset - kTitleOffset); };
   header.title.assign(at(kTitleOffset), at(kTitleOffset + kTitleLength));
   header.code.assign(at(kGameCodeOffset), at(kGameCodeOffset + kGameCodeLength));
+  header.colour_flag = *at(kColourFlagOffset);
+  header.super_flag = *at(kSuperFlagOffset);
   header.version = *at(kVersionOffset);
   while (!header.title.empty() && header.title.back() == '\0') header.title.pop_back();
   return header;

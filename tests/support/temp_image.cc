@@ -37,7 +37,7 @@ Bytes PatternBytes(std::size_t size) {
 
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    bytes.at(SlotTable[i].species_offset - 1) = kGivepoke;
+    bytes.at(SlotTable[i].species_offset - 1) = kGoldSilverCommands.givepoke;
     bytes.at(SlotTable[i].species_offset) = slots[i].species;
     bytes.at(SlotTable[i].level_offset) = slots[i].level;
   }
