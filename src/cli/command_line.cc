@@ -144,7 +144,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 // The name of `species` in the image's language, or what it is instead.
-std::string_view NameOf(const SpeciesNames& names, std::uint8_t species) {
+std::string_view NameOf(const SpeciesNames& names, Species species) {
   std::string_view name = names.Name(species);
   return name.empty() ? "not a species" : name;
 }
@@ -168,15 +168,16 @@ void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream
 
 int Show(const CommandLine& line, std::ostream& out) {
   ImageSummary summary = InspectImage(line.image);
-  out << line.image << ": " << DescribeImage(summary.header, summary.places) << "\n"
+  out << line.image << ": " << DescribeImage(summary.header, summary.places, summary.language)
+      << "\n"
       << DescribePlaces(summary.places) << "\n";
   // Where nothing can be the starters, there are no slots to show.
   for (std::size_t i = 0; i < kSlotCount && summary.places.changeable(); ++i) {
     const SlotTexts& slot = summary.starters.slots[i];
     // The text of byte 0 parses as nothing, and names no species either way.
     out << i + 1 << "  " << slot.species << "  "
-        << NameOf(summary.names, ParseSpecies(slot.species).value_or(0)) << "  level " << slot.level
-        << "\n";
+        << NameOf(summary.names, ParseSpecies(slot.species, summary.names.numbers()).value_or(0))
+        << "  level " << slot.level << "\n";
   }
   if (summary.places.rival.found) ShowRival(summary.places.rival, summary.names, out);
   return kExitDone;
@@ -202,7 +203,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
     if (change.level) texts.slots[change.slot].level = *change.level;
   }
   try {
-    ParseStarterTexts(texts);
+    ParseStarterTexts(texts, summary.places.numbers());
   } catch (const StarterError& e) {
     err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
         << e.Text(Audience::kCommandLine) << "\n";
@@ -237,7 +238,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
     out << SavedMessage(line.image, written) << "\n";
   }
   if (line.update_rival) {
-    const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts));
+    const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()));
     if (!left.empty()) out << left << "\n";
   }
   return kExitDone;

@@ -14,23 +14,34 @@ int HexValue(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
 }  // namespace
 
-std::string FormatSpecies(std::uint8_t species) {
+std::string FormatSpecies(Species species) {
   std::string text;
-  if (species >= 16) text += kHexDigits[species / 16];
+  if (species >= 0x100) text += kHexDigits[species / 0x100 % 16];
+  if (species >= 16) text += kHexDigits[species / 16 % 16];
   text += kHexDigits[species % 16];
   return text;
 }
 
-std::optional<std::uint8_t> ParseSpecies(std::string_view text) {
-  // Exactly the texts FormatSpecies gives for 1..255: one or two upper-case
-  // hex digits with no leading zero.
-  if (text.empty() || text.size() > 2 || text.front() == '0') return std::nullopt;
+std::optional<Species> ParseSpecies(std::string_view text, const SpeciesNumbers& numbers) {
+  // Exactly the texts FormatSpecies gives for the numbers taken: upper-case
+  // hex digits with no leading zero, no more than the largest has.
+  if (text.empty() || text.size() > FormatSpecies(numbers.most).size() || text.front() == '0') {
+    return std::nullopt;
+  }
   int value = 0;
   for (char c : text) {
     if (!IsUpperHexDigit(c)) return std::nullopt;
     value = value * 16 + HexValue(c);
   }
-  return static_cast<std::uint8_t>(value);
+  const auto species = static_cast<Species>(value);
+  if (!numbers.Takes(species)) return std::nullopt;
+  return species;
+}
+
+std::string SpeciesRange(const SpeciesNumbers& numbers) {
+  std::string range = "1 to " + FormatSpecies(numbers.most);
+  if (numbers.unused != 0) range += " but " + FormatSpecies(numbers.unused);
+  return range;
 }
 
 std::string FormatLevel(std::uint8_t level) { return std::to_string(level); }

@@ -3,8 +3,9 @@
 //
 // Species are shown in upper-case hexadecimal without leading zeros, levels in
 // decimal. Parsing is strict: a species text must be exactly what
-// FormatSpecies gives for 1..255, so "9b", "09" or " 9B" are refused rather
-// than guessed at.
+// FormatSpecies gives for a number the image's engine takes (1..FF, or
+// 1..123 but 100 in Polished Crystal), so "9b", "09" or " 9B" are refused
+// rather than guessed at.
 
 #ifndef TAVIRN_EDIT_FIELD_TEXT_H_
 #define TAVIRN_EDIT_FIELD_TEXT_H_
@@ -37,11 +38,17 @@ struct StarterTexts {
 // "Pokémon #1" for slot 0: how every front end and message names a slot.
 std::string SlotCaption(std::size_t slot);
 
-// 0 -> "0", 10 -> "A", 255 -> "FF".
-std::string FormatSpecies(std::uint8_t species);
+// 0 -> "0", 10 -> "A", 255 -> "FF", 0x123 -> "123".
+std::string FormatSpecies(Species species);
 
-// The n in 1..255 whose FormatSpecies text equals `text`, or nullopt.
-std::optional<std::uint8_t> ParseSpecies(std::string_view text);
+// The number `numbers` take whose FormatSpecies text equals `text`, or
+// nullopt.
+std::optional<Species> ParseSpecies(std::string_view text,
+                                    const SpeciesNumbers& numbers = kByteSpecies);
+
+// The numbers a species field takes, as messages name them: "1 to FF", or
+// "1 to 123 but 100".
+std::string SpeciesRange(const SpeciesNumbers& numbers);
 
 // 5 -> "5", 100 -> "100".
 std::string FormatLevel(std::uint8_t level);

@@ -21,12 +21,21 @@ ImageSummary InspectImage(const std::string& path) {
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   summary.starters = ReadStarterTexts(summary.places);
   summary.lab = ReadLabScripts(summary.places);
-  if (std::optional<NameTable> table = FindNameTable(image, window, summary.header)) {
-    summary.names = SpeciesNames(table->names, table->egg, table->kana);
+  const bool polished = summary.places.found() && summary.places.engine == Engine::kPolishedCrystal;
+  const SpeciesNumbers& numbers = summary.places.numbers();
+  summary.names = SpeciesNames(numbers);
+  if (std::optional<NameTable> table = FindNameTable(image, window, summary.header, polished)) {
+    summary.names = SpeciesNames(table->names, table->egg, table->kana, numbers);
+    summary.language = table->language;
   }
-  // Looked for whether or not the starters were found, so that a hack whose
-  // scripts are rewritten still shows its creatures.
-  summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
+  if (polished) {
+    // Its pictures are drawn from tables of another kind.
+    summary.pictures.engine = Engine::kPolishedCrystal;
+  } else {
+    // Looked for whether or not the starters were found, so that a hack
+    // whose scripts are rewritten still shows its creatures.
+    summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
+  }
   image.Close();
   return summary;
 }
@@ -38,7 +47,7 @@ std::vector<std::string> LabDisagreements(const LabScripts& lab) {
     const LabSlot& s = lab.slots[i];
     // The first of picture, cry and name that differs is what the player
     // notices; reporting one per slot keeps the line short.
-    for (std::uint8_t shown : s.shown) {
+    for (Species shown : s.shown) {
       if (shown != s.handed_over) {
         notes.push_back("Slot " + std::to_string(i + 1) + ": the lab shows " +
                         FormatSpecies(shown) + " but hands over " + FormatSpecies(s.handed_over));

@@ -24,6 +24,7 @@ struct ImageSummary {
   StarterPlaces places;
   LabScripts lab;
   SpeciesNames names;      // In the image's own language where it holds them.
+  std::string language;    // That language, where the header does not name it but the names do.
   PictureLayout pictures;  // Where the tables the pictures are drawn from are.
 };
 

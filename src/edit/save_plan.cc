@@ -104,17 +104,20 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     if (options.update_lab) {
       for (std::uint64_t offset : LabSpeciesOffsets(places, i)) {
-        writes.push_back({offset, slots[i].species});
+        places.WriteSpecies(offset, slots[i].species, writes);
       }
     }
-    writes.push_back({places.SpeciesOffset(i), slots[i].species});
+    places.WriteSpecies(places.SpeciesOffset(i), slots[i].species, writes);
   }
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     writes.push_back({places.LevelOffset(i), slots[i].level});
   }
   if (options.update_rival) {
+    // Found only in the engines whose species are bytes.
     std::array<std::uint8_t, kSlotCount> balls{};
-    for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      balls[i] = static_cast<std::uint8_t>(slots[i].species);
+    }
     for (const ByteWrite& write : RivalTeamWrites(image, places.rival, balls)) {
       writes.push_back(write);
     }

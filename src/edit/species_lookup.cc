@@ -163,12 +163,11 @@ std::string Key(std::string_view typed, bool genders) {
 }
 
 // Every species that `key`, made with or without genders, fits.
-std::vector<std::uint8_t> Fitting(const std::string& key, bool genders, const SpeciesNames& names) {
-  std::vector<std::uint8_t> fitting;
-  for (int n = 1; n <= 0xFF; ++n) {
-    const auto species = static_cast<std::uint8_t>(n);
+std::vector<Species> Fitting(const std::string& key, bool genders, const SpeciesNames& names) {
+  std::vector<Species> fitting;
+  for (Species species = 1; species <= names.numbers().most; ++species) {
     const std::string_view own = names.Name(species);
-    const std::string_view english = SpeciesName(species);
+    const std::string_view english = names.English(species);
     if ((!own.empty() && Key(own, genders) == key) ||
         (!english.empty() && Key(english, genders) == key)) {
       fitting.push_back(species);
@@ -209,6 +208,10 @@ constexpr std::size_t kClosestShown = 3;
 
 }  // namespace
 
+std::string SpeciesTextHint(const SpeciesNumbers& numbers) {
+  return "a number from " + SpeciesRange(numbers) + ", or a name";
+}
+
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   SpeciesLookup lookup;
   const std::string_view text = Trimmed(typed);
@@ -216,7 +219,7 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
     std::string upper;
     for (char c : digits) upper += AsciiUpper(c);
-    if (std::optional<std::uint8_t> species = ParseSpecies(upper)) {
+    if (std::optional<Species> species = ParseSpecies(upper, names.numbers())) {
       lookup.text = FormatSpecies(*species);
     } else {
       lookup.bad_number = true;
@@ -238,11 +241,10 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   if (lookup.several) return lookup;
   // Each species' distance: the nearer of its two names.
   const std::string key = Key(text, true);
-  std::vector<std::pair<std::size_t, std::uint8_t>> by_distance;
-  for (int n = 1; n <= 0xFF; ++n) {
-    const auto species = static_cast<std::uint8_t>(n);
+  std::vector<std::pair<std::size_t, Species>> by_distance;
+  for (Species species = 1; species <= names.numbers().most; ++species) {
     const std::string_view own = names.Name(species);
-    const std::string_view english = SpeciesName(species);
+    const std::string_view english = names.English(species);
     if (own.empty() && english.empty()) continue;
     by_distance.push_back({std::min(own.empty() ? SIZE_MAX : Distance(key, Key(own, true)),
                                     english.empty() ? SIZE_MAX : Distance(key, Key(english, true))),
@@ -260,8 +262,9 @@ std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lo
                                  const SpeciesNames& names) {
   const std::string quoted = Quoted(Trimmed(typed));
   if (lookup.bad_number) {
-    return quoted +
-           " is no species number: give a hexadecimal number from 1 to FF, in either case and "
+    return quoted + " is no species number: give a hexadecimal number from " +
+           SpeciesRange(names.numbers()) +
+           ", in either case and "
            "with or without leading zeros, 0x or $ before it (" +
            kSpeciesNumberForms + "), or the species' name.";
   }
@@ -273,14 +276,14 @@ std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lo
          ListSpecies(lookup.candidates, names) + "; or give the number, such as 9B.";
 }
 
-std::string ListSpecies(const std::vector<std::uint8_t>& species, const SpeciesNames& names) {
+std::string ListSpecies(const std::vector<Species>& species, const SpeciesNames& names) {
   std::string list;
   for (std::size_t i = 0; i < species.size(); ++i) {
     if (i > 0) list += i + 1 == species.size() ? " and " : ", ";
     const std::string_view own = names.Name(species[i]);
-    const std::string_view english = SpeciesName(species[i]);
+    const std::string_view english = names.English(species[i]);
     list += std::string(own);
-    if (english != own) list += " / " + std::string(english);
+    if (!english.empty() && english != own) list += " / " + std::string(english);
     list += " (" + FormatSpecies(species[i]) + ")";
   }
   return list;

@@ -19,19 +19,19 @@ namespace tavirn {
 inline constexpr char kSpeciesNumberForms[] = "9B, 9b, 09B, 0x9B or $9B";
 
 // What a species field that takes these forms says of a text it cannot
-// take, in a few words beside the field.
-inline constexpr char kSpeciesTextHint[] = "a number from 1 to FF, or a name";
+// take, in a few words beside the field: "a number from 1 to FF, or a name".
+std::string SpeciesTextHint(const SpeciesNumbers& numbers);
 
 struct SpeciesLookup {
   // The species text to save, as the window's fields hold it ("9B"); empty
-  // when the text is a number outside 1 to FF, or names no species or
-  // several.
+  // when the text is a number the image does not take, or names no
+  // species or several.
   std::string text;
-  // A number was typed, but none from 1 to FF.
+  // A number was typed, but none the image takes.
   bool bad_number = false;
   // When the name fits several species (`several`), those; when it fits
   // none, the closest names. Species numbers, best first.
-  std::vector<std::uint8_t> candidates;
+  std::vector<Species> candidates;
   bool several = false;
 };
 
@@ -49,7 +49,7 @@ std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lo
 
 // "Pikachu (19), Pichu (AC) and Raichu (1A)", in `names`' language, with
 // the English name after a slash where it differs: "Feurigel / Cyndaquil (9B)".
-std::string ListSpecies(const std::vector<std::uint8_t>& species, const SpeciesNames& names);
+std::string ListSpecies(const std::vector<Species>& species, const SpeciesNames& names);
 
 }  // namespace tavirn
 

@@ -24,7 +24,7 @@ std::array<std::string_view, 256> BuildNames() {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     std::size_t tab = line.find('\t');
     if (line.empty() || line.front() == '#' || tab == std::string_view::npos) continue;
-    if (std::optional<std::uint8_t> number = ParseSpecies(line.substr(0, tab))) {
+    if (std::optional<Species> number = ParseSpecies(line.substr(0, tab))) {
       names[*number] = line.substr(tab + 1);
     }
   }
@@ -33,9 +33,9 @@ std::array<std::string_view, 256> BuildNames() {
 
 }  // namespace
 
-std::string_view SpeciesName(std::uint8_t species) {
+std::string_view SpeciesName(Species species) {
   static const std::array<std::string_view, 256> names = BuildNames();
-  return names[species];
+  return species < names.size() ? names[species] : std::string_view();
 }
 
 namespace {
@@ -67,33 +67,41 @@ std::string PersonName(std::string_view capitals, std::string_view english) {
 }
 
 SpeciesNames::SpeciesNames(const std::vector<std::string>& image_names, const std::string& egg,
-                           bool other_script)
-    : other_script_(other_script) {
-  for (std::size_t i = 0; i < image_names.size() && i + 1 < names_.size(); ++i) {
-    const auto species = static_cast<std::uint8_t>(i + 1);
+                           bool other_script, const SpeciesNumbers& numbers)
+    : other_script_(other_script), numbers_(numbers) {
+  for (std::size_t i = 0; i < image_names.size() && i < numbers.most; ++i) {
+    const auto species = static_cast<Species>(i + 1);
     // Capitals are Latin letters' alone: other scripts' names as they stand.
-    names_[species] =
-        other_script ? image_names[i] : PersonName(image_names[i], SpeciesName(species));
+    names_[species] = other_script ? image_names[i] : PersonName(image_names[i], English(species));
   }
-  names_[0xFD] = egg;
+  names_[numbers.egg] = egg;
+  if (numbers.unused != 0) names_[numbers.unused].clear();
   from_image_ = !image_names.empty();
 }
 
-std::string_view SpeciesNames::Name(std::uint8_t species) const {
-  return names_[species].empty() ? SpeciesName(species) : std::string_view(names_[species]);
+std::string_view SpeciesNames::English(Species species) const {
+  if (species == numbers_.egg) return SpeciesName(kEgg);
+  // Past Crystal's species, Polished Crystal numbers its own.
+  if (numbers_.most > 0xFF && species > kSpeciesCount) return {};
+  return SpeciesName(species);
 }
 
-std::string SpeciesNames::Shown(std::uint8_t species) const {
+std::string_view SpeciesNames::Name(Species species) const {
+  if (species >= names_.size() || !numbers_.Takes(species)) return {};
+  return names_[species].empty() ? English(species) : std::string_view(names_[species]);
+}
+
+std::string SpeciesNames::Shown(Species species) const {
   const std::string_view name = Name(species);
-  const std::string_view english = SpeciesName(species);
+  const std::string_view english = English(species);
   if (!other_script_ || name == english || english.empty()) return std::string(name);
   return std::string(name) + " / " + std::string(english);
 }
 
 SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
   if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
-  std::optional<std::uint8_t> species = ParseSpecies(text);
-  if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, 1 to FF"};
+  std::optional<Species> species = ParseSpecies(text, names.numbers());
+  if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, " + SpeciesRange(names.numbers())};
   if (names.Name(*species).empty()) return {SpeciesNote::Kind::kNotASpecies, "not a species"};
   return {SpeciesNote::Kind::kName, names.Shown(*species)};
 }

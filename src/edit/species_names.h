@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/release_facts.h"
+
 namespace tavirn {
 
 // "Cyndaquil" for 0x9B, "Egg" for 0xFD; empty for numbers that name no
-// species (0, FC, FE, FF).
-std::string_view SpeciesName(std::uint8_t species);
+// species (0, FC, FE, FF, and all past a byte).
+std::string_view SpeciesName(Species species);
 
 // ASCII letters in the other case; every other byte, UTF-8's included, as
 // it is. Names are compared and shown this way whatever the locale.
@@ -34,23 +36,32 @@ std::string PersonName(std::string_view capitals, std::string_view english);
 class SpeciesNames {
  public:
   SpeciesNames() = default;  // The English names.
-  // `image_names`, species 1 first, as the game writes them; fewer than 251
-  // leave the rest English. `egg`, where the image names it; `other_script`
-  // for names not written in Latin letters, such as kana.
+  // `image_names`, species 1 first, as the game writes them; fewer than
+  // the species `numbers` take leave the rest English. `egg`, where the
+  // image names it; `other_script` for names not written in Latin letters,
+  // such as kana.
   explicit SpeciesNames(const std::vector<std::string>& image_names, const std::string& egg = "",
-                        bool other_script = false);
+                        bool other_script = false, const SpeciesNumbers& numbers = kByteSpecies);
+  // The English names of the species `numbers` take.
+  explicit SpeciesNames(const SpeciesNumbers& numbers) : numbers_(numbers) {}
 
   // As SpeciesName, in the image's language.
-  std::string_view Name(std::uint8_t species) const;
+  std::string_view Name(Species species) const;
+  // The English name, for the image's numbers: empty for those the
+  // built-in names do not cover, Polished Crystal's own species.
+  std::string_view English(Species species) const;
   // The same where a reader of English can read it; else with the English
   // name after a slash: "ヒノアラシ / Cyndaquil".
-  std::string Shown(std::uint8_t species) const;
+  std::string Shown(Species species) const;
   bool from_image() const { return from_image_; }
+  // The species numbers the image takes.
+  const SpeciesNumbers& numbers() const { return numbers_; }
 
  private:
-  std::array<std::string, 256> names_{};  // Empty: the English name.
+  std::array<std::string, kPolishedSpecies.most + 1> names_{};  // Empty: the English name.
   bool from_image_ = false;
   bool other_script_ = false;
+  SpeciesNumbers numbers_ = kByteSpecies;
 };
 
 struct SpeciesNote {

@@ -19,12 +19,12 @@ std::string FieldLead(std::size_t slot, std::string_view field, std::string_view
 }
 
 // An example in the right form; for "9b" the text the user most likely meant.
-std::string SpeciesExample(std::string_view text) {
+std::string SpeciesExample(std::string_view text, const SpeciesNumbers& numbers) {
   std::string upper(text);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   }
-  return ParseSpecies(upper) ? upper : "9B";
+  return ParseSpecies(upper, numbers) ? upper : "9B";
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   StarterTexts texts;
   if (!places.changeable()) return texts;  // Nothing there is the starters.
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    texts.slots[i].species = FormatSpecies(places.HeldByte(places.SpeciesOffset(i)));
+    texts.slots[i].species = FormatSpecies(places.HeldSpecies(places.SpeciesOffset(i)));
     texts.slots[i].level = FormatLevel(places.HeldByte(places.LevelOffset(i)));
   }
   return texts;
@@ -41,7 +41,8 @@ StarterTexts ReadStarterTexts(const StarterPlaces& places) {
 
 StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).starters; }
 
-std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts) {
+std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
+                                                      const SpeciesNumbers& numbers) {
   std::array<StarterSlot, kSlotCount> slots{};
   std::vector<FieldRef> bad;
   Wording message("");
@@ -52,15 +53,16 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts)
   };
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = texts.slots[i];
-    if (std::optional<std::uint8_t> species = ParseSpecies(slot.species)) {
+    if (std::optional<Species> species = ParseSpecies(slot.species, numbers)) {
       slots[i].species = *species;
     } else {
+      const std::string range = SpeciesRange(numbers);
       complain({i, FieldKind::kSpecies},
                FieldLead(i, "species", slot.species) +
-                   ForAudience(": type a hexadecimal number from 1 to FF in capital letters, "
-                               "such as " +
-                                   SpeciesExample(slot.species),
-                               ": give a hexadecimal number from 1 to FF (" +
+                   ForAudience(": type a hexadecimal number from " + range +
+                                   " in capital letters, such as " +
+                                   SpeciesExample(slot.species, numbers),
+                               ": give a hexadecimal number from " + range + " (" +
                                    std::string(kSpeciesNumberForms) + ") or a species' name"));
     }
     if (std::optional<std::uint8_t> level = ParseLevel(slot.level)) {
@@ -78,10 +80,11 @@ namespace {
 
 // Patches `image` with the plan that `plan` makes from it, then syncs.
 template <typename Plan>
-std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan plan) {
+std::size_t PatchImage(const std::string& path, const StarterTexts& texts,
+                       const SpeciesNumbers& numbers, Plan plan) {
   // Nothing is opened until every text has converted, so a refused save
   // leaves the file exactly as it was.
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers);
   ImageFile image(path, ImageFile::Mode::kPatch);
   const std::vector<ByteWrite> writes = plan(image, slots);
   if (writes.empty()) {
@@ -109,15 +112,30 @@ std::size_t PatchImage(const std::string& path, const StarterTexts& texts, Plan 
 std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
   CheckChangeable(path, places);
-  return PatchImage(path, texts, [&](const ImageFile& image, const auto& slots) {
+  return PatchImage(path, texts, places.numbers(), [&](const ImageFile& image, const auto& slots) {
     return PlanSave(image, places, slots, options);
   });
 }
 
 std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
                          const SaveOptions& options) {
-  return PatchImage(path, texts, [&](const ImageFile& image, const auto& slots) {
-    return PlanSave(image, FindStarters(image), slots, options);
+  // Texts that no engine takes are refused before the file is opened, in
+  // the words of the engines whose species are bytes; then the image's
+  // own numbers count.
+  try {
+    ParseStarterTexts(texts, kByteSpecies);
+  } catch (const StarterError&) {
+    bool polished_takes = true;
+    try {
+      ParseStarterTexts(texts, kPolishedSpecies);
+    } catch (const StarterError&) {
+      polished_takes = false;
+    }
+    if (!polished_takes) throw;
+  }
+  return PatchImage(path, texts, kPolishedSpecies, [&](const ImageFile& image, const auto&) {
+    const StarterPlaces places = FindStarters(image);
+    return PlanSave(image, places, ParseStarterTexts(texts, places.numbers()), options);
   });
 }
 

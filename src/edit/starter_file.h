@@ -31,9 +31,10 @@ StarterTexts LoadStarters(const std::string& path);
 // The six texts at `places`, as the load that found them read them.
 StarterTexts ReadStarterTexts(const StarterPlaces& places);
 
-// Turns all six texts into bytes, or throws StarterError naming every field
-// that does not convert, in slot order.
-std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts);
+// Turns all six texts into values, species those `numbers` take, or throws
+// StarterError naming every field that does not convert, in slot order.
+std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
+                                                      const SpeciesNumbers& numbers);
 
 // Checks every text first, then that the image is still as the load found
 // it (`places`), then patches the bytes of PlanSave in place, syncs and

@@ -2,6 +2,14 @@
 
 namespace tavirn {
 
+namespace {
+
+bool IsPolishedEngine(const StarterPlaces& places) {
+  return places.found() && places.engine == Engine::kPolishedCrystal;
+}
+
+}  // namespace
+
 std::string LabUnavailableText() {
   return "Unavailable: the lab scripts of this image were not found, so only the six starter "
          "bytes can be changed";
@@ -10,6 +18,9 @@ std::string LabUnavailableText() {
 std::string RivalUnavailableText(const StarterPlaces* places) {
   if (places == nullptr) {
     return "Available once an image is loaded in which Tavirn finds the rival's team";
+  }
+  if (IsPolishedEngine(*places)) {
+    return "Unavailable: Tavirn cannot change the rival's team of Polished Crystal images";
   }
   if (!places->found()) {
     return "Unavailable: the starters of this image were not found, so its rival's team was not "
@@ -25,14 +36,19 @@ std::string StatusText(const StatusFacts& facts) {
     sentences.push_back(std::string(facts.menu ? "Choose File > Load" : "Choose Load") +
                         " to open a Gold, Silver or Crystal image");
   } else {
-    std::string first = facts.file_name + " \u2014 " + DescribeImage(facts.header, facts.places);
+    std::string first =
+        facts.file_name + " \u2014 " + DescribeImage(facts.header, facts.places, facts.language);
     if (facts.unsaved) first += " \u2014 unsaved changes";
     sentences.push_back(first);
     // Where the English releases keep them goes without saying.
     if (facts.places.found_by != FoundBy::kKnownPlace) {
       sentences.push_back(DescribePlaces(facts.places));
     }
-    if (facts.places.found()) sentences.push_back(DescribeRival(facts.places.rival));
+    if (IsPolishedEngine(facts.places)) {
+      sentences.push_back("Pictures and the rival's team are not available for Polished Crystal");
+    } else if (facts.places.found()) {
+      sentences.push_back(DescribeRival(facts.places.rival));
+    }
     for (const std::string& note : facts.lab_notes) sentences.push_back(note);
   }
   if (facts.ignored_files == 1) {

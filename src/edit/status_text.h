@@ -16,6 +16,7 @@ namespace tavirn {
 struct StatusFacts {
   std::string file_name;  // Empty until an image has been loaded.
   CartridgeHeader header;
+  std::string language;  // Where the names show it and the header does not.
   StarterPlaces places;
   bool unsaved = false;
   std::vector<std::string> lab_notes;  // Slots whose lab bytes disagree.

@@ -221,13 +221,16 @@ FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, std::
   return ReadFrontPicture(image, EnglishPictureLayout(tables), species);
 }
 
-const FrontPicture* FrontPictures::Get(std::uint8_t species) {
-  if (path_.empty()) return nullptr;
+const FrontPicture* FrontPictures::Get(Species species) {
+  // The tables read here are those of the engines whose species are bytes.
+  if (path_.empty() || species > 0xFF || layout_.engine == Engine::kPolishedCrystal) {
+    return nullptr;
+  }
   auto [at, is_new] = pictures_.try_emplace(species);
   if (is_new) {
     try {
       ImageFile image(path_, ImageFile::Mode::kRead);
-      at->second = ReadFrontPicture(image, layout_, species).picture;
+      at->second = ReadFrontPicture(image, layout_, static_cast<std::uint8_t>(species)).picture;
       image.Close();
     } catch (const StarterError&) {
       // Unreadable now: no picture, and no message while the user types.

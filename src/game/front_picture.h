@@ -116,7 +116,7 @@ class FrontPictures {
 
   // The picture, or nothing when the species has none in this image or the
   // file cannot be read.
-  const FrontPicture* Get(std::uint8_t species);
+  const FrontPicture* Get(Species species);
 
  private:
   std::string path_;  // Empty: no image.

@@ -19,13 +19,13 @@
 namespace tavirn {
 
 struct LabSlot {
-  std::uint8_t picture = 0;  // The first of each kind the script holds.
-  std::uint8_t cry = 0;
-  std::uint8_t name = 0;         // The creature handed over, where it names none.
-  std::uint8_t handed_over = 0;  // The slot's species byte.
+  Species picture = 0;  // The first of each kind the script holds.
+  Species cry = 0;
+  Species name = 0;         // The creature handed over, where it names none.
+  Species handed_over = 0;  // The slot's species.
   // Every species the script shows, plays or names, pictures, cries and
-  // names in that order.
-  std::vector<std::uint8_t> shown;
+  // names in that order, then where another script names it.
+  std::vector<Species> shown;
 };
 
 struct LabScripts {
@@ -38,7 +38,8 @@ struct LabScripts {
 LabScripts ReadLabScripts(const StarterPlaces& places);
 
 // Where the pictures, cries and names of `slot` name the species, every one
-// of them; only for places that were found.
+// of them, and where another ball's script names it (Lyra's pick in
+// Polished Crystal); only for places that were found.
 std::vector<std::uint64_t> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot);
 
 }  // namespace tavirn

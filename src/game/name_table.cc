@@ -1,6 +1,8 @@
 #include "game/name_table.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/table_search.h"
 
@@ -81,7 +83,7 @@ bool IsKanaName(std::span<const std::uint8_t> entry) {
 
 std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   if (bytes.size() < kKanaEntry * kKanaEntries) return std::nullopt;
-  NameTable table{offset, false, true, {}, {}};
+  NameTable table{offset, false, true, {}, {}, {}};
   for (std::size_t i = 0; i < kKanaEntries; ++i) {
     std::optional<std::string> name = DecodeKanaName(bytes.subspan(i * kKanaEntry, kKanaEntry));
     if (!name) return std::nullopt;
@@ -139,8 +141,63 @@ bool HoldsPlaceholders(std::span<const std::uint8_t> bytes, std::size_t at) {
   return true;
 }
 
+// Polished Crystal's records: species 0 to 0x123, each ended by 0x53
+// unless ten characters fill it. Species 0 holds "?000?", found once in
+// each image.
+constexpr std::uint8_t kPolishedEnd = 0x53;
+constexpr std::size_t kPolishedRecords = kPolishedSpecies.most + 1;
+constexpr std::array<std::uint8_t, kNameLength> kPolishedPlaceholder{0x9E, 0xE0, 0xE0, 0xE0, 0x9E,
+                                                                     0x53, 0x53, 0x53, 0x53, 0x53};
+// The German translation names its starters so; the English and Spanish
+// ones keep the English names.
+constexpr std::array<std::pair<std::size_t, std::string_view>, 3> kGermanStarters{
+    {{0x98, "ENDIVIE"}, {0x9B, "FEURIGEL"}, {0x9E, "KARNIMANI"}}};
+
+std::optional<char> PolishedCharacter(std::uint8_t byte) {
+  if (byte >= 0x80 && byte <= 0x99) return static_cast<char>('A' + (byte - 0x80));
+  if (byte >= 0xA0 && byte <= 0xB9) return static_cast<char>('a' + (byte - 0xA0));
+  if (byte >= 0xE0 && byte <= 0xE9) return static_cast<char>('0' + (byte - 0xE0));
+  if (byte == 0x7F) return ' ';
+  if (byte == 0x9E) return '?';
+  return std::nullopt;
+}
+
+// A record padded as the table's are, whatever its characters.
+bool IsPolishedRecord(std::span<const std::uint8_t> record) {
+  if (record.size() != kNameLength || record[0] == kPolishedEnd) return false;
+  std::size_t i = 0;
+  while (i < kNameLength && record[i] != kPolishedEnd) ++i;
+  for (; i < kNameLength; ++i) {
+    if (record[i] != kPolishedEnd) return false;
+  }
+  return true;
+}
+
+bool OpensWithPlaceholder(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return std::equal(kPolishedPlaceholder.begin(), kPolishedPlaceholder.end(), bytes.begin() + at);
+}
+
+std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
+                                         std::uint64_t offset) {
+  if (bytes.size() < kPolishedRecords * kNameLength || !OpensWithPlaceholder(bytes, 0)) {
+    return std::nullopt;
+  }
+  NameTable table{offset, false, false, {}, {}, {}};
+  for (std::size_t i = 1; i < kPolishedRecords; ++i) {
+    const auto record = bytes.subspan(i * kNameLength, kNameLength);
+    if (!IsPolishedRecord(record)) return std::nullopt;
+    table.names.push_back(DecodePolishedName(record).value_or(""));
+  }
+  table.egg = table.names[kPolishedSpecies.egg - 1];
+  const bool german =
+      std::all_of(kGermanStarters.begin(), kGermanStarters.end(),
+                  [&](const auto& s) { return table.names[s.first - 1] == s.second; });
+  if (german) table.language = "German";
+  return table;
+}
+
 std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  NameTable table{offset, false, false, {}, {}};
+  NameTable table{offset, false, false, {}, {}, {}};
   table.names.reserve(kSpeciesCount);
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
     std::optional<std::string> name = DecodeName(bytes.subspan(i * kNameLength, kNameLength));
@@ -179,6 +236,18 @@ std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
   return name;
 }
 
+std::optional<std::string> DecodePolishedName(std::span<const std::uint8_t> record) {
+  if (!IsPolishedRecord(record)) return std::nullopt;
+  std::string name;
+  for (std::uint8_t byte : record) {
+    if (byte == kPolishedEnd) break;
+    const std::optional<char> c = PolishedCharacter(byte);
+    if (!c) return std::nullopt;
+    name += *c;
+  }
+  return name;
+}
+
 std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
   if (!IsKanaName(entry)) return std::nullopt;
   std::string name;
@@ -190,7 +259,11 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
 }
 
 std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
-                                       const CartridgeHeader& header) {
+                                       const CartridgeHeader& header, bool polished) {
+  if (polished) {
+    return KnownOrSearched(image, window, {kPolishedPlaces.names}, kNameLength, kPolishedRecords,
+                           IsPolishedRecord, OpensWithPlaceholder, PolishedTableAt);
+  }
   if (IsJapaneseGoldOrSilver(header)) {
     return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
                            HoldsPlaceholders, KanaTableAt);

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/release_facts.h"
+
 namespace tavirn {
 
 struct SlotRow {
@@ -30,7 +32,7 @@ inline constexpr std::uint64_t kMinImageSize = 0x180175 + 1;
 
 // The values of one slot as the game stores them.
 struct StarterSlot {
-  std::uint8_t species = 0;
+  Species species = 0;
   std::uint8_t level = 0;
 };
 

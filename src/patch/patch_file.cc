@@ -60,7 +60,7 @@ std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& 
                              const StarterPlaces& places, const SaveOptions& options,
                              const std::string& patch_path) {
   CheckChangeable(image_path, places);
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts);
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, places.numbers());
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_path, patch_path)) {
     throw StarterError(Quoted(patch_path) + " is the image itself. " +

@@ -272,6 +272,7 @@ bool ZizoZide::LoadFile(const QString& path) {
 void ZizoZide::ShowImageFacts(const ImageSummary& summary) {
   places_ = summary.places;
   status_.header = summary.header;
+  status_.language = summary.language;
   status_.places = summary.places;
   status_.lab_notes = LabDisagreements(summary.lab);
   const bool lab = summary.places.found();
@@ -310,7 +311,7 @@ std::optional<SaveOptions> ZizoZide::PrepareSave(const StarterTexts& texts, bool
   // is refused whatever they say.
   try {
     CheckChangeable(LocalPath(CurrentFile), places_);
-    ParseStarterTexts(texts);
+    ParseStarterTexts(texts, places_.numbers());
   } catch (const StarterError& e) {
     ShowSaveError(e);
     return std::nullopt;
@@ -345,10 +346,9 @@ void ZizoZide::Save() {
   } catch (const StarterError&) {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
-  ShowMessage(
-      this,
-      FromCore(
-          SaveReport(FileName(CurrentFile), written, options, ParseStarterTexts(texts)).c_str()));
+  ShowMessage(this, FromCore(SaveReport(FileName(CurrentFile), written, options,
+                                        ParseStarterTexts(texts, places_.numbers()))
+                                 .c_str()));
 }
 
 void ZizoZide::SavePatch() {
@@ -371,7 +371,7 @@ void ZizoZide::SavePatch() {
     return;
   }
   ShowMessage(this, FromCore(PatchReport(FileName(patch), FileName(CurrentFile), changed, *options,
-                                         ParseStarterTexts(texts))
+                                         ParseStarterTexts(texts, places_.numbers()))
                                  .c_str()));
 }
 
@@ -451,8 +451,8 @@ void ZizoZide::ShowPicture(std::size_t slot) {
   // the species typed as the image draws it, or nothing.
   if (CurrentFile.isEmpty()) return;
   QLabel* box = pictures_[slot];
-  const std::optional<std::uint8_t> species =
-      ParseSpecies(species_fields_[slot]->text().toStdString());
+  const std::optional<Species> species =
+      ParseSpecies(species_fields_[slot]->text().toStdString(), names_.numbers());
   const FrontPicture* front = species ? pictures_of_image_.Get(*species) : nullptr;
   if (front == nullptr) {
     box->clear();

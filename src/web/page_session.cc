@@ -154,14 +154,14 @@ std::string PageSession::Slot(const std::string& typed) {
   if (lookup.text.empty()) {
     const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
     return slot.Add("species", "")
-        .Add("note", blank ? "" : kSpeciesTextHint)
+        .Add("note", blank ? "" : SpeciesTextHint(summary_.names.numbers()))
         .Add("problem", !blank)
         .Raw("picture", "null")
         .Text();
   }
   const SpeciesNote note = DescribeSpeciesText(lookup.text, summary_.names);
   slot.Add("species", lookup.text).Add("note", note.text).Add("problem", false);
-  const std::uint8_t species = *ParseSpecies(lookup.text);
+  const Species species = *ParseSpecies(lookup.text, summary_.names.numbers());
   const FrontPicture* front = name_.empty() ? nullptr : pictures_.Get(species);
   if (front == nullptr) return slot.Raw("picture", "null").Text();
   return slot
@@ -176,7 +176,7 @@ std::string PageSession::Slot(const std::string& typed) {
 std::vector<std::uint8_t> PageSession::Picture(const std::string& typed) {
   const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
   if (lookup.text.empty() || name_.empty()) return {};
-  const FrontPicture* front = pictures_.Get(*ParseSpecies(lookup.text));
+  const FrontPicture* front = pictures_.Get(*ParseSpecies(lookup.text, summary_.names.numbers()));
   if (front == nullptr) return {};
   std::vector<std::uint8_t> rgba;
   rgba.reserve(front->picture.pixels.size() * 4);
@@ -189,12 +189,12 @@ std::vector<std::uint8_t> PageSession::Picture(const std::string& typed) {
 
 std::string PageSession::Names() const {
   std::vector<std::string> names;
-  for (int n = 1; n <= 0xFF; ++n) {
-    const auto species = static_cast<std::uint8_t>(n);
-    const std::string_view own = summary_.names.Name(species);
+  const SpeciesNames& image_names = summary_.names;
+  for (Species species = 1; species <= image_names.numbers().most; ++species) {
+    const std::string_view own = image_names.Name(species);
     if (own.empty()) continue;
-    names.push_back(JsonList(
-        {JsonString(FormatSpecies(species)), JsonString(own), JsonString(SpeciesName(species))}));
+    names.push_back(JsonList({JsonString(FormatSpecies(species)), JsonString(own),
+                              JsonString(image_names.English(species))}));
   }
   return JsonList(names);
 }
@@ -203,6 +203,7 @@ std::string PageSession::Status(bool unsaved) const {
   StatusFacts facts;
   facts.file_name = name_;
   facts.header = summary_.header;
+  facts.language = summary_.language;
   facts.places = summary_.places;
   facts.unsaved = unsaved && !name_.empty();
   facts.lab_notes = LabDisagreements(summary_.lab);
@@ -222,7 +223,7 @@ std::optional<StarterTexts> PageSession::Texts(const std::vector<std::string>& f
     if (lookup.text.empty() && !typed.empty()) refused[i] = std::move(lookup);
   }
   try {
-    ParseStarterTexts(texts);
+    ParseStarterTexts(texts, summary_.places.numbers());
     return texts;
   } catch (const StarterError& e) {
     // The window's lines, but for a species the page takes in more forms
@@ -341,7 +342,8 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
   }
   return JsonObject()
       .Add("ok", true)
-      .Add("message", SaveReport(name_, written, options, ParseStarterTexts(*texts)))
+      .Add("message", SaveReport(name_, written, options,
+                                 ParseStarterTexts(*texts, summary_.places.numbers())))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
       .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
@@ -367,7 +369,8 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
   }
   return JsonObject()
       .Add("ok", true)
-      .Add("message", PatchReport(patch, name_, changed, options, ParseStarterTexts(*texts)))
+      .Add("message", PatchReport(patch, name_, changed, options,
+                                  ParseStarterTexts(*texts, summary_.places.numbers())))
       .Add("name", patch)
       .Add("changed", static_cast<long long>(changed))
       .Text();

@@ -105,7 +105,7 @@ TEST(LookUpSpecies, ANumberInEitherCaseOrANameInEitherLanguage) {
     const char* typed;
     Outcome outcome;
     const char* text;
-    std::vector<std::uint8_t> candidates;
+    std::vector<Species> candidates;
   } cases[] = {
       {"9b", kText, "9B", {}},
       {"FF", kText, "FF", {}},
