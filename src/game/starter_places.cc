@@ -284,8 +284,9 @@ StarterPlaces FindStarters(const ImageFile& image) {
 
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
-  // Polished Crystal's rival has parties of another kind.
-  if (places.found() && places.engine != Engine::kPolishedCrystal) {
+  if (places.found()) {
+    // Polished Crystal's rival has parties of another kind.
+    if (places.engine == Engine::kPolishedCrystal) return places;
     std::array<std::uint8_t, kSlotCount> balls{};
     for (std::size_t i = 0; i < kSlotCount; ++i)
       balls[i] = places.HeldByte(places.SpeciesOffset(i));

@@ -12,17 +12,24 @@ namespace tavirn::test {
 
 namespace {
 
-std::string ListingPath() { return std::string(TAVIRN_TEST_SUPPORT_DIR) + "/english_labs.txt"; }
+std::string ListingPath(const char* name) {
+  return std::string(TAVIRN_TEST_SUPPORT_DIR) + "/" + name;
+}
 
 bool IsByte(const std::string& word) {
   return word.size() == 2 && std::isxdigit(static_cast<unsigned char>(word[0])) &&
          std::isxdigit(static_cast<unsigned char>(word[1]));
 }
 
-std::map<Engine, Lab> ReadListing() {
-  std::ifstream in(ListingPath());
-  if (!in) throw std::runtime_error("cannot read " + ListingPath());
-  std::map<Engine, Lab> labs;
+Engine EngineNamed(const std::string& name) {
+  if (name == "crystal") return Engine::kCrystal;
+  if (name == "polished-crystal") return Engine::kPolishedCrystal;
+  return Engine::kGoldSilver;
+}
+
+void ReadListing(const char* name, std::map<Engine, Lab>& labs) {
+  std::ifstream in(ListingPath(name));
+  if (!in) throw std::runtime_error("cannot read " + ListingPath(name));
   Lab* lab = nullptr;
   std::string line;
   while (std::getline(in, line)) {
@@ -32,7 +39,7 @@ std::map<Engine, Lab> ReadListing() {
     if (first == "lab") {
       std::string engine, at;
       words >> engine >> at;
-      const Engine e = engine == "crystal" ? Engine::kCrystal : Engine::kGoldSilver;
+      const Engine e = EngineNamed(engine);
       lab = &labs[e];
       lab->engine = e;
       lab->english_at = std::stoull(at, nullptr, 16);
@@ -47,6 +54,9 @@ std::map<Engine, Lab> ReadListing() {
       for (std::string word; words >> word;) {
         if (IsByte(word)) {
           command.operands.push_back(static_cast<std::uint8_t>(std::stoul(word, nullptr, 16)));
+        } else if (word[0] == '>') {
+          command.target = word.substr(1);
+          command.ahead = true;
         } else {
           command.target = word;
         }
@@ -54,11 +64,15 @@ std::map<Engine, Lab> ReadListing() {
       lab->scripts.back().commands.push_back(command);
     }
   }
-  return labs;
 }
 
 const std::map<Engine, Lab>& Labs() {
-  static const std::map<Engine, Lab> labs = ReadListing();
+  static const std::map<Engine, Lab> labs = [] {
+    std::map<Engine, Lab> read;
+    ReadListing("english_labs.txt", read);
+    ReadListing("polished_lab.txt", read);
+    return read;
+  }();
   return labs;
 }
 
@@ -105,11 +119,19 @@ std::uint8_t CommandNumber(Engine engine, const std::string& name) {
 }
 
 Lab WithStarters(Lab lab, const std::array<StarterSlot, kSlotCount>& slots) {
+  const bool forms = lab.engine == Engine::kPolishedCrystal;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     for (LabCommand& command : lab.Script(kBallScripts[i]).commands) {
       if (!NamesSpecies(command)) continue;
-      command.operands.at(0) = slots[i].species;
-      if (command.name == "givepoke") command.operands.at(1) = slots[i].level;
+      // Polished Crystal's scripts name, after the hand-over, the creature
+      // of the ball Lyra takes.
+      const Species species =
+          forms && command.name == "getmonname" ? slots[kLyrasBall[i]].species : slots[i].species;
+      command.operands.at(0) = static_cast<std::uint8_t>(species);
+      if (forms) {
+        command.operands.at(1) = kPolishedSpecies.FormFor(species, command.operands.at(1));
+      }
+      if (command.name == "givepoke") command.operands.at(forms ? 2 : 1) = slots[i].level;
     }
   }
   return lab;
@@ -121,7 +143,7 @@ LaidLab LayLab(const Lab& lab, std::uint64_t at) {
   for (const LabScript& script : lab.scripts) {
     laid.at[script.name] = next;
     for (const LabCommand& command : script.commands) {
-      next += 1 + command.operands.size() + (command.target.empty() ? 0 : 2);
+      next += 1 + command.operands.size() + (command.target.empty() ? 0 : command.ahead ? 1 : 2);
     }
   }
   for (const LabScript& script : lab.scripts) {
@@ -130,6 +152,12 @@ LaidLab LayLab(const Lab& lab, std::uint64_t at) {
       laid.bytes.insert(laid.bytes.end(), command.operands.begin(), command.operands.end());
       if (command.target.empty()) continue;
       const std::uint64_t target = laid.at.at(command.target);
+      if (command.ahead) {
+        const std::uint64_t after = at + laid.bytes.size() + 1;
+        if (target < after || target - after > 0xFF) throw std::runtime_error("jump out of reach");
+        laid.bytes.push_back(static_cast<std::uint8_t>(target - after));
+        continue;
+      }
       if (target / kBankSize != at / kBankSize) throw std::runtime_error("lab across banks");
       const auto address = static_cast<std::uint16_t>(kFirstBankAddress + target % kBankSize);
       laid.bytes.push_back(static_cast<std::uint8_t>(address));

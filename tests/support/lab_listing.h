@@ -24,6 +24,7 @@ struct LabCommand {
   std::string name;
   std::vector<std::uint8_t> operands;  // Those before the pointer, if any.
   std::string target;                  // The script the closing pointer leads to.
+  bool ahead = false;                  // A distance of one byte ahead, not a pointer.
 };
 
 struct LabScript {
@@ -48,7 +49,11 @@ struct Lab {
 inline const std::array<std::string, kSlotCount> kBallScripts{
     "CyndaquilPokeBallScript", "TotodilePokeBallScript", "ChikoritaPokeBallScript"};
 
-// The English lab of `engine`, as listed.
+// In Polished Crystal, the ball Lyra takes after the player has taken each.
+inline constexpr std::array<std::size_t, kSlotCount> kLyrasBall{2, 0, 1};
+
+// The English lab of `engine`, as listed: Polished Crystal's from
+// polished_lab.txt.
 const Lab& EnglishLab(Engine engine);
 
 // The number of command `name` in `engine`, for a variant's new commands.
@@ -74,7 +79,8 @@ std::array<std::uint64_t, kSlotCount> PutLab(Bytes& image, Engine engine, std::u
                                              const std::array<StarterSlot, kSlotCount>& slots);
 
 // Where, from its start, a ball's English script holds the species it
-// shows, plays, names and gives, and the level: the same in both engines.
+// shows, plays, names and gives, and the level: the same in Gold, Silver
+// and Crystal; and in Polished Crystal's, where the name is Lyra's pick.
 inline constexpr std::size_t kPictureSpecies = 12;
 inline constexpr std::size_t kCrySpecies = 14;
 inline constexpr std::size_t kNameSpecies = 37;
@@ -82,6 +88,12 @@ inline constexpr std::size_t kGiveSpecies = 48;
 inline constexpr std::size_t kGiveLevel = 49;
 // The balls' scripts from the first, in both engines.
 inline constexpr std::array<std::uint64_t, kSlotCount> kBallsFromFirst{0, 0x42, 0x7E};
+inline constexpr std::size_t kPolishedPicture = 0x0B;
+inline constexpr std::size_t kPolishedCry = 0x0E;
+inline constexpr std::size_t kPolishedGive = 0x25;
+inline constexpr std::size_t kPolishedLevel = 0x27;
+inline constexpr std::size_t kPolishedLyrasName = 0x3B;
+inline constexpr std::array<std::uint64_t, kSlotCount> kPolishedBallsFromFirst{0, 0x59, 0xAD};
 
 }  // namespace tavirn::test
 
