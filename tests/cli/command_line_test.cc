@@ -17,6 +17,7 @@
 #include "game/release_facts.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
+#include "support/polished_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -187,6 +188,53 @@ TEST_F(CommandLineTest, AJapaneseImageShowsAndTakesItsKana) {
   run = Tavirn({"--set", "1=ピカチュ", "japanese.gbc"});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("ピカチュウ / Pikachu (19)"), std::string::npos) << run.err;
+}
+
+TEST_F(CommandLineTest, APolishedCrystalImageShowsItsStartersAndKeepsItsLabInStep) {
+  for (const auto release : {test::PolishedRelease::kEnglish, test::PolishedRelease::kGerman}) {
+    const bool german = release == test::PolishedRelease::kGerman;
+    SCOPED_TRACE(german);
+    const Bytes image = test::PolishedImageBytes(test::kShippedStarters, release);
+    test::WriteFile(dir_.File("polished.gbc"), image);
+    Outcome run = Tavirn({"--show", "polished.gbc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, german ? "polished.gbc: Pokémon Polished Crystal 3.2 (German)\n"
+                                "Starters at the usual places, 0x0A4A36, 0x0A4A8F and 0x0A4AE3\n"
+                                "1  9B  Feurigel  level 5\n"
+                                "2  9E  Karnimani  level 5\n"
+                                "3  98  Endivie  level 5\n"
+                              : "polished.gbc: Pokémon Polished Crystal 3.2\n"
+                                "Starters at the usual places, 0x0A48D0, 0x0A4929 and 0x0A497D\n"
+                                "1  9B  Cyndaquil  level 5\n"
+                                "2  9E  Totodile  level 5\n"
+                                "3  98  Chikorita  level 5\n");
+
+    // Pikachu: the first ball's picture, cry and hand-over, Lyra's name of
+    // it in the second ball's script, and the checksum; nothing else.
+    run = Tavirn({"--set", "1=19", "--update-lab", "polished.gbc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::uint64_t first = test::PlacesOf(release).lab;
+    const std::uint64_t second = first + test::kPolishedBallsFromFirst[1];
+    Bytes expected = image;
+    for (std::uint64_t at : {first + test::kPolishedPicture, first + test::kPolishedCry,
+                             first + test::kPolishedGive, second + test::kPolishedLyrasName}) {
+      expected[at] = 0x19;
+    }
+    EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")), test::WithChecksumMoved(image, expected));
+
+    // The hack's own species, by number and by name; its numbers only.
+    run =
+        Tavirn({"--set", "2=123", "--set", german ? "3=MISMAGIUS" : "3=mismagius", "polished.gbc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(Tavirn({"--show", "polished.gbc"})
+                  .out.find("2  123  Annihilape  level 5\n3  101  Mismagius  level 5\n"),
+              std::string::npos);
+    const Bytes before = test::ReadFile(dir_.File("polished.gbc"));
+    run = Tavirn({"--set", "1=100", "polished.gbc"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("from 1 to 123 but 100"), std::string::npos) << run.err;
+    EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")), before);
+  }
 }
 
 TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {

@@ -1,0 +1,148 @@
+// Saving a Polished Crystal 3.2 image: species of nine bits written with the
+// extension bit of every form byte that goes with them, the lab kept in step
+// with Lyra's pick, numbers past the hack's refused, and only the bytes that
+// change written, as for the other engines.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
+#include "image/starter_error.h"
+#include "patch/patch_file.h"
+#include "support/error_of.h"
+#include "support/lab_listing.h"
+#include "support/patch_apply.h"
+#include "support/polished_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::PolishedRelease;
+
+StarterTexts Texts(const char* s1, const char* l1, const char* s2, const char* l2, const char* s3,
+                   const char* l3) {
+  return StarterTexts{{{{s1, l1}, {s2, l2}, {s3, l3}}}};
+}
+
+const StarterTexts kShippedTexts = Texts("9B", "5", "9E", "5", "98", "5");
+constexpr std::uint64_t kChecksum = 0x14E;
+
+class PolishedSaveTest : public ::testing::Test {
+ protected:
+  // Writes `image`, loads it and saves `texts` with `options`; gives the
+  // offsets that changed, the checksum's left out.
+  std::set<std::uint64_t> SaveChanges(const Bytes& image, const StarterTexts& texts,
+                                      const SaveOptions& options) {
+    test::WriteFile(path_, image);
+    const ImageSummary summary = InspectImage(path_);
+    SaveStarters(path_, texts, summary.places, options);
+    const Bytes after = test::ReadFile(path_);
+    EXPECT_EQ(test::StoredChecksum(after), test::GlobalChecksum(after));
+    std::set<std::uint64_t> changed;
+    for (std::size_t at : test::ChangedOffsets(image, after)) {
+      if (at != kChecksum && at != kChecksum + 1) changed.insert(at);
+    }
+    return changed;
+  }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("polished.gbc");
+};
+
+TEST_F(PolishedSaveTest, PikachuInTheFirstBallWithTheLabChangesItsScriptAndLyrasName) {
+  for (PolishedRelease release : {PolishedRelease::kEnglish, PolishedRelease::kSpanish}) {
+    SCOPED_TRACE(static_cast<int>(release));
+    const Bytes image = test::PolishedImageBytes(test::kShippedStarters, release);
+    const std::uint64_t first = test::PlacesOf(release).lab;
+    const std::uint64_t second = first + test::kPolishedBallsFromFirst[1];
+    // The picture, the cry and the hand-over of the first ball's script,
+    // and the creature Lyra names in the second's, where she takes it.
+    EXPECT_EQ(
+        SaveChanges(image, Texts("19", "5", "9E", "5", "98", "5"), {true, false, false}),
+        (std::set<std::uint64_t>{first + test::kPolishedPicture, first + test::kPolishedCry,
+                                 first + test::kPolishedGive, second + test::kPolishedLyrasName}));
+    const Bytes saved = test::ReadFile(path_);
+    for (std::uint64_t at : {first + test::kPolishedPicture, first + test::kPolishedCry,
+                             first + test::kPolishedGive, second + test::kPolishedLyrasName}) {
+      EXPECT_EQ(saved[at], 0x19);
+    }
+    // Without the lab, only the hand-over.
+    EXPECT_EQ(SaveChanges(image, Texts("19", "5", "9E", "5", "98", "5"), {}),
+              std::set<std::uint64_t>{first + test::kPolishedGive});
+  }
+}
+
+TEST_F(PolishedSaveTest, TheExtensionBitGoesWithEverySpeciesPastAByteAndBack) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters, PolishedRelease::kGerman);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  SaveStarters(path_, Texts("9B", "5", "123", "50", "98", "5"), summary.places, {true});
+  // As the lab is laid with those starters: every species operand of the
+  // second ball and Lyra's name of it, with their form bytes.
+  const Bytes expected =
+      test::PolishedImageBytes({{{0x9B, 5}, {0x123, 50}, {0x98, 5}}}, PolishedRelease::kGerman);
+  EXPECT_EQ(test::ReadFile(path_), expected);
+  const ImageSummary changed = InspectImage(path_);
+  EXPECT_EQ(changed.starters, Texts("9B", "5", "123", "50", "98", "5"));
+  EXPECT_TRUE(LabDisagreements(changed.lab).empty());
+  // Back below 0x100: the bit cleared, the rest of each form byte kept.
+  SaveStarters(path_, kShippedTexts, changed.places, {true});
+  EXPECT_EQ(test::ReadFile(path_), image);
+}
+
+TEST_F(PolishedSaveTest, NumbersTheHackDoesNotTakeAreRefusedAndNothingIsWritten) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  for (const char* species : {"0", "100", "124", "1FF", "0FF", "9b"}) {
+    SCOPED_TRACE(species);
+    const std::string message = test::ErrorOf([&] {
+      SaveStarters(path_, Texts(species, "5", "9E", "5", "98", "5"), summary.places, {});
+    });
+    EXPECT_NE(message.find("from 1 to 123 but 100"), std::string::npos) << message;
+    EXPECT_EQ(test::ReadFile(path_), image);
+  }
+  // Gold, Silver and Crystal take no third digit.
+  const std::string gold = test::ErrorOf(
+      [&] { ParseStarterTexts(Texts("101", "5", "9E", "5", "98", "5"), kByteSpecies); });
+  EXPECT_NE(gold.find("from 1 to FF"), std::string::npos) << gold;
+}
+
+TEST_F(PolishedSaveTest, AFormByteChangedSinceTheLoadIsRefused) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  Bytes changed = image;
+  changed[summary.places.scripts[2] + test::kPolishedGive + 1] = 0x21;
+  test::WriteFile(path_, changed);
+  EXPECT_THROW(SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true}),
+               StarterError);
+  EXPECT_EQ(test::ReadFile(path_), changed);
+}
+
+TEST_F(PolishedSaveTest, APatchMakesTheSameChangeAndTheRivalIsRefused) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  const StarterTexts texts = Texts("101", "9", "9E", "5", "19", "5");
+  const std::string patch = dir_.File("change.bps");
+  SaveStarterPatch(path_, texts, summary.places, {true}, patch);
+  const std::optional<Bytes> patched = test::ApplyBps(image, test::ReadFile(patch));
+  ASSERT_TRUE(patched);
+  SaveStarters(path_, texts, summary.places, {true});
+  EXPECT_EQ(*patched, test::ReadFile(path_));
+
+  test::WriteFile(path_, image);
+  const std::string message = test::ErrorOf([&] {
+    SaveStarters(path_, texts, summary.places, {false, true});
+  });
+  EXPECT_NE(message.find("rival's team"), std::string::npos) << message;
+  EXPECT_EQ(test::ReadFile(path_), image);
+}
+
+}  // namespace
+}  // namespace tavirn
