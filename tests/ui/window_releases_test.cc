@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "support/lab_listing.h"
 #include "support/name_image.h"
+#include "support/polished_image.h"
 #include "window_fixture.h"
 
 namespace tavirn {
@@ -118,6 +120,41 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     }
     Field("Text1")->setText("19");
     QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->text(), QString("ピカチュウ / Pikachu"));
+  }
+
+  void a_polished_crystal_image_is_shown_and_saved_with_its_lab() {
+    const Bytes polished = test::PolishedImageBytes(test::kShippedStarters);
+    test::WriteFile(gold_.toStdString(), polished);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Polished Crystal 3.2. Pictures and the "
+                               "rival's team are not available for Polished Crystal"));
+    QVERIFY(Action("MenuFileUpdateLab")->isEnabled());
+    QVERIFY(!Action("MenuFileUpdateRival")->isEnabled());
+    QVERIFY2(Action("MenuFileUpdateRival")->toolTip().contains("Polished Crystal"),
+             qPrintable(Action("MenuFileUpdateRival")->toolTip()));
+    auto* name = window_->findChild<QLabel*>("SpeciesName1");
+    QCOMPARE(name->text(), QString("Cyndaquil"));
+    // Three digits, and the hack's own names.
+    Field("Text1")->setText("101");
+    QCOMPARE(name->text(), QString("Mismagius"));
+    Field("Text1")->setText("100");
+    QVERIFY(!name->text().contains("Mismagius"));
+
+    Field("Text1")->setText("19");
+    Action("MenuFileUpdateLab")->setChecked(true);
+    test::ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().startsWith("Saved!"), qPrintable(answerer.texts.first()));
+    const std::uint64_t first = kPolishedPlaces.scripts[0];
+    Bytes expected = polished;
+    for (std::uint64_t at :
+         {first + test::kPolishedPicture, first + test::kPolishedCry, first + test::kPolishedGive,
+          kPolishedPlaces.scripts[1] + test::kPolishedLyrasName}) {
+      expected[at] = 0x19;
+    }
+    QCOMPARE(test::ReadFile(gold_.toStdString()), test::WithChecksumMoved(polished, expected));
   }
 
   void an_image_whose_starters_cannot_be_there_refuses_every_save() {
