@@ -16,7 +16,8 @@ constexpr std::string_view kSynopsis[] = {
 
 constexpr std::string_view kDescription[] = {
     "Changes the three starting Pok\u00e9mon, species and level, that Pok\u00e9mon Gold, Silver "
-    "and Crystal game images offer the player, in every language and in hacks built on them.",
+    "and Crystal game images offer the player, in every language and in hacks built on them, "
+    "Polished Crystal 3.2 among them.",
     "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
     "below it works without a window and needs no display; tavirn-cli takes the same options "
     "and has no window at all.",
@@ -38,8 +39,9 @@ constexpr Option kOptions[] = {
      "the rival's team was found, also his creature and "
      "its level in each of his seven battles, for each ball he may take."},
     {"--set SLOT=SPECIES[:LEVEL]",
-     "Give slot 1, 2 or 3 a new species: its number in hexadecimal, in either case, with or "
-     "without leading zeros, 0x or $ before it (9B, 9b, 09B, 0x9B or $9B), or its name in the "
+     "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
+     "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before it "
+     "(9B, 9b, 09B, 0x9B or $9B), or its name in the "
      "image's language or in English, whatever its case, accents and marks, such as feurigel, "
      "Pikachu or farfetchd; and after a colon a new level from 0 to 255. A name that fits no "
      "species or several is refused, naming the closest or every one it fits. SLOT=:LEVEL "
@@ -48,7 +50,8 @@ constexpr Option kOptions[] = {
      "image is changed in place, its checksum kept correct."},
     {"--update-lab",
      "Also write each species into the lab's picture, cry and name, so the lab "
-     "shows the creature it hands over."},
+     "shows the creature it hands over; in Polished Crystal also into the name Lyra gives the "
+     "ball she takes."},
     {"--update-rival",
      "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
      "evolved as far as the creature he has in that battle is along its own line, and with "

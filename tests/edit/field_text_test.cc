@@ -52,6 +52,23 @@ TEST(ParseSpecies, RefusesEveryOtherSpelling) {
   EXPECT_EQ(ParseSpecies(std::string("1\0", 2)), std::nullopt) << "embedded NUL";
 }
 
+TEST(ParseSpecies, TakesPolishedCrystalsNumbersWithThreeDigits) {
+  struct Case {
+    const char* text;
+    std::optional<Species> species;
+  } cases[] = {{"1", 1},    {"FF", 0xFF}, {"101", 0x101}, {"123", 0x123},
+               {"100", {}}, {"124", {}},  {"1FF", {}},    {"0FF", {}},
+               {"0", {}},   {"1234", {}}, {"10A", 0x10A}, {"10a", {}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseSpecies(c.text, kPolishedSpecies), c.species) << c.text;
+    if (c.species) {
+      EXPECT_EQ(FormatSpecies(*c.species), c.text);
+    }
+  }
+  EXPECT_EQ(SpeciesRange(kPolishedSpecies), "1 to 123 but 100");
+  EXPECT_EQ(SpeciesRange(kByteSpecies), "1 to FF");
+}
+
 TEST(ParseLevel, AcceptsDecimalWholeNumbersUpTo255) {
   struct Case {
     const char* text;

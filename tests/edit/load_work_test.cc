@@ -12,6 +12,7 @@
 #include "edit/image_summary.h"
 #include "game/search_work.h"
 #include "support/crafted_image.h"
+#include "support/polished_image.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -58,6 +59,9 @@ TEST_F(LoadWorkTest, CraftedImagesCostABoundedAmount) {
     // A Japanese header has the names searched for in kana.
     test::SetHeader(bytes, "POKEMON_GLD", "AAUJ");
     ExpectBounded(LoadWork(bytes));
+    // Polished Crystal's has its own scripts and names searched for.
+    test::SetPolishedHeader(bytes);
+    ExpectBounded(LoadWork(bytes));
   }
   // Kana names everywhere: every run of entries a table, but for the
   // placeholders.
@@ -82,6 +86,7 @@ TEST_F(LoadWorkTest, DamagedCraftedImagesCostABoundedAmount) {
       std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
     test::AddWhatSearchesNeed(bytes);
+    if (round % 3 == 0) test::SetPolishedHeader(bytes);
     for (int k = 0; k < 2000; ++k) bytes[rng() % kSize] = static_cast<std::uint8_t>(rng());
     ExpectBounded(LoadWork(bytes));
   }

@@ -44,6 +44,23 @@ const std::vector<Crafted>& CraftedCases() {
          }
          Tile(b, LayLab(lab, kBankSize).bytes);
        }},
+      // Polished Crystal's lab in every 512 bytes but for the hand-overs,
+      // and the start of its name table everywhere.
+      {"Polished near misses",
+       [](Bytes& b) {
+         Lab lab = EnglishLab(tavirn::Engine::kPolishedCrystal);
+         for (const std::string& ball : kBallScripts) {
+           for (LabCommand& command : lab.Script(ball).commands) {
+             if (command.name == "givepoke") command.op = 0x2E;
+           }
+         }
+         Bytes unit = LayLab(lab, kBankSize).bytes;
+         unit.resize(0x200, 0x53);
+         for (std::size_t i = 0x130; i < 0x200; i += 10) {
+           std::copy_n(Bytes{0x9E, 0xE0, 0xE0, 0xE0, 0x9E}.begin(), 5, unit.begin() + i);
+         }
+         Tile(b, unit);
+       }},
       // Every word a bank address.
       {"bank addresses", [](Bytes& b) { Tile(b, {0x40}); }},
       {"addresses to empty entries",
