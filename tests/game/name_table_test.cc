@@ -9,6 +9,7 @@
 #include <random>
 
 #include "support/name_image.h"
+#include "support/polished_image.h"
 #include "support/sha1.h"
 #include "support/temp_image.h"
 
@@ -177,6 +178,81 @@ TEST_F(NameTableTest, KanaNamesAreFoundInJapaneseImagesOnly) {
   test::SetHeader(english, "POKEMON_GLD", "AAUE");
   const std::optional<NameTable> latin = Find(english);
   EXPECT_TRUE(!latin || !latin->kana);
+}
+
+}  // namespace
+}  // namespace tavirn
+
+namespace tavirn {
+namespace {
+
+// Polished Crystal's table, 0x124 records from species 0, from a test image.
+test::Bytes PolishedTable(test::PolishedRelease release = test::PolishedRelease::kEnglish) {
+  const test::Bytes image = test::PolishedImageBytes(test::kShippedStarters, release);
+  const auto at = static_cast<std::ptrdiff_t>(test::PlacesOf(release).names);
+  return test::Bytes(image.begin() + at, image.begin() + at + 0x124 * 10);
+}
+
+TEST(PolishedNames, ReadTheHacksLettersAndRefuseWhatIsNoName) {
+  struct Case {
+    const char* name;
+    test::Bytes record;
+    std::optional<std::string> decoded;
+  } cases[] = {
+      {"mixed case", test::PolishedName("Cyndaquil"), "Cyndaquil"},
+      {"ten letters, no end", test::PolishedName("Annihilape"), "Annihilape"},
+      {"digits, space, ?", test::PolishedName("?256 A?"), "?256 A?"},
+      {"a character it has but not these", test::PolishedName("Mr. Mime"), std::nullopt},
+      {"empty", test::Bytes(10, 0x53), std::nullopt},
+      {"not padded to its end",
+       {0xA0, 0x53, 0xA0, 0x53, 0x53, 0x53, 0x53, 0x53, 0x53, 0x53},
+       std::nullopt},
+      {"Gold's padding",
+       {0x80, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50},
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodePolishedName(c.record), c.decoded);
+  }
+}
+
+TEST_F(NameTableTest, PolishedNamesAreFoundByTheirPlaceholderInPolishedImagesOnly) {
+  auto find = [&](const Bytes& bytes, bool polished) {
+    test::WriteFile(path_, bytes);
+    ImageFile image(path_, ImageFile::Mode::kRead);
+    SearchWindow window(image);
+    return FindNameTable(image, window, ReadCartridgeHeader(image), polished);
+  };
+  const Bytes english = test::PolishedImageBytes(test::kShippedStarters);
+  std::optional<NameTable> table = find(english, true);
+  ASSERT_TRUE(table);
+  EXPECT_FALSE(table->searched);
+  ASSERT_EQ(table->names.size(), 0x123u);
+  EXPECT_EQ(table->names[0x9B - 1], "Cyndaquil");
+  EXPECT_EQ(table->names[0x7A - 1], "");  // Mr. Mime: a letter the test table cannot spell.
+  EXPECT_EQ(table->egg, "Egg");
+  EXPECT_EQ(table->language, "");
+  EXPECT_FALSE(find(english, false));  // Not Gold's names.
+
+  table =
+      find(test::PolishedImageBytes(test::kShippedStarters, test::PolishedRelease::kGerman), true);
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(table->searched);
+  EXPECT_EQ(table->offset, test::PlacesOf(test::PolishedRelease::kGerman).names);
+  EXPECT_EQ(table->language, "German");
+
+  // Twice elsewhere than at its place, or a record padded otherwise: none.
+  Bytes twice = test::PatternBytes(test::kImageSize);
+  test::SetPolishedHeader(twice);
+  const Bytes names = PolishedTable();
+  std::copy(names.begin(), names.end(), twice.begin() + 0x0F2345);
+  EXPECT_TRUE(find(twice, true));
+  std::copy(names.begin(), names.end(), twice.begin() + 0x1A0001);
+  EXPECT_FALSE(find(twice, true));
+  Bytes damaged = english;
+  damaged[kPolishedPlaces.names + 0x50 * 10 + 9] = 0xA0;
+  EXPECT_FALSE(find(damaged, true));
 }
 
 }  // namespace
