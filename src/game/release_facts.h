@@ -222,16 +222,23 @@ inline constexpr ScriptCommands kPolishedCommands{
     0xB8,  // writethistext
     true};
 
-constexpr const ScriptCommands& CommandsOf(Engine engine) {
+// The one of three facts that holds for `engine`.
+template <typename Fact>
+constexpr const Fact& OfEngine(Engine engine, const Fact& gold_silver, const Fact& crystal,
+                               const Fact& polished) {
   switch (engine) {
     case Engine::kGoldSilver:
-      return kGoldSilverCommands;
+      return gold_silver;
     case Engine::kCrystal:
-      return kCrystalCommands;
+      return crystal;
     case Engine::kPolishedCrystal:
       break;
   }
-  return kPolishedCommands;
+  return polished;
+}
+
+constexpr const ScriptCommands& CommandsOf(Engine engine) {
+  return OfEngine(engine, kGoldSilverCommands, kCrystalCommands, kPolishedCommands);
 }
 
 // Where an engine's English releases keep each table, as file offsets.
@@ -302,15 +309,7 @@ inline constexpr std::uint8_t kPolishedSuperFlag = 0x03;
 inline constexpr std::uint8_t kPolishedVersion = 0x32;
 
 constexpr const EnglishPlaces& EnglishPlacesOf(Engine engine) {
-  switch (engine) {
-    case Engine::kGoldSilver:
-      return kGoldSilverPlaces;
-    case Engine::kCrystal:
-      return kCrystalPlaces;
-    case Engine::kPolishedCrystal:
-      break;
-  }
-  return kPolishedPlaces;
+  return OfEngine(engine, kGoldSilverPlaces, kCrystalPlaces, kPolishedPlaces);
 }
 
 }  // namespace tavirn

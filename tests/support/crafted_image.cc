@@ -19,6 +19,18 @@ void Tile(Bytes& bytes, const Bytes& unit) {
 
 constexpr std::uint64_t kCraftedClasses = 0x3C0011;
 
+// The English lab of `engine` laid at a bank's start, each hand-over made
+// the command `instead`.
+Bytes LabWithoutHandOvers(Engine engine, std::uint8_t instead) {
+  Lab lab = EnglishLab(engine);
+  for (const std::string& ball : kBallScripts) {
+    for (LabCommand& command : lab.Script(ball).commands) {
+      if (command.name == "givepoke") command.op = instead;
+    }
+  }
+  return LayLab(lab, kBankSize).bytes;
+}
+
 }  // namespace
 
 const std::vector<Crafted>& CraftedCases() {
@@ -36,25 +48,13 @@ const std::vector<Crafted>& CraftedCases() {
        [](Bytes& b) {
          // The English lab in every 256 bytes, its pointers leading to
          // the copy at the start of each bank, all but the hand-overs.
-         Lab lab = EnglishLab(tavirn::Engine::kGoldSilver);
-         for (const std::string& ball : kBallScripts) {
-           for (LabCommand& command : lab.Script(ball).commands) {
-             if (command.name == "givepoke") command.op = 0x2C;
-           }
-         }
-         Tile(b, LayLab(lab, kBankSize).bytes);
+         Tile(b, LabWithoutHandOvers(Engine::kGoldSilver, 0x2C));
        }},
       // Polished Crystal's lab in every 512 bytes but for the hand-overs,
       // and the start of its name table everywhere.
       {"Polished near misses",
        [](Bytes& b) {
-         Lab lab = EnglishLab(tavirn::Engine::kPolishedCrystal);
-         for (const std::string& ball : kBallScripts) {
-           for (LabCommand& command : lab.Script(ball).commands) {
-             if (command.name == "givepoke") command.op = 0x2E;
-           }
-         }
-         Bytes unit = LayLab(lab, kBankSize).bytes;
+         Bytes unit = LabWithoutHandOvers(Engine::kPolishedCrystal, 0x2E);
          unit.resize(0x200, 0x53);
          for (std::size_t i = 0x130; i < 0x200; i += 10) {
            std::copy_n(Bytes{0x9E, 0xE0, 0xE0, 0xE0, 0x9E}.begin(), 5, unit.begin() + i);
