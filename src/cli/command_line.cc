@@ -238,7 +238,8 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
     out << SavedMessage(line.image, written) << "\n";
   }
   if (line.update_rival) {
-    const std::string left = RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()));
+    const std::string left =
+        RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()), summary.places);
     if (!left.empty()) out << left << "\n";
   }
   return kExitDone;

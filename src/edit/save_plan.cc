@@ -57,22 +57,35 @@ void CheckChangeable(const std::string& path, const StarterPlaces& places) {
   }
 }
 
-std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots) {
+std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places) {
+  const SpeciesNumbers numbers = places.numbers();
   std::vector<std::string> left;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    if (!IsSpecies(slots[i].species)) {
-      left.push_back(SlotCaption(i) + " (" + FormatSpecies(slots[i].species) + ")");
+    const Species species = slots[i].species;
+    // The egg, and numbers of no creature, are none he can take.
+    const bool creature = numbers.Takes(species) && species != numbers.egg &&
+                          (numbers.most > 0xFF || species <= kSpeciesCount);
+    if (!creature) left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
+  }
+  std::string text;
+  if (!left.empty()) {
+    std::string names = left[0];
+    for (std::size_t i = 1; i < left.size(); ++i) {
+      names += (i + 1 == left.size() ? " and " : ", ") + left[i];
     }
+    const bool one = left.size() == 1;
+    text = names + (one ? " holds" : " hold") +
+           " no creature the rival can take, so his battles with " +
+           (one ? "that ball" : "those balls") + " were left as they were.";
   }
-  if (left.empty()) return "";
-  std::string names = left[0];
-  for (std::size_t i = 1; i < left.size(); ++i) {
-    names += (i + 1 == left.size() ? " and " : ", ") + left[i];
+  if (!places.rival.lyra.empty()) {
+    if (!text.empty()) text += " ";
+    text +=
+        "Lyra's battle in the lab follows the ball she takes; her later battles were left "
+        "as they were.";
   }
-  const bool one = left.size() == 1;
-  return names + (one ? " holds" : " hold") +
-         " no creature the rival can take, so his battles with " +
-         (one ? "that ball" : "those balls") + " were left as they were.";
+  return text;
 }
 
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
@@ -113,11 +126,8 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
     writes.push_back({places.LevelOffset(i), slots[i].level});
   }
   if (options.update_rival) {
-    // Found only in the engines whose species are bytes.
-    std::array<std::uint8_t, kSlotCount> balls{};
-    for (std::size_t i = 0; i < kSlotCount; ++i) {
-      balls[i] = static_cast<std::uint8_t>(slots[i].species);
-    }
+    std::array<Species, kSlotCount> balls{};
+    for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;
     for (const ByteWrite& write : RivalTeamWrites(image, places.rival, balls)) {
       writes.push_back(write);
     }

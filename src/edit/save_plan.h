@@ -57,8 +57,11 @@ Wording ChangedSinceLoadText(const std::string& path);
 void CheckChangeable(const std::string& path, const StarterPlaces& places);
 
 // What a save with the rival's option leaves as it was: a sentence naming
-// each slot whose ball holds no creature the rival can take, or empty.
-std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots);
+// each slot whose ball holds no creature the rival can take, and where
+// Lyra's lab battle follows (Polished Crystal), that her later ones stay;
+// or empty.
+std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places);
 
 // What a person is told after a save of the file shown as `name` that
 // wrote `written` bytes: "Saved! 5 bytes written.", or that nothing was

@@ -8,10 +8,10 @@ namespace {
 
 // What the rival's option left of his battles as they were, as a paragraph
 // to add to a message; empty when nothing.
-std::string RivalNote(const SaveOptions& options,
-                      const std::array<StarterSlot, kSlotCount>& slots) {
+std::string RivalNote(const SaveOptions& options, const std::array<StarterSlot, kSlotCount>& slots,
+                      const StarterPlaces& places) {
   if (!options.update_rival) return "";
-  const std::string left = RivalLeftAsItWas(slots);
+  const std::string left = RivalLeftAsItWas(slots, places);
   return left.empty() ? "" : "\n\n" + left;
 }
 
@@ -30,20 +30,22 @@ std::string NotFoundQuestion(const std::string& name, bool patch) {
 }
 
 std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
-                       const std::array<StarterSlot, kSlotCount>& slots) {
+                       const std::array<StarterSlot, kSlotCount>& slots,
+                       const StarterPlaces& places) {
   // With an option on, the count tells how much more the save wrote.
   const std::string saved = written == 0 || options.update_lab || options.update_rival
                                 ? SavedMessage(name, written)
                                 : "Saved!";
-  return saved + RivalNote(options, slots);
+  return saved + RivalNote(options, slots, places);
 }
 
 std::string PatchReport(const std::string& patch_name, const std::string& image_name,
                         std::size_t changed, const SaveOptions& options,
-                        const std::array<StarterSlot, kSlotCount>& slots) {
+                        const std::array<StarterSlot, kSlotCount>& slots,
+                        const StarterPlaces& places) {
   if (changed == 0) return NoPatchNeeded(image_name);
   return "Patch saved as " + Quoted(patch_name) + ". " + Quoted(image_name) + " was not changed." +
-         RivalNote(options, slots);
+         RivalNote(options, slots, places);
 }
 
 }  // namespace tavirn

@@ -29,13 +29,15 @@ inline constexpr char kWriteAnyway[] = "&Write Anyway";
 // option on or when nothing was written, what SavedMessage says; then what
 // the rival's option left as it was.
 std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
-                       const std::array<StarterSlot, kSlotCount>& slots);
+                       const std::array<StarterSlot, kSlotCount>& slots,
+                       const StarterPlaces& places);
 
 // After a patch of `image_name` saved as `patch_name` that changes
 // `changed` bytes; when it changes none, that no patch was written.
 std::string PatchReport(const std::string& patch_name, const std::string& image_name,
                         std::size_t changed, const SaveOptions& options,
-                        const std::array<StarterSlot, kSlotCount>& slots);
+                        const std::array<StarterSlot, kSlotCount>& slots,
+                        const StarterPlaces& places);
 
 }  // namespace tavirn
 

@@ -43,7 +43,80 @@ std::optional<std::size_t> MoveStep(std::span<const std::uint8_t> bytes, std::si
   return 2;
 }
 
+// Polished Crystal's: the bytes each kind takes, its kind byte and the
+// species' form byte included; 0 for none.
+constexpr std::uint8_t kPolishedEnd = 0xFF;
+std::size_t PolishedEvolutionLength(std::uint8_t kind) {
+  switch (kind) {
+    case 1:  // Level.
+    case 2:  // Item.
+    case 3:  // Trade.
+    case 5:  // Happiness.
+    case 7:  // Location.
+    case 8:  // Knowing a move.
+    case 9:  // Critical hits.
+      return 4;
+    case 4:   // Holding an item, at a time of day.
+    case 6:   // Level, comparing two stats.
+    case 10:  // Another creature in the party.
+      return 5;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
+
+std::optional<EvolutionEntry> ParsePolishedEvolutionEntry(const Bank& bank, std::size_t at) {
+  const std::span<const std::uint8_t> bytes = bank.bytes;
+  const std::size_t start = at;
+  EvolutionEntry entry;
+  for (;;) {
+    if (at >= bytes.size()) return std::nullopt;
+    if (bytes[at] == kPolishedEnd) break;
+    const std::size_t length = PolishedEvolutionLength(bytes[at]);
+    if (length == 0 || length > bytes.size() - at) return std::nullopt;
+    const Species into = kPolishedSpecies.Of(bytes[at + length - 2], bytes[at + length - 1]);
+    if (!kPolishedSpecies.Takes(into) || into == kPolishedSpecies.egg) return std::nullopt;
+    if (entry.evolves_into.empty() && bytes[at] == 1) entry.first_level = bytes[at + 1];
+    entry.evolves_into.push_back(into);
+    at += length;
+  }
+  ++at;
+  for (;;) {
+    if (at >= bytes.size()) return std::nullopt;
+    if (bytes[at] == kPolishedEnd) break;
+    if (at + 1 >= bytes.size() || bytes[at + 1] == 0) return std::nullopt;
+    entry.moves.push_back({bytes[at], bytes[at + 1]});
+    at += 2;
+  }
+  entry.length = at + 1 - start;
+  return entry;
+}
+
+std::optional<EvolutionTable> ParsePolishedEvolutionTable(const Bank& bank, std::size_t at) {
+  if (bank.number == 0 || at > bank.bytes.size() ||
+      bank.bytes.size() - at < 2 * kPolishedEvolutionEntries) {
+    return std::nullopt;
+  }
+  EvolutionTable table{bank.FileOffset(at), {}};
+  table.polished = true;
+  table.entries.reserve(kPolishedEvolutionEntries);
+  std::size_t from = bank.bytes.size();
+  std::size_t to = 0;
+  for (std::size_t i = 0; i < kPolishedEvolutionEntries; ++i) {
+    const std::optional<std::size_t> entry_at = bank.At(WordAt(bank.bytes, at + 2 * i));
+    if (!entry_at) return std::nullopt;
+    std::optional<EvolutionEntry> entry = ParsePolishedEvolutionEntry(bank, *entry_at);
+    if (!entry) return std::nullopt;
+    from = std::min(from, *entry_at);
+    to = std::max(to, *entry_at + entry->length);
+    table.entries.push_back(std::move(*entry));
+  }
+  table.entries_from = bank.FileOffset(from);
+  table.entries_to = bank.FileOffset(to);
+  return table;
+}
 
 std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at) {
   const std::span<const std::uint8_t> bytes = bank.bytes;
@@ -142,38 +215,41 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
   return table;
 }
 
-std::uint8_t EvolveBy(const EvolutionTable& table, std::uint8_t species, int steps) {
-  for (int i = 0; i < steps; ++i) {
-    const std::vector<std::uint8_t>& next = table.Of(species).evolves_into;
+Species EvolveBy(const EvolutionTable& table, Species species, int steps) {
+  for (int i = 0; i < steps && table.Has(species); ++i) {
+    const std::vector<Species>& next = table.Of(species).evolves_into;
     if (next.empty()) break;
     species = next.front();
   }
   return species;
 }
 
-int StageInLine(const EvolutionTable& table, std::uint8_t species) {
-  if (!IsSpecies(species)) return 1;
-  std::array<std::uint8_t, kSpeciesCount + 1> from{};  // 0: evolves from none.
-  for (int s = kSpeciesCount; s >= 1; --s) {
-    const std::vector<std::uint8_t>& next = table.Of(static_cast<std::uint8_t>(s)).evolves_into;
-    if (!next.empty()) from[next.front()] = static_cast<std::uint8_t>(s);
+int StageInLine(const EvolutionTable& table, Species species) {
+  if (!table.Has(species)) return 1;
+  const std::size_t last = table.Last();
+  std::vector<Species> from(last + 1, 0);  // 0: evolves from none.
+  for (std::size_t s = last; s >= 1; --s) {
+    const auto at = static_cast<Species>(s);
+    if (!table.Has(at)) continue;
+    const std::vector<Species>& next = table.Of(at).evolves_into;
+    if (!next.empty() && next.front() <= last) from[next.front()] = at;
   }
-  std::array<bool, kSpeciesCount + 1> seen{};
+  std::vector<bool> seen(last + 1, false);
   int stage = 1;
-  for (std::uint8_t at = species; from[at] != 0 && !seen[from[at]]; at = from[at]) {
+  for (Species at = species; from[at] != 0 && !seen[from[at]]; at = from[at]) {
     seen[at] = true;
     ++stage;
   }
   return stage;
 }
 
-int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t species) {
-  if (IsSpecies(from) && IsSpecies(species)) {
-    std::uint8_t at = from;
+int StageFrom(const EvolutionTable& table, Species from, Species species) {
+  if (table.Has(from) && table.Has(species)) {
+    Species at = from;
     // A line is never longer than the species are many.
-    for (int stage = 1; stage <= kSpeciesCount; ++stage) {
+    for (int stage = 1; stage <= static_cast<int>(table.Last()) && table.Has(at); ++stage) {
       if (at == species) return stage;
-      const std::vector<std::uint8_t>& next = table.Of(at).evolves_into;
+      const std::vector<Species>& next = table.Of(at).evolves_into;
       if (next.empty()) break;
       at = next.front();
     }
@@ -181,9 +257,9 @@ int StageFrom(const EvolutionTable& table, std::uint8_t from, std::uint8_t speci
   return StageInLine(table, species);
 }
 
-int StageAtLevel(const EvolutionTable& table, std::uint8_t species, std::uint8_t level) {
+int StageAtLevel(const EvolutionTable& table, Species species, std::uint8_t level) {
   int stage = 1;
-  for (int step = 0; IsSpecies(species) && step < kSpeciesCount; ++step) {
+  for (int step = 0; table.Has(species) && step < static_cast<int>(table.Last()); ++step) {
     const EvolutionEntry& entry = table.Of(species);
     if (entry.evolves_into.empty() || entry.first_level == 0 || entry.first_level > level) break;
     species = entry.evolves_into.front();

@@ -103,6 +103,11 @@ struct RivalClass {
 };
 inline constexpr RivalClass kEarlyRival{9, 15};
 inline constexpr RivalClass kLateRival{42, 6};
+// Polished Crystal's rival has three classes; Lyra's first three parties
+// are her battle in the lab, one for each ball she may take.
+inline constexpr std::array<RivalClass, 3> kPolishedRivals{{{0x1C, 3}, {0x1D, 12}, {0x1E, 6}}};
+inline constexpr RivalClass kPolishedLyra{0x1F, 3};
+inline constexpr std::size_t kLyrasParties = 3;
 
 // Map scripts as each engine's interpreter reads them: how many bytes
 // follow each command's number (givepoke: four more when its trainer byte

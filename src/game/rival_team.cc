@@ -6,6 +6,7 @@
 #include "game/banked_pointers.h"
 #include "game/byte_scan.h"
 #include "game/evolutions.h"
+#include "game/polished_rival.h"
 #include "game/release_facts.h"
 #include "game/search_work.h"
 #include "game/table_search.h"
@@ -48,8 +49,12 @@ bool AddRivalClass(RivalFit& fit, std::size_t& next, const RivalClass& rival, co
   for (std::size_t i = 0; i < parties->size(); ++i) {
     const TrainerParty& party = (*parties)[i];
     const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
-    // The stage comes from the evolutions, once they are found.
-    fit.parties[next++] = {party.last, party.type, level, BallOf(i + 1), 1};
+    // The stage comes from the evolutions, once they are found. Types 1
+    // and 3 set moves, after the species and the item, if any.
+    const std::uint64_t moves = party.type == 1   ? party.last + 2
+                                : party.type == 3 ? party.last + 3
+                                                  : 0;
+    fit.parties[next++] = {party.last, party.type, level, BallOf(i + 1), 1, false, moves};
   }
   fit.held.push_back(
       HoldBytesOf(bank.bytes, bank.FileOffset(0), parties->front().offset, parties->back().end));
@@ -255,19 +260,19 @@ std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
 // Each party's stage, as the image has it, so that a hack that evolves him
 // in other battles keeps its own: counted from the creature in its ball.
 void SetStages(RivalPlaces& places, const EvolutionTable& table,
-               const std::array<std::uint8_t, kSlotCount>& balls) {
-  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(places);
-  for (std::size_t i = 0; i < kRivalParties; ++i) {
-    RivalParty& party = places.parties[i];
-    const std::uint8_t ball = balls[party.ball];
-    const std::uint8_t species = creatures[i].species;
+               const std::array<Species, kSlotCount>& balls) {
+  auto set = [&](RivalParty& party, Species species) {
+    const Species ball = balls[party.ball];
     party.stage = StageFrom(table, ball, species);
     // The last of its line, reached from the ball, may stand for a later
     // stage than it shows: Raichu where Typhlosion was.
-    party.at_least = IsSpecies(ball) && IsSpecies(species) &&
+    party.at_least = table.Has(ball) && table.Has(species) &&
                      table.Of(species).evolves_into.empty() &&
                      EvolveBy(table, ball, party.stage - 1) == species;
-  }
+  };
+  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(places);
+  for (std::size_t i = 0; i < kRivalParties; ++i) set(places.parties[i], creatures[i].species);
+  for (RivalParty& party : places.lyra) set(party, CreatureSpecies(places, party));
 }
 
 bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_start,
@@ -275,11 +280,59 @@ bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_sta
   return start < other_start + other_length && other_start < start + length;
 }
 
+// True when a save of `party`'s starter would write into a pick-up script.
+bool IntoScripts(const RivalParty& party, std::size_t length,
+                 const std::array<PickupOperands, kSlotCount>& scripts) {
+  for (const PickupOperands& script : scripts) {
+    for (const auto& [from, to] : script.read) {
+      if (Overlaps(party.creature, length, from, to - from)) return true;
+    }
+  }
+  return false;
+}
+
+// Polished Crystal's: level, species and form byte, and its moves.
+RivalPlaces FindPolishedRivalTeam(SearchWindow& window,
+                                  const std::array<PickupOperands, kSlotCount>& scripts,
+                                  const std::array<Species, kSlotCount>& balls) {
+  RivalPlaces places;
+  std::optional<PolishedRivalTables> tables = FindPolishedRivalTables(window.Bytes());
+  if (!tables) return places;
+  for (const auto* list : {&tables->lyra}) {
+    for (const RivalParty& party : *list) {
+      if (IntoScripts(party, 3, scripts)) return places;
+    }
+  }
+  for (const RivalParty& party : tables->parties) {
+    if (IntoScripts(party, 3, scripts) ||
+        (party.moves != 0 && IntoScripts({party.moves}, 4, scripts))) {
+      return places;
+    }
+  }
+  places.found = true;
+  places.polished = true;
+  places.searched = tables->searched;
+  places.trainer_classes = tables->groups;
+  places.evolutions = tables->evolutions;
+  places.parties = tables->parties;
+  places.lyra = std::move(tables->lyra);
+  places.held = std::move(tables->held);
+  SetStages(places, tables->evolution_table, balls);
+  return places;
+}
+
 }  // namespace
+
+Species CreatureSpecies(const RivalPlaces& places, const RivalParty& party) {
+  const std::uint8_t low = HeldByte(places.held, party.creature + 1).value_or(0);
+  if (!places.polished) return low;
+  return kPolishedSpecies.Of(low, HeldByte(places.held, party.creature + 2).value_or(0));
+}
 
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
                           const std::array<PickupOperands, kSlotCount>& scripts,
-                          const std::array<std::uint8_t, kSlotCount>& balls) {
+                          const std::array<Species, kSlotCount>& balls, Engine engine) {
+  if (engine == Engine::kPolishedCrystal) return FindPolishedRivalTeam(window, scripts, balls);
   RivalPlaces places;
   std::optional<RivalFit> fit;
   auto classes_fit = [&](const Bank& bank, std::size_t at) {
@@ -339,11 +392,7 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
 
   // A save must never write one of the rival's bytes into a pick-up script.
   for (const RivalParty& party : parties) {
-    for (const PickupOperands& script : scripts) {
-      for (const auto& [from, to] : script.read) {
-        if (Overlaps(party.creature, CreatureLength(party.type), from, to - from)) return places;
-      }
-    }
+    if (IntoScripts(party, CreatureLength(party.type), scripts)) return places;
   }
   places.found = true;
   places.searched = searched;
@@ -360,9 +409,9 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
   std::array<RivalCreature, kRivalParties> creatures{};
   if (!places.found) return creatures;
   for (std::size_t i = 0; i < kRivalParties; ++i) {
-    const std::uint64_t at = places.parties[i].creature;
-    creatures[i] = {HeldByte(places.held, at + 1).value_or(0),
-                    HeldByte(places.held, at).value_or(0)};
+    const RivalParty& party = places.parties[i];
+    creatures[i] = {CreatureSpecies(places, party),
+                    HeldByte(places.held, party.creature).value_or(0)};
   }
   return creatures;
 }
@@ -376,37 +425,40 @@ void ThrowRivalChanged(const ImageFile& image) {
 }
 
 std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
-                                       const std::array<std::uint8_t, kSlotCount>& balls) {
+                                       const std::array<Species, kSlotCount>& balls) {
   std::vector<ByteWrite> writes;
   if (!places.found) return writes;
   std::vector<std::uint8_t> storage;
   const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
   const Bank bank = ReadBank(image, evolutions.bank, storage);
-  const std::optional<EvolutionTable> table = ParseEvolutionTable(bank, evolutions.InBank());
+  const std::optional<EvolutionTable> table =
+      places.polished ? ParsePolishedEvolutionTable(bank, evolutions.InBank())
+                      : ParseEvolutionTable(bank, evolutions.InBank());
   if (!table) ThrowRivalChanged(image);
 
-  for (const RivalParty& party : places.parties) {
-    const std::uint8_t ball = balls[party.ball];
-    if (!IsSpecies(ball)) continue;
+  std::vector<const RivalParty*> parties;
+  for (const RivalParty& party : places.parties) parties.push_back(&party);
+  for (const RivalParty& party : places.lyra) parties.push_back(&party);
+  for (const RivalParty* party : parties) {
+    const Species ball = balls[party->ball];
+    if (!table->Has(ball)) continue;
     // A stage known only to be at least this is taken as far as the new
     // line's evolutions by level go at the party's level: a change to a
     // shorter line and back then gives the image back.
-    const int stage = party.at_least
-                          ? std::max(party.stage, StageAtLevel(*table, ball, party.level))
-                          : party.stage;
-    const std::uint8_t species = EvolveBy(*table, ball, stage - 1);
-    std::vector<std::uint8_t> now(CreatureLength(party.type));
-    image.ReadAt(party.creature, now);
-    if (now[1] == species) continue;  // The creature is already the one it should be.
-    writes.push_back({party.creature + 1, species});
-    if (party.type == 1 || party.type == 3) {
-      // The moves follow the species and the item, if any.
-      const std::size_t first_move = party.type == 1 ? 2 : 3;
-      const std::array<std::uint8_t, 4> moves = MovesAtLevel(table->Of(species), party.level);
+    const int stage = party->at_least
+                          ? std::max(party->stage, StageAtLevel(*table, ball, party->level))
+                          : party->stage;
+    const Species species = EvolveBy(*table, ball, stage - 1);
+    if (CreatureSpecies(places, *party) == species) continue;  // Already the one it should be.
+    writes.push_back({party->creature + 1, static_cast<std::uint8_t>(species & 0xFF)});
+    if (places.polished) {
+      const std::uint8_t form = HeldByte(places.held, party->creature + 2).value_or(0);
+      writes.push_back({party->creature + 2, kPolishedSpecies.FormFor(species, form)});
+    }
+    if (party->moves != 0) {
+      const std::array<std::uint8_t, 4> moves = MovesAtLevel(table->Of(species), party->level);
       for (std::size_t k = 0; k < moves.size(); ++k) {
-        if (now[first_move + k] != moves[k]) {
-          writes.push_back({party.creature + first_move + k, moves[k]});
-        }
+        writes.push_back({party->moves + k, moves[k]});
       }
     }
   }

@@ -30,22 +30,27 @@ namespace tavirn {
 
 struct RivalParty {
   std::uint64_t creature = 0;  // File offset of the starter: its level byte.
-  std::uint8_t type = 0;       // Of the party: 1 and 3 set moves.
+  std::uint8_t type = 0;       // Of the party: 1 and 3 set moves; Polished Crystal's flags.
   std::uint8_t level = 0;
   std::size_t ball = 0;  // The slot whose ball the starter comes from, 0 to 2.
   int stage = 1;  // Evolutions from the ball's species, plus 1: 1 for the ball's own species.
   // His creature is the last of its line, so its stage is this or more.
   bool at_least = false;
+  std::uint64_t moves = 0;  // File offset of the starter's moves; 0 where the party sets none.
 
   bool operator==(const RivalParty&) const = default;
 };
 
 struct RivalPlaces {
   bool found = false;
+  // Polished Crystal's parties give every creature a form byte after its
+  // species, and Lyra's lab parties follow the ball she takes.
+  bool polished = false;
   bool searched = false;              // Found elsewhere than where the English releases keep it.
   std::uint64_t trainer_classes = 0;  // File offsets of the two tables.
   std::uint64_t evolutions = 0;
   std::array<RivalParty, kRivalParties> parties{};  // Class 9's, then class 42's.
+  std::vector<RivalParty> lyra;  // Polished Crystal's Lyra in the lab; none elsewhere.
   // What a save relies on: the class table and every class's parties up
   // to the rival's last, and the evolution table with its entries, as the
   // load read them.
@@ -58,14 +63,20 @@ struct RivalPlaces {
 // searches `window`. `scripts` are the pick-up scripts as read: a team
 // that would overlap them is not taken. `balls` are the species in the
 // balls, from which each party's stage is counted.
+// `engine` is the scripts': Polished Crystal's team is looked for as it
+// keeps it.
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
                           const std::array<PickupOperands, kSlotCount>& scripts,
-                          const std::array<std::uint8_t, kSlotCount>& balls);
+                          const std::array<Species, kSlotCount>& balls,
+                          Engine engine = Engine::kGoldSilver);
 
 struct RivalCreature {
-  std::uint8_t species = 0;
+  Species species = 0;
   std::uint8_t level = 0;
 };
+
+// The species of `party`'s starter, as the load read it.
+Species CreatureSpecies(const RivalPlaces& places, const RivalParty& party);
 
 // The starter of each party, as the load read it.
 std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& places);
@@ -74,8 +85,9 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 // slot), taken to the party's stage, with the moves the game would give it
 // where the party sets moves. Only bytes that change are written; a ball
 // holding no creature leaves its parties as they are.
+// Lyra's lab parties follow too, where the image has them.
 std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
-                                       const std::array<std::uint8_t, kSlotCount>& balls);
+                                       const std::array<Species, kSlotCount>& balls);
 
 // The refusal of a save whose image no longer holds the rival's team where,
 // and as, the load found it.

@@ -285,12 +285,11 @@ StarterPlaces FindStarters(const ImageFile& image) {
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
   if (places.found()) {
-    // Polished Crystal's rival has parties of another kind.
-    if (places.engine == Engine::kPolishedCrystal) return places;
-    std::array<std::uint8_t, kSlotCount> balls{};
-    for (std::size_t i = 0; i < kSlotCount; ++i)
-      balls[i] = places.HeldByte(places.SpeciesOffset(i));
-    places.rival = FindRivalTeam(image, window, places.operands, balls);
+    std::array<Species, kSlotCount> balls{};
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      balls[i] = places.HeldSpecies(places.SpeciesOffset(i));
+    }
+    places.rival = FindRivalTeam(image, window, places.operands, balls, places.engine);
   } else if (image.size() >= kMinImageSize) {
     // Each slot's command byte, species and level.
     places.blind_writable = true;

@@ -110,4 +110,68 @@ std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,
                           table.class_starts[trainer_class], count);
 }
 
+namespace {
+
+constexpr std::uint8_t kPolishedNameEnd = 0x53;
+
+// Where the name ending in 0x53 at `bytes[at]` ends, one past that byte,
+// when it does within kMostNameBytes and before `end`.
+std::optional<std::size_t> PastName(std::span<const std::uint8_t> bytes, std::size_t at,
+                                    std::size_t end) {
+  const std::size_t name_end = std::min(end, at + kMostNameBytes);
+  for (std::size_t i = at; i < name_end; ++i) {
+    if (bytes[i] == kPolishedNameEnd) return i + 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PolishedParty> ParsePolishedParty(const Bank& bank, std::size_t at) {
+  const std::span<const std::uint8_t> bytes = bank.bytes;
+  if (at >= bytes.size() || bytes[at] > bytes.size() - at - 1) return std::nullopt;
+  const std::size_t end = at + 1 + bytes[at];
+  PolishedParty party;
+  party.offset = bank.FileOffset(at);
+  std::optional<std::size_t> next = PastName(bytes, at + 1, end);
+  if (!next || *next >= end) return std::nullopt;
+  party.flags = bytes[*next];
+  if ((party.flags & ~0x3F) != 0) return std::nullopt;
+  std::size_t p = *next + 1;
+  auto fixed = [&](std::uint8_t flag) { return (party.flags & flag) != 0 ? 1u : 0u; };
+  while (p < end) {
+    if (party.creatures == kMostPartyCreatures || end - p < 3) return std::nullopt;
+    const Species species = kPolishedSpecies.Of(bytes[p + 1], bytes[p + 2]);
+    if (!kPolishedSpecies.Takes(species) || species == kPolishedSpecies.egg) return std::nullopt;
+    party.last = bank.FileOffset(p);
+    ++party.creatures;
+    p += 3 + fixed(kPartyItem) + fixed(kPartyDvs) + fixed(kPartyPersonality);
+    if ((party.flags & kPartyNickname) != 0) {
+      next = p < end ? PastName(bytes, p, end) : std::nullopt;
+      if (!next) return std::nullopt;
+      p = *next;
+    }
+    p += fixed(kPartyEvs);
+    party.last_moves = (party.flags & kPartyMoves) != 0 ? bank.FileOffset(p) : 0;
+    p += (party.flags & kPartyMoves) != 0 ? 4 : 0;
+    if (p > end) return std::nullopt;
+  }
+  if (party.creatures == 0) return std::nullopt;
+  party.end = bank.FileOffset(end);
+  return party;
+}
+
+std::optional<std::vector<PolishedParty>> ParsePolishedGroup(const Bank& bank, std::size_t at,
+                                                             std::size_t count) {
+  std::vector<PolishedParty> parties;
+  parties.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    std::optional<PolishedParty> party = ParsePolishedParty(bank, at);
+    if (!party) return std::nullopt;
+    at = static_cast<std::size_t>(party->end - bank.FileOffset(0));
+    parties.push_back(*party);
+  }
+  return parties;
+}
+
 }  // namespace tavirn

@@ -4,6 +4,12 @@
 // begin. A party is a name ending in 0x50, a type byte, the creatures and
 // 0xFF; a name is at most ten letters and its end. Parsed strictly, since a table found by its
 // shape may be something else.
+//
+// Polished Crystal keeps a table of three-byte pointers, bank then address,
+// one a class, to each class's group: its parties one after another, each
+// opening with the number of bytes after that byte, then a name ending in
+// 0x53, a byte of flags that add fields to every creature, and the
+// creatures, each with its form byte.
 
 #ifndef TAVIRN_GAME_TRAINER_PARTIES_H_
 #define TAVIRN_GAME_TRAINER_PARTIES_H_
@@ -73,6 +79,32 @@ std::optional<std::vector<TrainerParty>> ParseClassParties(const Bank& bank,
                                                            const TrainerClassTable& table,
                                                            std::size_t trainer_class,
                                                            std::size_t count);
+
+// The flags of a Polished Crystal party: the fields each creature has
+// after its level, species and form byte, in this order: item, DVs,
+// personality, nickname (a name ending in 0x53), EVs, then four moves.
+inline constexpr std::uint8_t kPartyItem = 0x01, kPartyEvs = 0x02, kPartyDvs = 0x04,
+                              kPartyPersonality = 0x08, kPartyNickname = 0x10, kPartyMoves = 0x20;
+
+struct PolishedParty {
+  std::uint64_t offset = 0;  // File offset of its size byte.
+  std::uint8_t flags = 0;
+  std::size_t creatures = 0;
+  std::uint64_t last = 0;        // File offset of the last creature: its level byte.
+  std::uint64_t last_moves = 0;  // Of the last creature's moves; 0 where the flags set none.
+  std::uint64_t end = 0;         // File offset one past its last byte.
+
+  bool operator==(const PolishedParty&) const = default;
+};
+
+// The party at `bytes[at]` of `bank`: its creatures, one to six, each a
+// species of the hack, end exactly where its size byte says, inside the
+// bank.
+std::optional<PolishedParty> ParsePolishedParty(const Bank& bank, std::size_t at);
+
+// The first `count` parties of the group at `bytes[at]` of `bank`.
+std::optional<std::vector<PolishedParty>> ParsePolishedGroup(const Bank& bank, std::size_t at,
+                                                             std::size_t count);
 
 }  // namespace tavirn
 

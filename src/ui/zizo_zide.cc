@@ -347,7 +347,7 @@ void ZizoZide::Save() {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
   ShowMessage(this, FromCore(SaveReport(FileName(CurrentFile), written, options,
-                                        ParseStarterTexts(texts, places_.numbers()))
+                                        ParseStarterTexts(texts, places_.numbers()), places_)
                                  .c_str()));
 }
 
@@ -371,7 +371,7 @@ void ZizoZide::SavePatch() {
     return;
   }
   ShowMessage(this, FromCore(PatchReport(FileName(patch), FileName(CurrentFile), changed, *options,
-                                         ParseStarterTexts(texts, places_.numbers()))
+                                         ParseStarterTexts(texts, places_.numbers()), places_)
                                  .c_str()));
 }
 

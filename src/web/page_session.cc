@@ -342,8 +342,9 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
   }
   return JsonObject()
       .Add("ok", true)
-      .Add("message", SaveReport(name_, written, options,
-                                 ParseStarterTexts(*texts, summary_.places.numbers())))
+      .Add("message",
+           SaveReport(name_, written, options, ParseStarterTexts(*texts, summary_.places.numbers()),
+                      summary_.places))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
       .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
@@ -369,8 +370,9 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
   }
   return JsonObject()
       .Add("ok", true)
-      .Add("message", PatchReport(patch, name_, changed, options,
-                                  ParseStarterTexts(*texts, summary_.places.numbers())))
+      .Add("message",
+           PatchReport(patch, name_, changed, options,
+                       ParseStarterTexts(*texts, summary_.places.numbers()), summary_.places))
       .Add("name", patch)
       .Add("changed", static_cast<long long>(changed))
       .Text();

@@ -238,15 +238,16 @@ TEST_F(RivalSaveTest, ABallHoldingNoCreatureLeavesItsPartiesAsTheyWere) {
     const StarterTexts texts = WithBall(1, ball);
     SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
     EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
-    EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies)),
+    EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies), StarterPlaces{}),
               std::string("Pokémon #2 (") + ball +
                   ") holds no creature the rival can take, so his battles with that ball were "
                   "left as they were.");
   }
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"), kByteSpecies)), "");
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"), kByteSpecies), StarterPlaces{}),
+            "");
   StarterTexts two = WithBall(0, "FC");
   two.slots[2].species = "FE";
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two, kByteSpecies)),
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two, kByteSpecies), StarterPlaces{}),
             "Pokémon #1 (FC) and Pokémon #3 (FE) hold no creature the rival can take, so his "
             "battles with those balls were left as they were.");
 }
