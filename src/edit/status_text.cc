@@ -19,9 +19,6 @@ std::string RivalUnavailableText(const StarterPlaces* places) {
   if (places == nullptr) {
     return "Available once an image is loaded in which Tavirn finds the rival's team";
   }
-  if (IsPolishedEngine(*places)) {
-    return "Unavailable: Tavirn cannot change the rival's team of Polished Crystal images";
-  }
   if (!places->found()) {
     return "Unavailable: the starters of this image were not found, so its rival's team was not "
            "looked for";
@@ -44,10 +41,9 @@ std::string StatusText(const StatusFacts& facts) {
     if (facts.places.found_by != FoundBy::kKnownPlace) {
       sentences.push_back(DescribePlaces(facts.places));
     }
+    if (facts.places.found()) sentences.push_back(DescribeRival(facts.places.rival));
     if (IsPolishedEngine(facts.places)) {
-      sentences.push_back("Pictures and the rival's team are not available for Polished Crystal");
-    } else if (facts.places.found()) {
-      sentences.push_back(DescribeRival(facts.places.rival));
+      sentences.push_back("Pictures are not available for Polished Crystal");
     }
     for (const std::string& note : facts.lab_notes) sentences.push_back(note);
   }

@@ -124,7 +124,11 @@ std::optional<PolishedRivalTables> FindPolishedRivalTables(std::span<const std::
     const std::size_t lead = kPointer * (kPolishedRivals.front().number - 1);
     const std::size_t classes = kPolishedLyra.number - kPolishedRivals.front().number + 1;
     const std::optional<std::uint64_t> at = OnlyFit<kPointer>(
-        image, lead, classes, [&](std::size_t p) { return GroupAt(image, p).has_value(); },
+        image, lead, classes,
+        [&](std::size_t p) {
+          const std::optional<std::size_t> group = GroupAt(image, p);
+          return group && OpensAsPolishedParty(image, *group);
+        },
         [&](std::size_t p) { return GroupsAt(image, p).has_value(); });
     if (!at) return std::nullopt;
     groups = static_cast<std::size_t>(*at);

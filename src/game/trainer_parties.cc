@@ -161,6 +161,14 @@ std::optional<PolishedParty> ParsePolishedParty(const Bank& bank, std::size_t at
   return party;
 }
 
+bool OpensAsPolishedParty(std::span<const std::uint8_t> bytes, std::size_t at) {
+  if (at + 1 >= bytes.size()) return false;
+  const std::size_t end = std::min(bytes.size(), at + 1 + bytes[at]);
+  const std::optional<std::size_t> past = PastName(bytes, at + 1, end);
+  return past && *past + 3 < end && (bytes[*past] & ~0x3F) == 0 &&
+         kPolishedSpecies.Takes(kPolishedSpecies.Of(bytes[*past + 2], bytes[*past + 3]));
+}
+
 std::optional<std::vector<PolishedParty>> ParsePolishedGroup(const Bank& bank, std::size_t at,
                                                              std::size_t count) {
   std::vector<PolishedParty> parties;

@@ -102,6 +102,11 @@ struct PolishedParty {
 // bank.
 std::optional<PolishedParty> ParsePolishedParty(const Bank& bank, std::size_t at);
 
+// True when `bytes[at]` opens as a party: a size byte, a name ending in
+// 0x53 within it, flags of the six fields, and a first creature of a
+// species of the hack. Cheap, for telling which places are worth parsing.
+bool OpensAsPolishedParty(std::span<const std::uint8_t> bytes, std::size_t at);
+
 // The first `count` parties of the group at `bytes[at]` of `bank`.
 std::optional<std::vector<PolishedParty>> ParsePolishedGroup(const Bank& bank, std::size_t at,
                                                              std::size_t count);

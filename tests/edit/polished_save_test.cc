@@ -8,6 +8,7 @@
 #include <set>
 
 #include "edit/image_summary.h"
+#include "edit/save_report.h"
 #include "edit/starter_file.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
@@ -15,6 +16,7 @@
 #include "support/lab_listing.h"
 #include "support/patch_apply.h"
 #include "support/polished_image.h"
+#include "support/polished_rival_image.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -142,6 +144,52 @@ TEST_F(PolishedSaveTest, APatchMakesTheSameChangeAndTheRivalIsRefused) {
   });
   EXPECT_NE(message.find("rival's team"), std::string::npos) << message;
   EXPECT_EQ(test::ReadFile(path_), image);
+}
+
+TEST_F(PolishedSaveTest, TheRivalAndLyraFollowTheNewStartersAndBackAgain) {
+  for (PolishedRelease release : {PolishedRelease::kEnglish, PolishedRelease::kGerman}) {
+    SCOPED_TRACE(static_cast<int>(release));
+    const Bytes image = test::PolishedImageWithRival(test::kShippedStarters, release);
+    test::WriteFile(path_, image);
+    const SaveOptions both{true, true, false};
+    // Unchanged: nothing written.
+    EXPECT_EQ(SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both), 0u);
+    // Pikachu, Bulbasaur and Eevee: each of his parties and Lyra's takes
+    // the new creature at its stage, with its form byte and, where the
+    // party sets moves, the moves of its level.
+    const StarterTexts changed = Texts("19", "5", "1", "5", "85", "5");
+    SaveStarters(path_, changed, InspectImage(path_).places, both);
+    const Bytes expected =
+        test::PolishedImageWithRival({{{0x19, 5}, {0x01, 5}, {0x85, 5}}}, release);
+    EXPECT_EQ(test::ChangedOffsets(expected, test::ReadFile(path_)), std::vector<std::size_t>{});
+    // Raichu stands where Typhlosion stood, and gives him back.
+    SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both);
+    EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), std::vector<std::size_t>{});
+  }
+}
+
+TEST_F(PolishedSaveTest, ASpeciesPastAByteTakesItsBitInTheRivalsFormBytes) {
+  test::PolishedRival laid;
+  const Bytes image =
+      test::PolishedImageWithRival(test::kShippedStarters, PolishedRelease::kEnglish, &laid);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  // Misdreavus in the second ball: Mismagius, 0x101, where he evolves it.
+  SaveStarters(path_, Texts("9B", "5", "C8", "5", "98", "5"), summary.places, {false, true});
+  const Bytes saved = test::ReadFile(path_);
+  for (std::size_t i = 2; i < kRivalParties; i += 3) {
+    SCOPED_TRACE(i);
+    const std::uint64_t at = laid.rival[i].starter;
+    const bool evolved = i >= 3;
+    EXPECT_EQ(saved[at], evolved ? 0x01 : 0xC8);
+    EXPECT_EQ(saved[at + 1], evolved ? 0x20 : 0x00);
+  }
+  // The ball's new creature in Lyra's party where she takes the second ball.
+  EXPECT_EQ(saved[laid.lyra[2].starter], 0xC8);
+  const std::string report = SaveReport(
+      "polished.gbc", 1, {false, true},
+      ParseStarterTexts(Texts("9B", "5", "C8", "5", "98", "5"), kPolishedSpecies), summary.places);
+  EXPECT_NE(report.find("her later battles were left as they were"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -127,12 +127,10 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     test::WriteFile(gold_.toStdString(), polished);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Polished Crystal 3.2. Pictures and the "
-                               "rival's team are not available for Polished Crystal"));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Polished Crystal 3.2. Rival's team not found. "
+                               "Pictures are not available for Polished Crystal"));
     QVERIFY(Action("MenuFileUpdateLab")->isEnabled());
     QVERIFY(!Action("MenuFileUpdateRival")->isEnabled());
-    QVERIFY2(Action("MenuFileUpdateRival")->toolTip().contains("Polished Crystal"),
-             qPrintable(Action("MenuFileUpdateRival")->toolTip()));
     auto* name = window_->findChild<QLabel*>("SpeciesName1");
     QCOMPARE(name->text(), QString("Cyndaquil"));
     // Three digits, and the hack's own names.
