@@ -5,6 +5,7 @@
 #include "edit/starter_file.h"
 #include "game/name_table.h"
 #include "game/picture_tables.h"
+#include "game/polished_picture_tables.h"
 #include "image/search_window.h"
 
 namespace tavirn {
@@ -29,8 +30,7 @@ ImageSummary InspectImage(const std::string& path) {
     summary.language = table->language;
   }
   if (polished) {
-    // Its pictures are drawn from tables of another kind.
-    summary.pictures.engine = Engine::kPolishedCrystal;
+    summary.pictures = FindPolishedPictureLayout(window);
   } else {
     // Looked for whether or not the starters were found, so that a hack
     // whose scripts are rewritten still shows its creatures.

@@ -2,14 +2,6 @@
 
 namespace tavirn {
 
-namespace {
-
-bool IsPolishedEngine(const StarterPlaces& places) {
-  return places.found() && places.engine == Engine::kPolishedCrystal;
-}
-
-}  // namespace
-
 std::string LabUnavailableText() {
   return "Unavailable: the lab scripts of this image were not found, so only the six starter "
          "bytes can be changed";
@@ -42,9 +34,6 @@ std::string StatusText(const StatusFacts& facts) {
       sentences.push_back(DescribePlaces(facts.places));
     }
     if (facts.places.found()) sentences.push_back(DescribeRival(facts.places.rival));
-    if (IsPolishedEngine(facts.places)) {
-      sentences.push_back("Pictures are not available for Polished Crystal");
-    }
     for (const std::string& note : facts.lab_notes) sentences.push_back(note);
   }
   if (facts.ignored_files == 1) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/banked_pointers.h"
+#include "game/polished_codec.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -79,7 +80,7 @@ Step<std::uint8_t> ReadByte(Source& image, std::uint64_t offset) {
 
 // The tiles a side of `species`' picture, after checking that the base
 // stats are this species' own.
-Step<int> Side(Source& image, const PictureLayout& layout, std::uint8_t species) {
+Step<int> Side(Source& image, const PictureLayout& layout, Species species) {
   if (!layout.base_stats) return PictureFailure::kTablesDoNotCheckOut;
   // The egg has no base stats; species 1's show that the table is there.
   const std::uint8_t entry = species == kEgg ? 1 : species;
@@ -115,7 +116,7 @@ Step<std::uint8_t> RealBank(Source& image, const PictureLayout& layout, std::uin
 
 // The bank and address of the compressed data.
 Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const PictureLayout& layout,
-                                                         std::uint8_t species) {
+                                                         Species species) {
   if (species == kEgg && layout.engine == Engine::kGoldSilver) {
     if (!layout.egg_code) return PictureFailure::kTablesDoNotCheckOut;
     const auto code = image.Bytes(*layout.egg_code, 5);
@@ -136,7 +137,28 @@ Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const Pi
   return std::pair{*bank.value, address};
 }
 
-Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_t species) {
+// Polished Crystal's: the entry of the species' plain form, its side from
+// the table of sides, its bank as stored.
+Step<PictureData> LocatePolished(Source& image, const PictureLayout& layout, Species species) {
+  if (!kPolishedSpecies.Takes(species)) return PictureFailure::kNotASpecies;
+  if (!layout.pointers || !layout.sides) return PictureFailure::kTablesDoNotCheckOut;
+  const std::size_t entry = species == kPolishedSpecies.egg ? kPolishedEggPicture : species - 1u;
+  const Step<std::uint8_t> sides = ReadByte(image, *layout.sides + entry / 2);
+  if (!sides) return sides.failure;
+  const int side = entry % 2 == 0 ? *sides.value >> 4 : *sides.value & 0x0F;
+  if (side < 1 || side > 7) return PictureFailure::kBadData;
+  const auto pointer = image.Bytes(*layout.pointers + entry * kPolishedPictureEntry, 3);
+  if (!pointer) return PictureFailure::kOutsideTheFile;
+  const auto address = static_cast<std::uint16_t>((*pointer)[1] | (*pointer)[2] << 8);
+  if ((*pointer)[0] == 0 || !IsBankAddress(address)) return PictureFailure::kBadData;
+  const BankedAddress data{(*pointer)[0], address};
+  const std::uint64_t start = data.FileOffset();
+  if (start >= image.size()) return PictureFailure::kOutsideTheFile;
+  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), side};
+}
+
+Step<PictureData> Locate(Source& image, const PictureLayout& layout, Species species) {
+  if (layout.engine == Engine::kPolishedCrystal) return LocatePolished(image, layout, species);
   if ((species == 0 || species > kSpeciesCount) && species != kEgg) {
     return PictureFailure::kNotASpecies;
   }
@@ -153,13 +175,15 @@ Step<PictureData> Locate(Source& image, const PictureLayout& layout, std::uint8_
   return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), *side.value};
 }
 
-FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, std::uint8_t species) {
+FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, Species species) {
   const Step<PictureData> place = Locate(image, layout, species);
   if (!place) return {std::nullopt, place.failure};
   // The rest of the bank holds all of the data: one read.
   const auto input = image.Bytes(place.value->start, place.value->end - place.value->start);
   if (!input) return {std::nullopt, PictureFailure::kOutsideTheFile};
-  const Decompressed data = Decompress(*input, PictureOutputLimit(layout.engine));
+  const Decompressed data = layout.engine == Engine::kPolishedCrystal
+                                ? DecompressPolished(*input, PictureOutputLimit(layout.engine))
+                                : Decompress(*input, PictureOutputLimit(layout.engine));
   if (data.error != DecompressError::kNone ||
       !FillsPicture(layout.engine, data.bytes.size(), place.value->side)) {
     return {std::nullopt, PictureFailure::kBadData};  // Past its bank, or the file, counts as bad.
@@ -181,56 +205,62 @@ Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places) {
 
 PictureLayout EnglishPictureLayout(Engine engine) {
   const EnglishPlaces& at = EnglishPlacesOf(engine);
-  PictureLayout layout{engine,      at.pictures, at.unown_pictures, at.base_stats,
-                       at.palettes, at.bank_fix, std::nullopt,      false};
+  PictureLayout layout;
+  layout.engine = engine;
+  layout.pointers = at.pictures;
+  layout.palettes = at.palettes;
+  if (engine == Engine::kPolishedCrystal) {
+    layout.sides = kPolishedPictureSides[0];
+    return layout;
+  }
+  layout.unown_pointers = at.unown_pictures;
+  layout.base_stats = at.base_stats;
+  layout.bank_fix = at.bank_fix;
   if (engine == Engine::kGoldSilver) layout.egg_code = at.egg_code;
   return layout;
 }
 
 std::size_t PictureOutputLimit(Engine engine) {
-  return engine == Engine::kCrystal ? kCrystalPictureBuffer : kGoldSilverPictureBuffer;
+  return OfEngine(engine, kGoldSilverPictureBuffer, kCrystalPictureBuffer, kPolishedPictureBuffer);
 }
 
 bool FillsPicture(Engine engine, std::size_t decoded, int side) {
   const auto needed = static_cast<std::size_t>(side * side * 16);
-  // Gold and Silver data is exactly one picture; Crystal's goes on with the
-  // frames of its animation.
-  return engine == Engine::kCrystal ? decoded >= needed : decoded == needed;
+  // Gold and Silver data is exactly one picture; Crystal's and Polished
+  // Crystal's go on with the frames of its animation.
+  return engine == Engine::kGoldSilver ? decoded == needed : decoded >= needed;
 }
 
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
-                                  std::uint8_t species) {
+                                  Species species) {
   MemorySource source(image);
   Step<PictureData> located = Locate(source, layout, species);
   return {located.value, located.failure};
 }
 
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
-                                    std::uint8_t species) {
+                                    Species species) {
   FileSource source(image);
   return ReadFrom(source, layout, species);
 }
 
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
-                                    const PictureLayout& layout, std::uint8_t species) {
+                                    const PictureLayout& layout, Species species) {
   MemorySource source(image);
   return ReadFrom(source, layout, species);
 }
 
-FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, std::uint8_t species) {
+FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, Species species) {
   return ReadFrontPicture(image, EnglishPictureLayout(tables), species);
 }
 
 const FrontPicture* FrontPictures::Get(Species species) {
-  // The tables read here are those of the engines whose species are bytes.
-  if (path_.empty() || species > 0xFF || layout_.engine == Engine::kPolishedCrystal) {
-    return nullptr;
-  }
+  if (path_.empty()) return nullptr;
   auto [at, is_new] = pictures_.try_emplace(species);
   if (is_new) {
     try {
       ImageFile image(path_, ImageFile::Mode::kRead);
-      at->second = ReadFrontPicture(image, layout_, static_cast<std::uint8_t>(species)).picture;
+      at->second = ReadFrontPicture(image, layout_, species).picture;
       image.Close();
     } catch (const StarterError&) {
       // Unreadable now: no picture, and no message while the user types.

@@ -49,8 +49,8 @@ Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places);
 // Where one image keeps the tables its pictures are read from, as file
 // offsets; a table that was not found is none.
 struct PictureLayout {
-  Engine engine = Engine::kGoldSilver;          // How to read them.
-  std::optional<std::uint64_t> pointers;        // Six bytes a species, species 1 first.
+  Engine engine = Engine::kGoldSilver;    // How to read them.
+  std::optional<std::uint64_t> pointers;  // Six bytes a species (Polished: seven), species 1 first.
   std::optional<std::uint64_t> unown_pointers;  // The same, a letter each, A first.
   std::optional<std::uint64_t> base_stats;      // 0x20 bytes a species, species 1 first.
   std::optional<std::uint64_t> palettes;        // Eight bytes a species, species 0 first.
@@ -63,6 +63,7 @@ struct PictureLayout {
   // Some hacks drop the bank fix and store each picture's real bank.
   bool banks_as_stored = false;
   bool searched = false;  // Some table was found elsewhere than in the English releases.
+  std::optional<std::uint64_t> sides = std::nullopt;  // Polished Crystal's: a nybble a picture.
 
   bool operator==(const PictureLayout&) const = default;
 };
@@ -87,7 +88,7 @@ struct LocatedPicture {
 // held in memory, with every table checked as ReadFrontPicture checks it;
 // nothing is decompressed.
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
-                                  std::uint8_t species);
+                                  Species species);
 
 // The most a picture of `engine` decompresses to: the game's buffer.
 std::size_t PictureOutputLimit(Engine engine);
@@ -96,14 +97,15 @@ std::size_t PictureOutputLimit(Engine engine);
 bool FillsPicture(Engine engine, std::size_t decoded, int side);
 
 // The front picture of `species` (the egg for 0xFD, the first Unown form for
-// 0xC9).
+// 0xC9; in Polished Crystal the egg for 0xFF, every species in its plain
+// form).
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
-                                    std::uint8_t species);
+                                    Species species);
 // The same, from the first bytes of an image held in memory.
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
-                                    const PictureLayout& layout, std::uint8_t species);
+                                    const PictureLayout& layout, Species species);
 // The same, from the tables where the English releases of `tables` keep them.
-FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, std::uint8_t species);
+FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, Species species);
 
 // The pictures of one loaded image, each read once, when first asked for,
 // and kept: the file is opened for each new species and closed again.
@@ -121,7 +123,7 @@ class FrontPictures {
  private:
   std::string path_;  // Empty: no image.
   PictureLayout layout_;
-  std::map<std::uint8_t, std::optional<FrontPicture>> pictures_;
+  std::map<Species, std::optional<FrontPicture>> pictures_;
 };
 
 }  // namespace tavirn

@@ -196,6 +196,42 @@ std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
   return table;
 }
 
+// Where the English release keeps it, or else at the only place where its
+// placeholder for species 0, found once in each image, opens a table.
+std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow& window) {
+  const std::size_t length = kPolishedRecords * kNameLength;
+  if (kPolishedPlaces.names + length <= image.size()) {
+    std::vector<std::uint8_t> bytes(length);
+    image.ReadAt(kPolishedPlaces.names, bytes);
+    if (std::optional<NameTable> table = PolishedTableAt(bytes, kPolishedPlaces.names)) {
+      return table;
+    }
+  }
+  const std::span<const std::uint8_t> bytes = window.Bytes();
+  OnlyPlace found;
+  std::optional<NameTable> table;
+  // An image holds the placeholder once; one made to hold it everywhere
+  // gives up after a few thousand.
+  constexpr std::size_t kMostTried = 4096;
+  std::size_t tried = 0;
+  for (auto it = bytes.begin(); !found.Twice();) {
+    it = std::search(it, bytes.end(), kPolishedPlaceholder.begin(), kPolishedPlaceholder.end());
+    if (it == bytes.end()) break;
+    const auto at = static_cast<std::size_t>(it - bytes.begin());
+    ++it;
+    if (bytes.size() - at < length) continue;
+    if (++tried > kMostTried) return std::nullopt;
+    ++ThisThreadsSearchWork().tables;
+    std::optional<NameTable> here = PolishedTableAt(bytes.subspan(at, length), at);
+    if (!here) continue;
+    found.Add(at);
+    table = std::move(here);
+  }
+  if (!found.Get()) return std::nullopt;
+  table->searched = true;
+  return table;
+}
+
 std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   NameTable table{offset, false, false, {}, {}, {}};
   table.names.reserve(kSpeciesCount);
@@ -260,10 +296,7 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
 
 std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
                                        const CartridgeHeader& header, bool polished) {
-  if (polished) {
-    return KnownOrSearched(image, window, {kPolishedPlaces.names}, kNameLength, kPolishedRecords,
-                           IsPolishedRecord, OpensWithPlaceholder, PolishedTableAt);
-  }
+  if (polished) return FindPolishedTable(image, window);
   if (IsJapaneseGoldOrSilver(header)) {
     return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
                            HoldsPlaceholders, KanaTableAt);

@@ -48,57 +48,66 @@ Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit) 
     }
     if (count > limit - out.size()) return fail(DecompressError::kTooLong);
 
-    switch (command) {
-      case kLiteral:
-        if (count > input.size() - at) return fail(DecompressError::kRanOut);
-        out.insert(out.end(), input.begin() + static_cast<std::ptrdiff_t>(at),
-                   input.begin() + static_cast<std::ptrdiff_t>(at + count));
-        at += count;
-        break;
-      case kByteFill:
-        if (at >= input.size()) return fail(DecompressError::kRanOut);
-        out.insert(out.end(), count, input[at++]);
-        break;
-      case kAlternatingFill: {
-        if (input.size() - at < 2) return fail(DecompressError::kRanOut);
-        const std::uint8_t pair[2] = {input[at], input[at + 1]};
-        at += 2;
-        for (std::size_t i = 0; i < count; ++i) out.push_back(pair[i % 2]);
-        break;
-      }
-      case kZeroFill:
-        out.insert(out.end(), count, 0);
-        break;
-      default: {  // The three copies, from earlier output.
-        if (at >= input.size()) return fail(DecompressError::kRanOut);
-        const std::uint8_t offset = input[at++];
-        const std::size_t p = out.size();
-        std::size_t source = 0;
-        if (offset & 0x80) {  // Back from the end, 1 to 128 bytes.
-          const std::size_t back = (offset & 0x7Fu) + 1;
-          if (back > p) return fail(DecompressError::kBadCopy);
-          source = p - back;
-        } else {  // From the start, big-endian.
-          if (at >= input.size()) return fail(DecompressError::kRanOut);
-          source = std::size_t{offset} << 8 | input[at++];
-          if (source >= p) return fail(DecompressError::kBadCopy);
-        }
-        // One byte at a time, in order: a copy may read what it writes.
-        if (command == kBackCopy) {
-          if (count > source + 1) return fail(DecompressError::kBadCopy);
-          for (std::size_t i = 0; i < count; ++i) out.push_back(out[source - i]);
-        } else {
-          for (std::size_t i = 0; i < count; ++i) {
-            std::uint8_t byte = out[source + i];
-            out.push_back(command == kReversedCopy ? ReverseBits(byte) : byte);
-          }
-        }
-        break;
-      }
+    if (const DecompressError error = RunCommand(input, at, command, count, out);
+        error != DecompressError::kNone) {
+      return fail(error);
     }
   }
   result.consumed = at;
   return result;
+}
+
+DecompressError RunCommand(std::span<const std::uint8_t> input, std::size_t& at, int command,
+                           std::size_t count, std::vector<std::uint8_t>& out) {
+  switch (command) {
+    case kLiteral:
+      if (count > input.size() - at) return DecompressError::kRanOut;
+      out.insert(out.end(), input.begin() + static_cast<std::ptrdiff_t>(at),
+                 input.begin() + static_cast<std::ptrdiff_t>(at + count));
+      at += count;
+      return DecompressError::kNone;
+    case kByteFill:
+      if (at >= input.size()) return DecompressError::kRanOut;
+      out.insert(out.end(), count, input[at++]);
+      return DecompressError::kNone;
+    case kAlternatingFill: {
+      if (input.size() - at < 2) return DecompressError::kRanOut;
+      const std::uint8_t pair[2] = {input[at], input[at + 1]};
+      at += 2;
+      for (std::size_t i = 0; i < count; ++i) out.push_back(pair[i % 2]);
+      return DecompressError::kNone;
+    }
+    case kZeroFill:
+      out.insert(out.end(), count, 0);
+      return DecompressError::kNone;
+    default:
+      break;
+  }
+  // The three copies, from earlier output.
+  if (at >= input.size()) return DecompressError::kRanOut;
+  const std::uint8_t offset = input[at++];
+  const std::size_t p = out.size();
+  std::size_t source = 0;
+  if (offset & 0x80) {  // Back from the end, 1 to 128 bytes.
+    const std::size_t back = (offset & 0x7Fu) + 1;
+    if (back > p) return DecompressError::kBadCopy;
+    source = p - back;
+  } else {  // From the start, big-endian.
+    if (at >= input.size()) return DecompressError::kRanOut;
+    source = std::size_t{offset} << 8 | input[at++];
+    if (source >= p) return DecompressError::kBadCopy;
+  }
+  // One byte at a time, in order: a copy may read what it writes.
+  if (command == kBackCopy) {
+    if (count > source + 1) return DecompressError::kBadCopy;
+    for (std::size_t i = 0; i < count; ++i) out.push_back(out[source - i]);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint8_t byte = out[source + i];
+      out.push_back(command == kReversedCopy ? ReverseBits(byte) : byte);
+    }
+  }
+  return DecompressError::kNone;
 }
 
 IndexedPicture TilesToPixels(std::span<const std::uint8_t> data, int side) {

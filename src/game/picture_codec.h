@@ -34,6 +34,15 @@ struct Decompressed {
 // at most `limit` bytes.
 Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit);
 
+// One of the seven commands both compressions share, of `count` output
+// bytes, its operands read from `input[at]` on: 0 copies bytes of the input,
+// 1 repeats one, 2 alternates two, 3 writes zeros; 4 copies earlier output
+// forward, 5 the same with each byte's bits reversed, 6 backwards, from an
+// offset (one byte with bit 7 set: back from the end; else two, big-endian,
+// from the start). The caller has checked `count` against its limit.
+DecompressError RunCommand(std::span<const std::uint8_t> input, std::size_t& at, int command,
+                           std::size_t count, std::vector<std::uint8_t>& out);
+
 // A picture of colour numbers 0 to 3, row by row.
 struct IndexedPicture {
   int width = 0;

@@ -93,28 +93,10 @@ std::optional<EvolutionTable> EvolutionsAt(std::span<const std::uint8_t> image, 
 // table.
 constexpr std::size_t kMostTried = 4096;
 
-// The only place in `image` where `fits` holds, among those where
-// `count` records of `stride` bytes in a row each pass `good`, records
-// from `lead` on; none when more than kMostTried places come to be tried.
-template <std::size_t kStride, typename Good, typename Fits>
-std::optional<std::uint64_t> OnlyFit(std::span<const std::uint8_t> image, std::size_t lead,
-                                     std::size_t count, Good good, Fits fits) {
-  OnlyPlace found;
-  std::size_t tried = 0;
-  auto runs = MakeRecordRuns<kStride>(image, count, good);
-  for (std::size_t at = kBankSize; at + lead < image.size(); ++at) {
-    if (!runs.At(at + lead)) continue;
-    if (++tried > kMostTried) return std::nullopt;
-    ++ThisThreadsSearchWork().tables;
-    if (fits(at)) found.Add(at);
-    if (found.Twice()) return std::nullopt;
-  }
-  return found.Get();
-}
-
 }  // namespace
 
-std::optional<PolishedRivalTables> FindPolishedRivalTables(std::span<const std::uint8_t> image) {
+std::optional<PolishedRivalTables> FindPolishedRivalTables(SearchWindow& window) {
+  const std::span<const std::uint8_t> image = window.Bytes();
   PolishedRivalTables tables;
   std::optional<GroupsFit> fit;
   std::size_t groups = static_cast<std::size_t>(kPolishedPlaces.trainer_classes);
@@ -123,8 +105,9 @@ std::optional<PolishedRivalTables> FindPolishedRivalTables(std::span<const std::
     // The pointers of the rival's and Lyra's classes, in a row.
     const std::size_t lead = kPointer * (kPolishedRivals.front().number - 1);
     const std::size_t classes = kPolishedLyra.number - kPolishedRivals.front().number + 1;
-    const std::optional<std::uint64_t> at = OnlyFit<kPointer>(
-        image, lead, classes,
+    constexpr std::size_t kHighs[] = {2, 5, 8, 11};
+    const std::optional<std::uint64_t> at = OnlyTableWhere<kPointer>(
+        window, kHighs, lead, classes, kMostTried,
         [&](std::size_t p) {
           const std::optional<std::size_t> group = GroupAt(image, p);
           return group && OpensAsPolishedParty(image, *group);
@@ -138,8 +121,9 @@ std::optional<PolishedRivalTables> FindPolishedRivalTables(std::span<const std::
   std::size_t evolutions = static_cast<std::size_t>(kPolishedPlaces.evolutions);
   std::optional<EvolutionTable> table = EvolutionsAt(image, evolutions);
   if (!table) {
-    const std::optional<std::uint64_t> at = OnlyFit<2>(
-        image, 0, kPolishedEvolutionEntries,
+    constexpr std::size_t kHighs[] = {1, 3, 5, 7, 9, 11, 13, 15};
+    const std::optional<std::uint64_t> at = OnlyTableWhere<2>(
+        window, kHighs, 0, kPolishedEvolutionEntries, kMostTried,
         [&](std::size_t p) { return p + 1 < image.size() && IsBankAddress(WordAt(image, p)); },
         [&](std::size_t p) { return EvolutionsAt(image, p).has_value(); });
     if (!at) return std::nullopt;

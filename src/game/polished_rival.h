@@ -17,6 +17,7 @@
 #include "game/evolutions.h"
 #include "game/rival_team.h"
 #include "image/held_bytes.h"
+#include "image/search_window.h"
 
 namespace tavirn {
 
@@ -30,8 +31,8 @@ struct PolishedRivalTables {
   EvolutionTable evolution_table;
 };
 
-// The tables in `image`, the whole of it held in memory.
-std::optional<PolishedRivalTables> FindPolishedRivalTables(std::span<const std::uint8_t> image);
+// The tables in the image `window` holds whole.
+std::optional<PolishedRivalTables> FindPolishedRivalTables(SearchWindow& window);
 
 }  // namespace tavirn
 

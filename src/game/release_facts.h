@@ -89,6 +89,23 @@ inline constexpr std::size_t kCrystalPictureBuffer = 2048;
 // all give it.
 inline constexpr std::array<std::uint8_t, 4> kBulbasaurColours{0xEC, 0x2F, 0x5F, 0x19};
 
+// Polished Crystal's pictures: seven bytes an entry (the real bank, then
+// the front, back and frames' addresses), one for each species (its number
+// less one; the egg's at 0xFE) and form; their sides, a nybble each (the
+// even entry's high), in a table of their own; palettes of eight bytes, by
+// species, species 0 first. Where its three 3.2 releases keep the sides and
+// palettes, and Cyndaquil's colours, which all three give it.
+inline constexpr std::size_t kPolishedPictureEntries = 394;
+inline constexpr std::size_t kPolishedPictureEntry = 7;
+inline constexpr std::size_t kPolishedEggPicture = 0xFE;
+inline constexpr std::size_t kPolishedSidesLength = kPolishedPictureEntries / 2;
+inline constexpr std::size_t kPolishedPaletteEntries = 338;
+inline constexpr std::size_t kPolishedPictureBuffer = 0x2000;
+inline constexpr std::array<std::uint64_t, 3> kPolishedPictureSides{0x1DC6F9, 0x1E16B8, 0x1EC316};
+inline constexpr std::array<std::uint64_t, 3> kPolishedPalettes{0xAAD7, 0xAADC, 0xA5AA};
+inline constexpr std::array<std::uint8_t, 8> kCyndaquilColours{0x7F, 0x03, 0xFF, 0x14,
+                                                               0xFD, 0x26, 0x16, 0x4C};
+
 // The species names: ten bytes a species.
 inline constexpr std::size_t kNameLength = 10;
 

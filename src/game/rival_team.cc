@@ -296,7 +296,7 @@ RivalPlaces FindPolishedRivalTeam(SearchWindow& window,
                                   const std::array<PickupOperands, kSlotCount>& scripts,
                                   const std::array<Species, kSlotCount>& balls) {
   RivalPlaces places;
-  std::optional<PolishedRivalTables> tables = FindPolishedRivalTables(window.Bytes());
+  std::optional<PolishedRivalTables> tables = FindPolishedRivalTables(window);
   if (!tables) return places;
   for (const auto* list : {&tables->lyra}) {
     for (const RivalParty& party : *list) {

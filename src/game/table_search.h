@@ -12,7 +12,10 @@
 #include <optional>
 #include <span>
 
+#include "game/banked_pointers.h"
+#include "game/byte_scan.h"
 #include "game/search_work.h"
+#include "image/search_window.h"
 
 namespace tavirn {
 
@@ -124,6 +127,29 @@ class OnlyPlace {
   std::uint64_t at_ = 0;
   std::size_t count_ = 0;
 };
+
+// The only table in `window` where `fits` holds, of `count` records of
+// kStride bytes from `lead` bytes into it: looked at only where the high
+// bytes of bank addresses stand at each of `highs` past its first record,
+// and where every record passes `good`. None when more than `most` places
+// come to be tried.
+template <std::size_t kStride, std::size_t N, typename Good, typename Fits>
+std::optional<std::uint64_t> OnlyTableWhere(SearchWindow& window, const std::size_t (&highs)[N],
+                                            std::size_t lead, std::size_t count, std::size_t most,
+                                            Good good, Fits fits) {
+  OnlyPlace found;
+  std::size_t tried = 0;
+  auto runs = MakeRecordRuns<kStride>(window.Bytes(), count, good);
+  ForEachPlaceWhere(window.Bits(0x40, 0x7F), kBankSize + lead, highs, [&](std::size_t at) {
+    if (!runs.At(at)) return true;
+    if (++tried > most) return false;
+    ++ThisThreadsSearchWork().tables;
+    if (fits(at - lead)) found.Add(at - lead);
+    return !found.Twice();
+  });
+  if (tried > most) return std::nullopt;
+  return found.Get();
+}
 
 }  // namespace tavirn
 

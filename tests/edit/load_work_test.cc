@@ -59,8 +59,11 @@ TEST_F(LoadWorkTest, CraftedImagesCostABoundedAmount) {
     // A Japanese header has the names searched for in kana.
     test::SetHeader(bytes, "POKEMON_GLD", "AAUJ");
     ExpectBounded(LoadWork(bytes));
-    // Polished Crystal's has its own scripts and names searched for.
+    // Polished Crystal's has its own scripts, names, rival's team and
+    // pictures searched for.
     test::SetPolishedHeader(bytes);
+    ExpectBounded(LoadWork(bytes));
+    test::AddWhatPolishedSearchesNeed(bytes);
     ExpectBounded(LoadWork(bytes));
   }
   // Kana names everywhere: every run of entries a table, but for the
@@ -86,7 +89,7 @@ TEST_F(LoadWorkTest, DamagedCraftedImagesCostABoundedAmount) {
       std::copy(part.begin(), part.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
     }
     test::AddWhatSearchesNeed(bytes);
-    if (round % 3 == 0) test::SetPolishedHeader(bytes);
+    if (round % 3 == 0) test::AddWhatPolishedSearchesNeed(bytes);
     for (int k = 0; k < 2000; ++k) bytes[rng() % kSize] = static_cast<std::uint8_t>(rng());
     ExpectBounded(LoadWork(bytes));
   }

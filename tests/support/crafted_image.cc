@@ -6,6 +6,7 @@
 #include "game/banked_pointers.h"
 #include "game/release_facts.h"
 #include "support/lab_listing.h"
+#include "support/polished_image.h"
 #include "support/rival_image.h"
 
 namespace tavirn::test {
@@ -118,6 +119,14 @@ const std::vector<Crafted>& CraftedCases() {
        [](Bytes& b) {
          Tile(b, {0x55, 0x00, 0x50});
        }},
+      // Polished Crystal's picture entries, sides and parties everywhere:
+      // every seven bytes an entry, the egg's alike; every byte two sides;
+      // every party a few bytes long and opening as one.
+      {"Polished tables",
+       [](Bytes& b) {
+         Tile(b, {0x5E, 0x00, 0x50, 0x00, 0x50, 0x00, 0x50, 0x55, 0x55, 0x06, 0x50, 0x53, 0x00,
+                  0x05, 0x13, 0x00});
+       }},
       // The egg's code, as Gold loads it, everywhere.
       {"egg code",
        [](Bytes& b) {
@@ -125,6 +134,11 @@ const std::vector<Crafted>& CraftedCases() {
        }},
   };
   return cases;
+}
+
+void AddWhatPolishedSearchesNeed(Bytes& bytes) {
+  SetPolishedHeader(bytes);
+  PutLab(bytes, tavirn::Engine::kPolishedCrystal, 0x3A4000, kShippedStarters);
 }
 
 void AddWhatSearchesNeed(Bytes& bytes) {

@@ -20,6 +20,11 @@ struct Crafted {
 
 const std::vector<Crafted>& CraftedCases();
 
+// Polished Crystal's header, and its lab away from its releases' places, so
+// that the searches for its rival's team and its pictures go through the
+// crafted bytes.
+void AddWhatPolishedSearchesNeed(Bytes& bytes);
+
 // What every search needs found before it goes on, put away from the
 // English places (so the image must hold 4 MiB): the scripts, before the
 // rival's team is looked for; the trainer class table, before the

@@ -7,6 +7,7 @@
 #include "edit/species_names.h"
 #include "game/release_facts.h"
 #include "image/cartridge_header.h"
+#include "support/polished_picture_image.h"
 #include "support/temp_image.h"
 
 namespace tavirn::test {
@@ -90,6 +91,7 @@ Bytes PolishedImageBytes(const std::array<StarterSlot, kSlotCount>& slots,
     names.insert(names.end(), record.begin(), record.end());
   }
   std::copy(names.begin(), names.end(), bytes.begin() + static_cast<std::ptrdiff_t>(places.names));
+  SetPolishedPictures(bytes, release);
   SetChecksum(bytes);
   return bytes;
 }

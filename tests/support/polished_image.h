@@ -40,7 +40,8 @@ Bytes PolishedName(const std::string& name);
 std::string PolishedTestName(Species species, PolishedRelease release = PolishedRelease::kEnglish);
 
 // A full image of `release` with its header, lab (the starters `slots`),
-// names and checksum, on a pattern that differs from byte to byte.
+// names, pictures and checksum, on a pattern that differs from byte to
+// byte.
 Bytes PolishedImageBytes(const std::array<StarterSlot, kSlotCount>& slots,
                          PolishedRelease release = PolishedRelease::kEnglish);
 

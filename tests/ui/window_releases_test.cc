@@ -13,6 +13,7 @@
 #include "support/lab_listing.h"
 #include "support/name_image.h"
 #include "support/polished_image.h"
+#include "support/polished_rival_image.h"
 #include "window_fixture.h"
 
 namespace tavirn {
@@ -122,15 +123,21 @@ class WindowReleasesTest : public QObject, test::WindowFixture {
     QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->text(), QString("ピカチュウ / Pikachu"));
   }
 
-  void a_polished_crystal_image_is_shown_and_saved_with_its_lab() {
-    const Bytes polished = test::PolishedImageBytes(test::kShippedStarters);
+  void a_polished_crystal_image_is_shown_and_saved_with_its_lab_and_rival() {
+    const Bytes polished = test::PolishedImageWithRival(test::kShippedStarters);
     test::WriteFile(gold_.toStdString(), polished);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(Texts(), QStringList({"9B", "5", "9E", "5", "98", "5"}));
-    QCOMPARE(Status(), QString("gold.gbc — Pokémon Polished Crystal 3.2. Rival's team not found. "
-                               "Pictures are not available for Polished Crystal"));
+    QCOMPARE(Status(), QString("gold.gbc — Pokémon Polished Crystal 3.2. Rival's team found"));
     QVERIFY(Action("MenuFileUpdateLab")->isEnabled());
-    QVERIFY(!Action("MenuFileUpdateRival")->isEnabled());
+    QVERIFY(Action("MenuFileUpdateRival")->isEnabled());
+    // Each ball's creature drawn as the image draws it.
+    const QStringList names{"Cyndaquil", "Totodile", "Chikorita"};
+    for (int i = 0; i < 3; ++i) {
+      auto* picture = window_->findChild<QLabel*>(QString("Picture%1").arg(i + 1));
+      QVERIFY(!picture->pixmap().isNull());
+      QCOMPARE(picture->accessibleName(), names[i]);
+    }
     auto* name = window_->findChild<QLabel*>("SpeciesName1");
     QCOMPARE(name->text(), QString("Cyndaquil"));
     // Three digits, and the hack's own names.
