@@ -431,27 +431,37 @@ test('a Japanese image names its starters in kana, with the English beside them'
   await page.context().close();
 });
 
-test('a Polished Crystal image shows its starters and names, and saves its lab in step',
+test('a Polished Crystal image draws its starters, names them, and saves its lab and rival',
      async () => {
   const {page, errors} = await openPage();
   const image = sampleImage('polished.gbc', '--polished', '--german');
   await loadImage(page, image);
   assert.equal(await page.getByRole('status').textContent(),
-               'polished.gbc — Pokémon Polished Crystal 3.2 (German). Pictures and the rival\'s ' +
-               'team are not available for Polished Crystal');
+               'polished.gbc — Pokémon Polished Crystal 3.2 (German). Rival\'s team found');
   assert.deepEqual(await page.locator('.name').allTextContents(),
                    ['Feurigel', 'Karnimani', 'Endivie']);
-  assert.ok(await page.getByLabel('Also update the rival\'s team').isDisabled());
+  for (const name of ['Feurigel', 'Karnimani', 'Endivie']) {
+    const picture = page.getByRole('img', {name});
+    await picture.waitFor();
+    const drawn = await picture.evaluate((canvas) => {
+      const row = canvas.getContext('2d').getImageData(0, 28, 56, 1).data;
+      return row.some((value, i) => i % 4 === 3 && value > 0);
+    });
+    assert.ok(drawn, name);
+  }
   // The hack's own species, by number and by name.
   await species(page, 2).fill('mismagius');
   await page.locator('.name').nth(1).filter({hasText: 'Mismagius'}).waitFor();
   await species(page, 1).fill('19');
+  await species(page, 3).fill('eevee');
   await page.getByLabel('Also update the lab\'s picture, cry and name').check();
-  const expected = commandLineSave(image, ['--set', '1=19', '--set', '2=101', '--update-lab']);
+  await page.getByLabel('Also update the rival\'s team').check();
+  const expected = commandLineSave(image, ['--set', '1=19', '--set', '2=101', '--set', '3=85',
+                                           '--update-lab', '--update-rival']);
   const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
   assert.ok(saved.bytes.equals(expected), 'the same bytes as the command line');
   assert.equal(saved.bytes[0x0a4a36 + 0x0b], 0x19);
-  await dismissMessage(page);
+  assert.match(await dismissMessage(page), /her later battles were left as they were/);
   assert.deepEqual(errors, []);
   await page.context().close();
 });
