@@ -18,6 +18,7 @@
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/polished_image.h"
+#include "support/polished_rival_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -235,6 +236,30 @@ TEST_F(CommandLineTest, APolishedCrystalImageShowsItsStartersAndKeepsItsLabInSte
     EXPECT_NE(run.err.find("from 1 to 123 but 100"), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")), before);
   }
+}
+
+TEST_F(CommandLineTest, UpdateRivalGivesPolishedCrystalsRivalAndLyraTheNewStarters) {
+  const Bytes image = test::PolishedImageWithRival(test::kShippedStarters);
+  test::WriteFile(dir_.File("polished.gbc"), image);
+  Outcome run = Tavirn({"--show", "polished.gbc"});
+  EXPECT_NE(run.out.find("Rival's team found\n"
+                         "Rival with ball 1: 9B Cyndaquil level 5, 9C Quilava level 18, "),
+            std::string::npos)
+      << run.out;
+  // Pikachu, Bulbasaur and Eevee: his 21 parties and Lyra's three lab
+  // parties exactly as an image laid with them holds them.
+  run = Tavirn({"--set", "1=pikachu", "--set", "2=1", "--set", "3=85", "--update-lab",
+                "--update-rival", "polished.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("her later battles were left as they were"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")),
+            test::PolishedImageWithRival({{{0x19, 5}, {0x01, 5}, {0x85, 5}}}));
+  // And back: the image as it was, byte for byte.
+  run = Tavirn({"--set", "1=9B", "--set", "2=9E", "--set", "3=98", "--update-lab",
+                "--update-rival", "polished.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")), image);
 }
 
 TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
