@@ -25,4 +25,13 @@ Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uin
   return {number, storage};
 }
 
+std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window, std::size_t at) {
+  if (at + 3 > window.size() || window[at] == 0) return std::nullopt;
+  const std::uint16_t address = WordAt(window, at + 1);
+  if (!IsBankAddress(address)) return std::nullopt;
+  const std::uint64_t offset = BankedAddress{window[at], address}.FileOffset();
+  if (offset >= window.size()) return std::nullopt;
+  return offset;
+}
+
 }  // namespace tavirn

@@ -73,6 +73,11 @@ struct Bank {
 // from offset 0); empty bytes when `offset` lies past the window.
 Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset);
 
+// The file offset a three-byte pointer (bank, then address) at
+// `window[at]` points to, when it points into a bank of `window` other
+// than 0.
+std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window, std::size_t at);
+
 // Reads bank `number` of `image` into `storage` and gives it: its first
 // `most` bytes, or as much as the file holds.
 Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage,

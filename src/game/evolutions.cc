@@ -65,6 +65,32 @@ std::size_t PolishedEvolutionLength(std::uint8_t kind) {
   }
 }
 
+// The table of `count` pointers at `bytes[at]` of `bank`, every one inside
+// the bank to an entry `parse` parses.
+template <typename Parse>
+std::optional<EvolutionTable> TableOfEntries(const Bank& bank, std::size_t at, std::size_t count,
+                                             Parse parse) {
+  if (bank.number == 0 || at > bank.bytes.size() || bank.bytes.size() - at < 2 * count) {
+    return std::nullopt;
+  }
+  EvolutionTable table{bank.FileOffset(at), {}};
+  table.entries.reserve(count);
+  std::size_t from = bank.bytes.size();
+  std::size_t to = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::size_t> entry_at = bank.At(WordAt(bank.bytes, at + 2 * i));
+    if (!entry_at) return std::nullopt;
+    std::optional<EvolutionEntry> entry = parse(bank, *entry_at);
+    if (!entry) return std::nullopt;
+    from = std::min(from, *entry_at);
+    to = std::max(to, *entry_at + entry->length);
+    table.entries.push_back(std::move(*entry));
+  }
+  table.entries_from = bank.FileOffset(from);
+  table.entries_to = bank.FileOffset(to);
+  return table;
+}
+
 }  // namespace
 
 std::optional<EvolutionEntry> ParsePolishedEvolutionEntry(const Bank& bank, std::size_t at) {
@@ -95,26 +121,9 @@ std::optional<EvolutionEntry> ParsePolishedEvolutionEntry(const Bank& bank, std:
 }
 
 std::optional<EvolutionTable> ParsePolishedEvolutionTable(const Bank& bank, std::size_t at) {
-  if (bank.number == 0 || at > bank.bytes.size() ||
-      bank.bytes.size() - at < 2 * kPolishedEvolutionEntries) {
-    return std::nullopt;
-  }
-  EvolutionTable table{bank.FileOffset(at), {}};
-  table.polished = true;
-  table.entries.reserve(kPolishedEvolutionEntries);
-  std::size_t from = bank.bytes.size();
-  std::size_t to = 0;
-  for (std::size_t i = 0; i < kPolishedEvolutionEntries; ++i) {
-    const std::optional<std::size_t> entry_at = bank.At(WordAt(bank.bytes, at + 2 * i));
-    if (!entry_at) return std::nullopt;
-    std::optional<EvolutionEntry> entry = ParsePolishedEvolutionEntry(bank, *entry_at);
-    if (!entry) return std::nullopt;
-    from = std::min(from, *entry_at);
-    to = std::max(to, *entry_at + entry->length);
-    table.entries.push_back(std::move(*entry));
-  }
-  table.entries_from = bank.FileOffset(from);
-  table.entries_to = bank.FileOffset(to);
+  std::optional<EvolutionTable> table =
+      TableOfEntries(bank, at, kPolishedEvolutionEntries, ParsePolishedEvolutionEntry);
+  if (table) table->polished = true;
   return table;
 }
 
@@ -193,26 +202,7 @@ bool EvolutionEntryCheck::Evolutions(std::span<const std::uint8_t> bytes, std::s
 }
 
 std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at) {
-  if (bank.number == 0 || at > bank.bytes.size() ||
-      bank.bytes.size() - at < 2 * std::size_t{kSpeciesCount}) {
-    return std::nullopt;
-  }
-  EvolutionTable table{bank.FileOffset(at), {}};
-  table.entries.reserve(kSpeciesCount);
-  std::size_t from = bank.bytes.size();
-  std::size_t to = 0;
-  for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-    std::optional<std::size_t> entry_at = bank.At(WordAt(bank.bytes, at + 2 * i));
-    if (!entry_at) return std::nullopt;
-    std::optional<EvolutionEntry> entry = ParseEvolutionEntry(bank, *entry_at);
-    if (!entry) return std::nullopt;
-    from = std::min(from, *entry_at);
-    to = std::max(to, *entry_at + entry->length);
-    table.entries.push_back(std::move(*entry));
-  }
-  table.entries_from = bank.FileOffset(from);
-  table.entries_to = bank.FileOffset(to);
-  return table;
+  return TableOfEntries(bank, at, kSpeciesCount, ParseEvolutionEntry);
 }
 
 Species EvolveBy(const EvolutionTable& table, Species species, int steps) {

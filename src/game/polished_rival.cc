@@ -11,28 +11,11 @@ namespace {
 
 constexpr std::size_t kPointer = 3;  // Bank, then address.
 
-// The slot whose ball the starter of party `n` (from 1) of a group comes
-// from: the ball that beats the player's, or the one Lyra takes.
-std::size_t BallOf(std::size_t n) {
-  switch (n % 3) {
-    case 1:
-      return 2;
-    case 2:
-      return 0;
-    default:
-      return 1;
-  }
-}
-
-// The file offset the pointer at `image[at]` leads to, when it leads into
-// a bank of the image other than 0.
+// Where the pointer at `image[at]` leads, inside the image.
 std::optional<std::size_t> GroupAt(std::span<const std::uint8_t> image, std::size_t at) {
-  if (at + kPointer > image.size() || image[at] == 0) return std::nullopt;
-  const std::uint16_t address = WordAt(image, at + 1);
-  if (!IsBankAddress(address)) return std::nullopt;
-  const std::uint64_t offset = BankedAddress{image[at], address}.FileOffset();
-  if (offset >= image.size()) return std::nullopt;
-  return static_cast<std::size_t>(offset);
+  const std::optional<std::uint64_t> offset = BankedPointer(image, at);
+  if (!offset) return std::nullopt;
+  return static_cast<std::size_t>(*offset);
 }
 
 // The first `count` parties of the group of `trainer_class`, whose
@@ -51,7 +34,8 @@ std::optional<std::vector<RivalParty>> ClassParties(std::span<const std::uint8_t
   for (std::size_t i = 0; i < parties->size(); ++i) {
     const PolishedParty& party = (*parties)[i];
     const std::uint8_t level = image[static_cast<std::size_t>(party.last)];
-    rivals.push_back({party.last, party.flags, level, BallOf(i + 1), 1, false, party.last_moves});
+    rivals.push_back(
+        {party.last, party.flags, level, RivalBallOf(i + 1), 1, false, party.last_moves});
   }
   held.push_back(HoldBytesOf(image, 0, parties->front().offset, parties->back().end));
   return rivals;

@@ -124,6 +124,11 @@ inline constexpr RivalClass kLateRival{42, 6};
 // are her battle in the lab, one for each ball she may take.
 inline constexpr std::array<RivalClass, 3> kPolishedRivals{{{0x1C, 3}, {0x1D, 12}, {0x1E, 6}}};
 inline constexpr RivalClass kPolishedLyra{0x1F, 3};
+
+// The slot whose ball the starter of party `n` (from 1) of a rival's class
+// comes from: the ball that beats the player's (the parties go Chikorita's,
+// Cyndaquil's, Totodile's line); in Polished Crystal also the one Lyra takes.
+constexpr std::size_t RivalBallOf(std::size_t n) { return n % 3 == 1 ? 2 : n % 3 == 2 ? 0 : 1; }
 inline constexpr std::size_t kLyrasParties = 3;
 
 // Map scripts as each engine's interpreter reads them: how many bytes

@@ -19,18 +19,6 @@ namespace tavirn {
 
 namespace {
 
-// The slot whose ball the starter of party `n` comes from.
-std::size_t BallOf(std::size_t n) {
-  switch (n % 3) {
-    case 1:
-      return 2;
-    case 2:
-      return 0;
-    default:
-      return 1;
-  }
-}
-
 using RivalPartyList = std::array<RivalParty, kRivalParties>;
 
 // A class table that fits: the rival's parties, and what a save relies
@@ -54,7 +42,7 @@ bool AddRivalClass(RivalFit& fit, std::size_t& next, const RivalClass& rival, co
     const std::uint64_t moves = party.type == 1   ? party.last + 2
                                 : party.type == 3 ? party.last + 3
                                                   : 0;
-    fit.parties[next++] = {party.last, party.type, level, BallOf(i + 1), 1, false, moves};
+    fit.parties[next++] = {party.last, party.type, level, RivalBallOf(i + 1), 1, false, moves};
   }
   fit.held.push_back(
       HoldBytesOf(bank.bytes, bank.FileOffset(0), parties->front().offset, parties->back().end));
@@ -79,18 +67,6 @@ std::optional<RivalFit> RivalPartiesAt(const Bank& bank, std::size_t at) {
     }
   }
   return fit;
-}
-
-// The file offset a three-byte pointer (bank, then address) at
-// `window[at]` points to, when it points into a bank of `window` other
-// than 0.
-std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window, std::size_t at) {
-  if (at + 3 > window.size() || window[at] == 0) return std::nullopt;
-  const std::uint16_t address = WordAt(window, at + 1);
-  if (!IsBankAddress(address)) return std::nullopt;
-  const std::uint64_t offset = BankedAddress{window[at], address}.FileOffset();
-  if (offset >= window.size()) return std::nullopt;
-  return offset;
 }
 
 // The rival's parties when the class table of three-byte pointers at

@@ -149,6 +149,17 @@ async function downloadOf(page, action) {
   return {name: download.suggestedFilename(), bytes: readFileSync(await download.path())};
 }
 
+// Whether the picture named `name` is drawn: some pixel of its middle row
+// is not transparent.
+async function isDrawn(page, name) {
+  const picture = page.getByRole('img', {name});
+  await picture.waitFor();
+  return picture.evaluate((canvas) => {
+    const row = canvas.getContext('2d').getImageData(0, 28, 56, 1).data;
+    return row.some((value, i) => i % 4 === 3 && value > 0);
+  });
+}
+
 // Fails when a download starts while `action` and a moment after run.
 async function noDownload(page, action) {
   let downloaded = false;
@@ -170,14 +181,7 @@ test('the starters, their names and pictures appear', async () => {
   assert.deepEqual([await species(page, 1).inputValue(), await level(page, 1).inputValue()],
                    ['9B', '5']);
   for (const name of ['Cyndaquil', 'Totodile', 'Chikorita']) {
-    const picture = page.getByRole('img', {name});
-    await picture.waitFor();
-    // Drawn: some pixel of the middle row is not transparent.
-    const drawn = await picture.evaluate((canvas) => {
-      const row = canvas.getContext('2d').getImageData(0, 28, 56, 1).data;
-      return row.some((value, i) => i % 4 === 3 && value > 0);
-    });
-    assert.ok(drawn, name);
+    assert.ok(await isDrawn(page, name), name);
   }
   // A name as typed, and the egg, which has a picture of its own.
   await species(page, 2).fill('pikachu');
@@ -441,13 +445,7 @@ test('a Polished Crystal image draws its starters, names them, and saves its lab
   assert.deepEqual(await page.locator('.name').allTextContents(),
                    ['Feurigel', 'Karnimani', 'Endivie']);
   for (const name of ['Feurigel', 'Karnimani', 'Endivie']) {
-    const picture = page.getByRole('img', {name});
-    await picture.waitFor();
-    const drawn = await picture.evaluate((canvas) => {
-      const row = canvas.getContext('2d').getImageData(0, 28, 56, 1).data;
-      return row.some((value, i) => i % 4 === 3 && value > 0);
-    });
-    assert.ok(drawn, name);
+    assert.ok(await isDrawn(page, name), name);
   }
   // The hack's own species, by number and by name.
   await species(page, 2).fill('mismagius');
