@@ -137,12 +137,45 @@ Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const Pi
   return std::pair{*bank.value, address};
 }
 
-// Polished Crystal's: the entry of the species' plain form, its side from
+// Polished Crystal's entries of `species` in `form`: its picture's and its
+// palette's, past the species' own where the list of forms names it.
+Step<std::pair<std::size_t, std::size_t>> PolishedEntries(Source& image,
+                                                          const PictureLayout& layout,
+                                                          Species species, std::uint8_t form) {
+  const std::size_t own = species == kPolishedSpecies.egg ? kPolishedEggPicture : species - 1u;
+  if (!layout.forms) {
+    // Without the list, only the plain form is known to be the species' own.
+    if ((form & kFormBits) > kPlainForm) return PictureFailure::kTablesDoNotCheckOut;
+    return std::pair{own, own + 1};
+  }
+  const auto forms = image.Bytes(*layout.forms, 2 * (kCosmeticForms + kVariantForms));
+  if (!forms) return PictureFailure::kOutsideTheFile;
+  const auto low = static_cast<std::uint8_t>(species & 0xFF);
+  const auto wanted = static_cast<std::uint8_t>(form & 0x3F);
+  for (std::size_t i = 0; i < kCosmeticForms + kVariantForms; ++i) {
+    if ((*forms)[2 * i] != low || (*forms)[2 * i + 1] != wanted) continue;
+    const std::size_t picture = kPolishedSpecies.most + i;
+    // Only the second kind changes the colours.
+    const std::size_t colours =
+        i < kCosmeticForms ? own + 1 : kPolishedSpecies.most + (i - kCosmeticForms) + 1;
+    return std::pair{picture, colours};
+  }
+  return std::pair{own, own + 1};
+}
+
+// Polished Crystal's: the entry of the species in its form, its side from
 // the table of sides, its bank as stored.
-Step<PictureData> LocatePolished(Source& image, const PictureLayout& layout, Species species) {
+Step<PictureData> LocatePolished(Source& image, const PictureLayout& layout, Species species,
+                                 std::uint8_t form) {
   if (!kPolishedSpecies.Takes(species)) return PictureFailure::kNotASpecies;
   if (!layout.pointers || !layout.sides) return PictureFailure::kTablesDoNotCheckOut;
-  const std::size_t entry = species == kPolishedSpecies.egg ? kPolishedEggPicture : species - 1u;
+  const Step<std::pair<std::size_t, std::size_t>> entries =
+      PolishedEntries(image, layout, species, form);
+  if (!entries) return entries.failure;
+  const auto [entry, colours] = *entries.value;
+  if (entry >= kPolishedPictureEntries || colours >= kPolishedPaletteEntries) {
+    return PictureFailure::kBadData;
+  }
   const Step<std::uint8_t> sides = ReadByte(image, *layout.sides + entry / 2);
   if (!sides) return sides.failure;
   const int side = entry % 2 == 0 ? *sides.value >> 4 : *sides.value & 0x0F;
@@ -154,11 +187,14 @@ Step<PictureData> LocatePolished(Source& image, const PictureLayout& layout, Spe
   const BankedAddress data{(*pointer)[0], address};
   const std::uint64_t start = data.FileOffset();
   if (start >= image.size()) return PictureFailure::kOutsideTheFile;
-  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), side};
+  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), side, colours};
 }
 
-Step<PictureData> Locate(Source& image, const PictureLayout& layout, Species species) {
-  if (layout.engine == Engine::kPolishedCrystal) return LocatePolished(image, layout, species);
+Step<PictureData> Locate(Source& image, const PictureLayout& layout, Species species,
+                         std::uint8_t form) {
+  if (layout.engine == Engine::kPolishedCrystal) {
+    return LocatePolished(image, layout, species, form);
+  }
   if ((species == 0 || species > kSpeciesCount) && species != kEgg) {
     return PictureFailure::kNotASpecies;
   }
@@ -172,11 +208,13 @@ Step<PictureData> Locate(Source& image, const PictureLayout& layout, Species spe
   const std::uint64_t start = data.FileOffset();
   if (start >= image.size()) return PictureFailure::kOutsideTheFile;
   // The data never crosses its bank's end.
-  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), *side.value};
+  return PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), *side.value,
+                     species};
 }
 
-FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, Species species) {
-  const Step<PictureData> place = Locate(image, layout, species);
+FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, Species species,
+                            std::uint8_t form) {
+  const Step<PictureData> place = Locate(image, layout, species, form);
   if (!place) return {std::nullopt, place.failure};
   // The rest of the bank holds all of the data: one read.
   const auto input = image.Bytes(place.value->start, place.value->end - place.value->start);
@@ -189,7 +227,7 @@ FrontPictureResult ReadFrom(Source& image, const PictureLayout& layout, Species 
     return {std::nullopt, PictureFailure::kBadData};  // Past its bank, or the file, counts as bad.
   }
   if (!layout.palettes) return {std::nullopt, PictureFailure::kTablesDoNotCheckOut};
-  const auto stored = image.Bytes(*layout.palettes + species * 8u, 4);
+  const auto stored = image.Bytes(*layout.palettes + place.value->colours * kPaletteEntry, 4);
   if (!stored) return {std::nullopt, PictureFailure::kOutsideTheFile};
   FrontPicture front{TilesToPixels(data.bytes, place.value->side),
                      PictureColours(std::span<const std::uint8_t, 4>(stored->data(), 4))};
@@ -232,35 +270,36 @@ bool FillsPicture(Engine engine, std::size_t decoded, int side) {
 }
 
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
-                                  Species species) {
+                                  Species species, std::uint8_t form) {
   MemorySource source(image);
-  Step<PictureData> located = Locate(source, layout, species);
+  Step<PictureData> located = Locate(source, layout, species, form);
   return {located.value, located.failure};
 }
 
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
-                                    Species species) {
+                                    Species species, std::uint8_t form) {
   FileSource source(image);
-  return ReadFrom(source, layout, species);
+  return ReadFrom(source, layout, species, form);
 }
 
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
-                                    const PictureLayout& layout, Species species) {
+                                    const PictureLayout& layout, Species species,
+                                    std::uint8_t form) {
   MemorySource source(image);
-  return ReadFrom(source, layout, species);
+  return ReadFrom(source, layout, species, form);
 }
 
 FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, Species species) {
   return ReadFrontPicture(image, EnglishPictureLayout(tables), species);
 }
 
-const FrontPicture* FrontPictures::Get(Species species) {
+const FrontPicture* FrontPictures::Get(Species species, std::uint8_t form) {
   if (path_.empty()) return nullptr;
-  auto [at, is_new] = pictures_.try_emplace(species);
+  auto [at, is_new] = pictures_.try_emplace({species, form});
   if (is_new) {
     try {
       ImageFile image(path_, ImageFile::Mode::kRead);
-      at->second = ReadFrontPicture(image, layout_, species).picture;
+      at->second = ReadFrontPicture(image, layout_, species, form).picture;
       image.Close();
     } catch (const StarterError&) {
       // Unreadable now: no picture, and no message while the user types.

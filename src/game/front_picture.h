@@ -64,6 +64,7 @@ struct PictureLayout {
   bool banks_as_stored = false;
   bool searched = false;  // Some table was found elsewhere than in the English releases.
   std::optional<std::uint64_t> sides = std::nullopt;  // Polished Crystal's: a nybble a picture.
+  std::optional<std::uint64_t> forms = std::nullopt;  // Polished Crystal's (species, form) pairs.
 
   bool operator==(const PictureLayout&) const = default;
 };
@@ -77,6 +78,7 @@ struct PictureData {
   std::uint64_t start = 0;
   std::uint64_t end = 0;
   int side = 0;
+  std::size_t colours = 0;  // The entry of its palette.
 };
 
 struct LocatedPicture {
@@ -88,7 +90,7 @@ struct LocatedPicture {
 // held in memory, with every table checked as ReadFrontPicture checks it;
 // nothing is decompressed.
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
-                                  Species species);
+                                  Species species, std::uint8_t form = 0);
 
 // The most a picture of `engine` decompresses to: the game's buffer.
 std::size_t PictureOutputLimit(Engine engine);
@@ -97,13 +99,15 @@ std::size_t PictureOutputLimit(Engine engine);
 bool FillsPicture(Engine engine, std::size_t decoded, int side);
 
 // The front picture of `species` (the egg for 0xFD, the first Unown form for
-// 0xC9; in Polished Crystal the egg for 0xFF, every species in its plain
-// form).
+// 0xC9; in Polished Crystal the egg for 0xFF, and each species in the form
+// its form byte `form` gives, none where that needs the list of forms and
+// it was not found).
 FrontPictureResult ReadFrontPicture(const ImageFile& image, const PictureLayout& layout,
-                                    Species species);
+                                    Species species, std::uint8_t form = 0);
 // The same, from the first bytes of an image held in memory.
 FrontPictureResult ReadFrontPicture(std::span<const std::uint8_t> image,
-                                    const PictureLayout& layout, Species species);
+                                    const PictureLayout& layout, Species species,
+                                    std::uint8_t form = 0);
 // The same, from the tables where the English releases of `tables` keep them.
 FrontPictureResult ReadFrontPicture(const ImageFile& image, Engine tables, Species species);
 
@@ -118,12 +122,12 @@ class FrontPictures {
 
   // The picture, or nothing when the species has none in this image or the
   // file cannot be read.
-  const FrontPicture* Get(Species species);
+  const FrontPicture* Get(Species species, std::uint8_t form = 0);
 
  private:
   std::string path_;  // Empty: no image.
   PictureLayout layout_;
-  std::map<Species, std::optional<FrontPicture>> pictures_;
+  std::map<std::pair<Species, std::uint8_t>, std::optional<FrontPicture>> pictures_;
 };
 
 }  // namespace tavirn

@@ -68,6 +68,28 @@ bool HoldsCyndaquil(std::span<const std::uint8_t> image, std::size_t palettes) {
                     image.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// The list of forms at `image[at]`: every pair a species and a form past
+// the plain one, ended by 00.
+bool FormsFit(std::span<const std::uint8_t> image, std::size_t at) {
+  const std::size_t pairs = kCosmeticForms + kVariantForms;
+  if (at >= kBankSize || kBankSize - at < 2 * pairs + 1 || image.size() < kBankSize) return false;
+  for (std::size_t i = 0; i < pairs; ++i) {
+    const std::uint8_t species = image[at + 2 * i];
+    const std::uint8_t form = image[at + 2 * i + 1];
+    if (species == 0 || (form & 0xC0) != 0 || (form & kFormBits) <= kPlainForm) return false;
+  }
+  return image[at + 2 * pairs] == 0x00;
+}
+
+// The only place in bank 0 the list fits.
+std::optional<std::uint64_t> SearchForms(std::span<const std::uint8_t> image) {
+  OnlyPlace found;
+  for (std::size_t at = 0; at < kBankSize && !found.Twice(); ++at) {
+    if (FormsFit(image, at)) found.Add(at);
+  }
+  return found.Get();
+}
+
 // The first of `known` where `fits` holds.
 template <typename Fits>
 std::optional<std::uint64_t> AtKnownPlace(std::span<const std::uint8_t> image,
@@ -141,6 +163,11 @@ PictureLayout FindPolishedPictureLayout(SearchWindow& window) {
   if (!layout.palettes) layout.palettes = AtKnownPlace(image, kPolishedPalettes, PalettesFit);
   if (layout.palettes != kPolishedPalettes[0] && layout.palettes != kPolishedPalettes[1] &&
       layout.palettes != kPolishedPalettes[2]) {
+    layout.searched = true;
+  }
+  layout.forms = AtKnownPlace(image, kPolishedForms, FormsFit);
+  if (!layout.forms) {
+    layout.forms = SearchForms(image);
     layout.searched = true;
   }
   if (!layout.pointers) {

@@ -103,6 +103,15 @@ inline constexpr std::size_t kPolishedPaletteEntries = 338;
 inline constexpr std::size_t kPolishedPictureBuffer = 0x2000;
 inline constexpr std::array<std::uint64_t, 3> kPolishedPictureSides{0x1DC6F9, 0x1E16B8, 0x1EC316};
 inline constexpr std::array<std::uint64_t, 3> kPolishedPalettes{0xAAD7, 0xAADC, 0xA5AA};
+// Its forms: a list of (species, form) pairs in bank 0, those that change
+// only the picture, then those that change the creature, ended by 00; a
+// species in one of those forms has the picture (and, for the second kind,
+// the colours) of the entry past its species' own that its place gives.
+inline constexpr std::size_t kCosmeticForms = 57;
+inline constexpr std::size_t kVariantForms = 46;
+inline constexpr std::array<std::uint64_t, 3> kPolishedForms{0x3E63, 0x3DD2, 0x3D66};
+inline constexpr std::uint8_t kFormBits = 0x1F;
+inline constexpr std::uint8_t kPlainForm = 0x01;
 inline constexpr std::array<std::uint8_t, 8> kCyndaquilColours{0x7F, 0x03, 0xFF, 0x14,
                                                                0xFD, 0x26, 0x16, 0x4C};
 

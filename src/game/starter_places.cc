@@ -263,6 +263,11 @@ void StarterPlaces::WriteSpecies(std::uint64_t offset, Species species,
   }
 }
 
+std::uint8_t StarterPlaces::FormByte(std::size_t slot) const {
+  if (!found() || !CommandsOf(engine).form_bytes) return 0;
+  return HeldByte(operands[slot].give_species + 1);
+}
+
 SpeciesNumbers StarterPlaces::numbers() const {
   return found() ? SpeciesNumbersOf(engine) : kByteSpecies;
 }

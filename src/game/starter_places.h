@@ -85,6 +85,9 @@ struct StarterPlaces {
   void WriteSpecies(std::uint64_t offset, Species species, std::vector<ByteWrite>& writes) const;
   // The species numbers the slots take.
   SpeciesNumbers numbers() const;
+  // The form byte of the creature `slot` hands over, where the engine has
+  // one; 0 otherwise.
+  std::uint8_t FormByte(std::size_t slot) const;
 
   bool operator==(const StarterPlaces&) const = default;
 };

@@ -453,7 +453,8 @@ void ZizoZide::ShowPicture(std::size_t slot) {
   QLabel* box = pictures_[slot];
   const std::optional<Species> species =
       ParseSpecies(species_fields_[slot]->text().toStdString(), names_.numbers());
-  const FrontPicture* front = species ? pictures_of_image_.Get(*species) : nullptr;
+  const FrontPicture* front =
+      species ? pictures_of_image_.Get(*species, places_.FormByte(slot)) : nullptr;
   if (front == nullptr) {
     box->clear();
     box->setAccessibleName(QString::fromStdString(SlotCaption(slot)) + ": no picture");

@@ -29,10 +29,12 @@ val View(const std::vector<std::uint8_t>& bytes) {
 std::string Load(const std::string& name, std::uintptr_t data, std::size_t length) {
   return Session().Load(name, {reinterpret_cast<const char*>(data), length});
 }
-std::string Slot(const std::string& typed) { return Session().Slot(typed); }
-val Picture(const std::string& typed) {
+std::string Slot(int slot, const std::string& typed) {
+  return Session().Slot(static_cast<std::size_t>(slot), typed);
+}
+val Picture(int slot, const std::string& typed) {
   static std::vector<std::uint8_t> rgba;
-  rgba = Session().Picture(typed);
+  rgba = Session().Picture(static_cast<std::size_t>(slot), typed);
   return View(rgba);
 }
 std::string Names() { return Session().Names(); }

@@ -148,7 +148,11 @@ std::string PageSession::Shown(const ImageSummary& summary) {
       .Text();
 }
 
-std::string PageSession::Slot(const std::string& typed) {
+std::uint8_t PageSession::FormOf(std::size_t slot) const {
+  return slot < kSlotCount ? summary_.places.FormByte(slot) : 0;
+}
+
+std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) {
   JsonObject slot;
   const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
   if (lookup.text.empty()) {
@@ -162,7 +166,7 @@ std::string PageSession::Slot(const std::string& typed) {
   const SpeciesNote note = DescribeSpeciesText(lookup.text, summary_.names);
   slot.Add("species", lookup.text).Add("note", note.text).Add("problem", false);
   const Species species = *ParseSpecies(lookup.text, summary_.names.numbers());
-  const FrontPicture* front = name_.empty() ? nullptr : pictures_.Get(species);
+  const FrontPicture* front = name_.empty() ? nullptr : pictures_.Get(species, FormOf(slot_index));
   if (front == nullptr) return slot.Raw("picture", "null").Text();
   return slot
       .Raw("picture", JsonObject()
@@ -173,10 +177,11 @@ std::string PageSession::Slot(const std::string& typed) {
       .Text();
 }
 
-std::vector<std::uint8_t> PageSession::Picture(const std::string& typed) {
+std::vector<std::uint8_t> PageSession::Picture(std::size_t slot, const std::string& typed) {
   const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
   if (lookup.text.empty() || name_.empty()) return {};
-  const FrontPicture* front = pictures_.Get(*ParseSpecies(lookup.text, summary_.names.numbers()));
+  const FrontPicture* front =
+      pictures_.Get(*ParseSpecies(lookup.text, summary_.names.numbers()), FormOf(slot));
   if (front == nullptr) return {};
   std::vector<std::uint8_t> rgba;
   rgba.reserve(front->picture.pixels.size() * 4);

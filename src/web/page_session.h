@@ -34,14 +34,15 @@ class PageSession {
   // the image loaded before, if any, stays.
   std::string Load(const std::string& name, std::string_view bytes);
 
-  // What a species field holding `typed` shows: {"species" (the number it
-  // stands for, or ""), "note" (the name, "not a species" or what to
-  // type), "problem", "picture":{"width","height","label"} or null}.
-  std::string Slot(const std::string& typed);
+  // What the species field of `slot` (0 to 2) holding `typed` shows:
+  // {"species" (the number it stands for, or ""), "note" (the name, "not
+  // a species" or what to type), "problem", "picture":{"width","height",
+  // "label"} or null}; the picture in the form of the slot's ball.
+  std::string Slot(std::size_t slot, const std::string& typed);
 
-  // The picture of the species `typed` stands for, four bytes a pixel (red,
-  // green, blue, alpha), row by row; empty when there is none.
-  std::vector<std::uint8_t> Picture(const std::string& typed);
+  // The picture of the species `typed` stands for in `slot`, four bytes a
+  // pixel (red, green, blue, alpha), row by row; empty when there is none.
+  std::vector<std::uint8_t> Picture(std::size_t slot, const std::string& typed);
 
   // Every species' number with its names, for the page to suggest:
   // [["9B","Feurigel","Cyndaquil"], ...], the image's own name, then the
@@ -79,6 +80,8 @@ class PageSession {
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
+  // The form byte of the creature `slot`'s ball hands over, or 0.
+  std::uint8_t FormOf(std::size_t slot) const;
   // The fields as texts the library saves: species as typed turned into
   // their numbers; or the refusal of those that cannot be.
   std::optional<StarterTexts> Texts(const std::vector<std::string>& fields,

@@ -134,6 +134,7 @@ TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {
     EXPECT_EQ(layout.pointers, kPolishedPlaces.pictures);
     EXPECT_EQ(layout.sides, test::PolishedSidesAt(release));
     EXPECT_EQ(layout.palettes, test::PolishedPalettesAt(release));
+    EXPECT_EQ(layout.forms, test::PolishedFormsAt(release));
     EXPECT_FALSE(layout.searched);
     for (const test::PolishedDrawn& drawn : test::PolishedDrawnSpecies()) {
       SCOPED_TRACE(drawn.species);
@@ -154,6 +155,27 @@ TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {
   }
 }
 
+TEST_F(PolishedPictureTest, AFormIsDrawnAsTheListOfFormsSays) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  const PictureLayout layout = Load(image).pictures;
+  // Hisuian Typhlosion: its own picture and colours; plain, Typhlosion's.
+  const FrontPictureResult hisuian = ReadFrontPicture(image, layout, 0x9D, test::kHisuianForm);
+  ASSERT_TRUE(hisuian.picture);
+  EXPECT_EQ(hisuian.picture->picture, TilesToPixels(test::HisuianTyphlosion().Output(), 6));
+  EXPECT_EQ(hisuian.picture->colours[1], FromRgb555(0x001F));
+  const FrontPictureResult plain = ReadFrontPicture(image, layout, 0x9D, kPlainForm);
+  ASSERT_TRUE(plain.picture);
+  EXPECT_NE(plain.picture->picture, hisuian.picture->picture);
+  EXPECT_EQ(ReadFrontPicture(image, layout, 0x9D, 0x00).picture->picture, plain.picture->picture);
+  // A form the list does not name: the species' own picture.
+  EXPECT_EQ(ReadFrontPicture(image, layout, 0x9D, 0x07).picture->picture, plain.picture->picture);
+  // Without the list, only the plain form is drawn.
+  PictureLayout without = layout;
+  without.forms.reset();
+  EXPECT_FALSE(ReadFrontPicture(image, without, 0x9D, test::kHisuianForm).picture);
+  EXPECT_TRUE(ReadFrontPicture(image, without, 0x9D, kPlainForm).picture);
+}
+
 TEST_F(PolishedPictureTest, TablesElsewhereAreFoundAndAWrongOneGivesNoPicture) {
   const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
   Bytes moved = image;
@@ -167,11 +189,13 @@ TEST_F(PolishedPictureTest, TablesElsewhereAreFoundAndAWrongOneGivesNoPicture) {
   move(kPolishedPlaces.pictures, kPolishedPictureEntries * kPolishedPictureEntry, 0x124007);
   move(test::PolishedSidesAt(PolishedRelease::kEnglish), kPolishedSidesLength, 0x1DD001);
   move(test::PolishedPalettesAt(PolishedRelease::kEnglish), kPolishedPaletteEntries * 8, 0xC000);
+  move(test::PolishedFormsAt(PolishedRelease::kEnglish), 2 * 103 + 1, 0x3000);
   const PictureLayout layout = Find(moved);
   EXPECT_TRUE(layout.searched);
   EXPECT_EQ(layout.pointers, 0x124007u);
   EXPECT_EQ(layout.sides, 0x1DD001u);
   EXPECT_EQ(layout.palettes, 0xC000u);
+  EXPECT_EQ(layout.forms, 0x3000u);
   EXPECT_TRUE(ReadFrontPicture(moved, layout, 0x9E).picture);
 
   // The egg's two entries differing, a side of 4, or no Cyndaquil's
@@ -181,10 +205,12 @@ TEST_F(PolishedPictureTest, TablesElsewhereAreFoundAndAWrongOneGivesNoPicture) {
   damaged[0x124007 + kPolishedEggPicture * kPolishedPictureEntry + 1] ^= 0x01;
   damaged[0x1DD001 + 3] = 0x47;
   damaged[0xC000 + 0x9B * 8] ^= 0x01;
+  damaged[0x3000 + 2 * 103] = 0x13;
   const PictureLayout none = Find(damaged);
   EXPECT_FALSE(none.pointers);
   EXPECT_FALSE(none.sides);
   EXPECT_FALSE(none.palettes);
+  EXPECT_FALSE(none.forms);
   EXPECT_EQ(ReadFrontPicture(damaged, none, 0x9E).failure, PictureFailure::kTablesDoNotCheckOut);
 }
 

@@ -161,6 +161,36 @@ const std::vector<PolishedDrawn>& PolishedDrawnSpecies() {
   return drawn;
 }
 
+PolishedStream HisuianTyphlosion() { return PolishedPicture(6, 0, 0x82); }
+
+Bytes PolishedForms() {
+  Bytes forms;
+  auto add = [&](std::uint8_t species, std::uint8_t from, std::uint8_t to) {
+    for (std::uint8_t form = from; form <= to; ++form) forms.insert(forms.end(), {species, form});
+  };
+  // Unown's letters past A, Pikachu's, Pichu's, Arbok's and Magikarp's
+  // patterns.
+  add(0xC9, 2, 27);
+  add(0x19, 2, 9);
+  add(0xAC, 2, 4);
+  add(0x18, 2, 6);
+  add(0x81, 2, 16);
+  // Regional and other forms, Hisuian Typhlosion the 39th.
+  for (std::size_t i = 0; i < kVariantForms; ++i) {
+    if (i == 38) {
+      forms.insert(forms.end(), {0x9D, kHisuianForm});
+    } else {
+      forms.insert(forms.end(), {static_cast<std::uint8_t>(0x20 + i), 0x02});
+    }
+  }
+  forms.push_back(0x00);
+  return forms;
+}
+
+std::uint64_t PolishedFormsAt(PolishedRelease release) {
+  return kPolishedForms[static_cast<std::size_t>(release)];
+}
+
 std::uint64_t PolishedSidesAt(PolishedRelease release) {
   return kPolishedPictureSides[static_cast<std::size_t>(release)];
 }
@@ -197,11 +227,21 @@ void SetPolishedPictures(Bytes& image, PolishedRelease release) {
               image.begin() + static_cast<std::ptrdiff_t>(PolishedPictureAt(d.species)));
     if (d.species != kPolishedSpecies.egg) set_side(d.species - 1u, d.side);
   }
+  const Bytes hisuian = HisuianTyphlosion().Compressed();
+  const std::uint64_t hisuian_at = kPictureBank * kBankSize + 0x3800;
+  std::copy(hisuian.begin(), hisuian.end(),
+            image.begin() + static_cast<std::ptrdiff_t>(hisuian_at));
+  set_side(kHisuianPicture, 6);
+  const Bytes forms = PolishedForms();
+  std::copy(forms.begin(), forms.end(),
+            image.begin() + static_cast<std::ptrdiff_t>(PolishedFormsAt(release)));
   // The pointers: front, back and frames, in one bank; the egg's two alike.
   for (std::size_t entry = 0; entry < kPolishedPictureEntries; ++entry) {
     Species species = static_cast<Species>(entry + 1);
     if (entry == kPolishedEggPicture || entry == kPolishedEggPicture + 1) species = 0xFF;
-    const std::uint16_t front = BankedAddress::Of(PolishedPictureAt(species)).address;
+    const std::uint16_t front = entry == kHisuianPicture
+                                    ? BankedAddress::Of(hisuian_at).address
+                                    : BankedAddress::Of(PolishedPictureAt(species)).address;
     const std::uint64_t at = kPolishedPlaces.pictures + entry * kPolishedPictureEntry;
     image[at] = static_cast<std::uint8_t>(kPictureBank);
     PutWord(image, at + 1, front);
@@ -220,6 +260,10 @@ void SetPolishedPictures(Bytes& image, PolishedRelease release) {
   }
   std::copy(kCyndaquilColours.begin(), kCyndaquilColours.end(),
             image.begin() + static_cast<std::ptrdiff_t>(palettes + 0x9B * kPaletteEntry));
+  const Bytes hisuian_colours{0x1F, 0x00, 0x00, 0x7C, 0x1F, 0x00, 0x00, 0x7C};
+  std::copy(
+      hisuian_colours.begin(), hisuian_colours.end(),
+      image.begin() + static_cast<std::ptrdiff_t>(palettes + kHisuianColours * kPaletteEntry));
 }
 
 }  // namespace tavirn::test

@@ -53,6 +53,18 @@ struct PolishedDrawn {
 };
 const std::vector<PolishedDrawn>& PolishedDrawnSpecies();
 
+// Hisuian Typhlosion, the 39th of the forms that change the creature: its
+// picture's entry, its palette's, and its own picture.
+inline constexpr std::uint8_t kHisuianForm = 0x04;
+inline constexpr std::size_t kHisuianPicture = 0x182;
+inline constexpr std::size_t kHisuianColours = 0x14A;
+PolishedStream HisuianTyphlosion();
+
+// The list of forms each release keeps in bank 0: 57 that change only the
+// picture, then 46 that change the creature, ended by 00.
+Bytes PolishedForms();
+std::uint64_t PolishedFormsAt(PolishedRelease release);
+
 // Where each release keeps the sides and the palettes.
 std::uint64_t PolishedSidesAt(PolishedRelease release);
 std::uint64_t PolishedPalettesAt(PolishedRelease release);

@@ -54,13 +54,13 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
   EXPECT_TRUE(Has(shown, R"("lab":{"offered":true,"reason":""})")) << shown;
   EXPECT_TRUE(Has(shown, R"("rival":{"offered":true,"reason":""})")) << shown;
   // Species as the command line takes them, named in the image's language.
-  EXPECT_EQ(session_.Slot("feurigel"),
+  EXPECT_EQ(session_.Slot(0, "feurigel"),
             R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
-  EXPECT_EQ(session_.Slot(" 0x9b "),
+  EXPECT_EQ(session_.Slot(0, " 0x9b "),
             R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
-  EXPECT_EQ(session_.Slot("FC"),
+  EXPECT_EQ(session_.Slot(0, "FC"),
             R"({"species":"FC","note":"not a species","problem":false,"picture":null})");
-  EXPECT_EQ(session_.Slot("zzz"),
+  EXPECT_EQ(session_.Slot(0, "zzz"),
             R"({"species":"","note":"a number from 1 to FF, or a name","problem":true,)"
             R"("picture":null})");
   EXPECT_TRUE(Has(session_.Names(), R"(["9B","Feurigel","Cyndaquil"])"));

@@ -65,7 +65,7 @@ function showStatus() {
 
 function showSlot(i) {
   const slot = slots[i];
-  const shown = JSON.parse(tavirn.slot(slot.species.value));
+  const shown = JSON.parse(tavirn.slot(i, slot.species.value));
   slot.name.textContent = shown.note;
   slot.name.classList.toggle('problem', shown.problem);
   // The game's box of 7 by 7 tiles, the picture in its middle; the page
@@ -78,7 +78,7 @@ function showSlot(i) {
     canvas.setAttribute('aria-label', `${slot.caption}: no picture`);
     return;
   }
-  const pixels = tavirn.picture(slot.species.value).slice();
+  const pixels = tavirn.picture(i, slot.species.value).slice();
   context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), picture.width,
                                      picture.height),
                        (canvas.width - picture.width) / 2, (canvas.height - picture.height) / 2);
