@@ -144,9 +144,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 // The name of `species` in the image's language, or what it is instead.
-std::string_view NameOf(const SpeciesNames& names, Species species) {
-  std::string_view name = names.Name(species);
-  return name.empty() ? "not a species" : name;
+std::string NameOf(const SpeciesNames& names, Species species) {
+  const std::string_view name = names.Name(species);
+  return name.empty() ? names.Note(species) : std::string(name);
 }
 
 // A line a ball: the rival's creature with its level in each of his battles.

@@ -98,11 +98,23 @@ std::string SpeciesNames::Shown(Species species) const {
   return std::string(name) + " / " + std::string(english);
 }
 
+bool SpeciesNames::Unnamed(Species species) const {
+  return Name(species).empty() && numbers_.most > 0xFF && numbers_.Takes(species);
+}
+
+std::string SpeciesNames::Note(Species species) const {
+  if (!Name(species).empty()) return Shown(species);
+  return Unnamed(species) ? "name not known" : "not a species";
+}
+
 SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
   if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
   std::optional<Species> species = ParseSpecies(text, names.numbers());
   if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, " + SpeciesRange(names.numbers())};
-  if (names.Name(*species).empty()) return {SpeciesNote::Kind::kNotASpecies, "not a species"};
+  if (names.Name(*species).empty()) {
+    return {names.Unnamed(*species) ? SpeciesNote::Kind::kName : SpeciesNote::Kind::kNotASpecies,
+            names.Note(*species)};
+  }
   return {SpeciesNote::Kind::kName, names.Shown(*species)};
 }
 

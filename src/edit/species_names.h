@@ -56,6 +56,12 @@ class SpeciesNames {
   bool from_image() const { return from_image_; }
   // The species numbers the image takes.
   const SpeciesNumbers& numbers() const { return numbers_; }
+  // What a person is shown for `species`: its name (Shown), "not a
+  // species", or, for one of Polished Crystal's own whose name the image
+  // does not give in letters Tavirn reads, that its name is not known.
+  std::string Note(Species species) const;
+  // True for a species of Polished Crystal's whose name is not known.
+  bool Unnamed(Species species) const;
 
  private:
   std::array<std::string, kPolishedSpecies.most + 1> names_{};  // Empty: the English name.

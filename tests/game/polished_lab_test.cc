@@ -147,6 +147,8 @@ TEST_F(PolishedLabTest, AMovedLabIsFoundBySearching) {
     // hack's own, whose numbers Crystal's names do not cover.
     EXPECT_EQ(summary.names.Name(0x9B), "Cyndaquil");
     EXPECT_EQ(summary.names.Name(0xFD), "");
+    EXPECT_EQ(DescribeSpeciesText("FD", summary.names).text, "name not known");
+    EXPECT_EQ(DescribeSpeciesText("100", summary.names).kind, SpeciesNote::Kind::kInvalid);
   }
 }
 
