@@ -14,6 +14,7 @@
 #include "game/starter_places.h"
 #include "image/cartridge_header.h"
 #include "support/lab_listing.h"
+#include "support/loading_test.h"
 #include "support/polished_image.h"
 #include "support/sha1.h"
 #include "support/temp_image.h"
@@ -26,16 +27,7 @@ using test::PolishedRelease;
 
 constexpr std::array<StarterSlot, kSlotCount> kShipped = test::kShippedStarters;
 
-class PolishedLabTest : public ::testing::Test {
- protected:
-  ImageSummary Load(const Bytes& bytes) {
-    test::WriteFile(path_, bytes);
-    return InspectImage(path_);
-  }
-
-  test::TempDir dir_;
-  std::string path_ = dir_.File("polished.gbc");
-};
+class PolishedLabTest : public test::LoadingTest {};
 
 TEST(PolishedListing, HoldsTheHacksOwnBytesAtItsPlaces) {
   const test::LaidLab laid =

@@ -11,6 +11,7 @@
 #include "game/front_picture.h"
 #include "game/polished_codec.h"
 #include "game/polished_picture_tables.h"
+#include "support/loading_test.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"
 
@@ -105,22 +106,14 @@ TEST(DecompressPolished, DamagedStreamsFailClearly) {
   }
 }
 
-class PolishedPictureTest : public ::testing::Test {
+class PolishedPictureTest : public test::LoadingTest {
  protected:
-  ImageSummary Load(const Bytes& bytes) {
-    test::WriteFile(path_, bytes);
-    return InspectImage(path_);
-  }
-
   PictureLayout Find(const Bytes& bytes) {
     test::WriteFile(path_, bytes);
     ImageFile image(path_, ImageFile::Mode::kRead);
     SearchWindow window(image);
     return FindPolishedPictureLayout(window);
   }
-
-  test::TempDir dir_;
-  std::string path_ = dir_.File("polished.gbc");
 };
 
 TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {

@@ -11,6 +11,7 @@
 #include "game/evolutions.h"
 #include "game/rival_team.h"
 #include "game/trainer_parties.h"
+#include "support/loading_test.h"
 #include "support/polished_rival_image.h"
 #include "support/temp_image.h"
 
@@ -20,16 +21,7 @@ namespace {
 using test::Bytes;
 using test::PolishedRelease;
 
-class PolishedRivalTest : public ::testing::Test {
- protected:
-  ImageSummary Load(const Bytes& bytes) {
-    test::WriteFile(path_, bytes);
-    return InspectImage(path_);
-  }
-
-  test::TempDir dir_;
-  std::string path_ = dir_.File("polished.gbc");
-};
+class PolishedRivalTest : public test::LoadingTest {};
 
 TEST_F(PolishedRivalTest, TheTestTablesLieWhereEachReleaseKeepsThem) {
   // The sheet's places of his parties and of their starters' species.
