@@ -149,7 +149,8 @@ std::string NameOf(const SpeciesNames& names, Species species) {
   return name.empty() ? names.Note(species) : std::string(name);
 }
 
-// A line a ball: the rival's creature with its level in each of his battles.
+// A line a ball: the rival's creature with its level in each of his
+// battles; then, where Lyra's lab battle follows the balls, hers.
 void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream& out) {
   out << DescribeRival(rival) << "\n";
   const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(rival);
@@ -163,6 +164,11 @@ void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream
       between = ", ";
     }
     out << "\n";
+  }
+  for (const RivalParty& party : rival.lyra) {
+    const Species species = CreatureSpecies(rival, party);
+    out << "Lyra in the lab with ball " << party.ball + 1 << ": " << FormatSpecies(species) << " "
+        << NameOf(names, species) << " level " << FormatLevel(party.level) << "\n";
   }
 }
 

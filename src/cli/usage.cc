@@ -37,7 +37,8 @@ constexpr Option kOptions[] = {
      "Print the game, where its starters are, and each slot's number, species in "
      "hexadecimal, name (in the image's own language where it holds its names) and level; where "
      "the rival's team was found, also his creature and "
-     "its level in each of his seven battles, for each ball he may take."},
+     "its level in each of his seven battles, for each ball he may take, and in Polished "
+     "Crystal Lyra's in her battle in the lab."},
     {"--set SLOT=SPECIES[:LEVEL]",
      "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
      "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before it "
@@ -55,7 +56,8 @@ constexpr Option kOptions[] = {
     {"--update-rival",
      "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
      "evolved as far as the creature he has in that battle is along its own line, and with "
-     "the moves the game would give it. "
+     "the moves the game would give it; in Polished Crystal also Lyra, in her battle in the "
+     "lab, the creature of the ball she takes. "
      "Refused when the rival's team was not found in IMAGE."},
     {"--patch OUT",
      "Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "

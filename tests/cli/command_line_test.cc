@@ -246,18 +246,22 @@ TEST_F(CommandLineTest, UpdateRivalGivesPolishedCrystalsRivalAndLyraTheNewStarte
                          "Rival with ball 1: 9B Cyndaquil level 5, 9C Quilava level 18, "),
             std::string::npos)
       << run.out;
+  EXPECT_NE(run.out.find("Lyra in the lab with ball 3: 98 Chikorita level 5\n"
+                         "Lyra in the lab with ball 1: 9B Cyndaquil level 5\n"
+                         "Lyra in the lab with ball 2: 9E Totodile level 5\n"),
+            std::string::npos)
+      << run.out;
   // Pikachu, Bulbasaur and Eevee: his 21 parties and Lyra's three lab
   // parties exactly as an image laid with them holds them.
   run = Tavirn({"--set", "1=pikachu", "--set", "2=1", "--set", "3=85", "--update-lab",
                 "--update-rival", "polished.gbc"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("her later battles were left as they were"), std::string::npos)
-      << run.out;
+  EXPECT_NE(run.out.find("her later battles were left as they were"), std::string::npos) << run.out;
   EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")),
             test::PolishedImageWithRival({{{0x19, 5}, {0x01, 5}, {0x85, 5}}}));
   // And back: the image as it was, byte for byte.
-  run = Tavirn({"--set", "1=9B", "--set", "2=9E", "--set", "3=98", "--update-lab",
-                "--update-rival", "polished.gbc"});
+  run = Tavirn({"--set", "1=9B", "--set", "2=9E", "--set", "3=98", "--update-lab", "--update-rival",
+                "polished.gbc"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(test::ReadFile(dir_.File("polished.gbc")), image);
 }
