@@ -1,5 +1,5 @@
 // Polished Crystal 3.2's pictures: its own compression on hand-made streams,
-// each of its new commands and counts against what they write, the sheet's
+// each of its new commands and counts against what they write, the hack's own
 // sizes of a decoded front picture; its tables found where its releases
 // keep them and elsewhere; and the starters drawn, in their colours.
 

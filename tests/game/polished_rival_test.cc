@@ -24,7 +24,7 @@ using test::PolishedRelease;
 class PolishedRivalTest : public test::LoadingTest {};
 
 TEST_F(PolishedRivalTest, TheTestTablesLieWhereEachReleaseKeepsThem) {
-  // The sheet's places of his parties and of their starters' species.
+  // Where each release keeps his parties and their starters' species.
   struct Row {
     PolishedRelease release;
     std::size_t party;
