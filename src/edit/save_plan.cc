@@ -63,10 +63,8 @@ std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
   std::vector<std::string> left;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const Species species = slots[i].species;
-    // The egg, and numbers of no creature, are none he can take.
-    const bool creature = numbers.Takes(species) && species != numbers.egg &&
-                          (numbers.most > 0xFF || species <= kSpeciesCount);
-    if (!creature) left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
+    if (!numbers.IsCreature(species))
+      left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
   }
   std::string text;
   if (!left.empty()) {

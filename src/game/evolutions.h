@@ -76,12 +76,10 @@ struct EvolutionTable {
   // The species its entries are of: 1 to 251, or Polished Crystal's.
   bool polished = false;
 
+  const SpeciesNumbers& numbers() const { return polished ? kPolishedSpecies : kByteSpecies; }
   // True for a species the table has an entry for.
-  bool Has(Species species) const {
-    return polished ? kPolishedSpecies.Takes(species) && species != kPolishedSpecies.egg
-                    : species >= 1 && species <= kSpeciesCount;
-  }
-  Species Last() const { return polished ? kPolishedSpecies.most : Species{kSpeciesCount}; }
+  bool Has(Species species) const { return numbers().IsCreature(species); }
+  Species Last() const { return numbers().last_creature; }
   // `species` must be one the table has.
   const EvolutionEntry& Of(Species species) const { return entries[species - 1u]; }
 };

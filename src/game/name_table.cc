@@ -98,6 +98,21 @@ bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
          (header.title == "POKEMON_SLV" && header.code == "AAXJ");
 }
 
+// The table `take` makes of the `length` bytes at the first of `known`
+// where it makes one.
+template <typename Take>
+std::optional<NameTable> AtKnownPlace(const ImageFile& image,
+                                      std::initializer_list<std::uint64_t> known,
+                                      std::size_t length, Take take) {
+  for (std::uint64_t place : known) {
+    if (place + length > image.size()) continue;
+    std::vector<std::uint8_t> bytes(length);
+    image.ReadAt(place, bytes);
+    if (std::optional<NameTable> table = take(bytes, place)) return table;
+  }
+  return std::nullopt;
+}
+
 // A table of `count` records of `stride` bytes: at the first of `known`
 // where `take` makes one of its bytes, or else at the only place in
 // `window` where a run of records `is_record` allows starts and `starts`
@@ -108,12 +123,7 @@ std::optional<NameTable> KnownOrSearched(const ImageFile& image, SearchWindow& w
                                          std::size_t stride, std::size_t count, IsRecord is_record,
                                          Starts starts, Take take) {
   const std::size_t length = stride * count;
-  for (std::uint64_t place : known) {
-    if (place + length > image.size()) continue;
-    std::vector<std::uint8_t> bytes(length);
-    image.ReadAt(place, bytes);
-    if (std::optional<NameTable> table = take(bytes, place)) return table;
-  }
+  if (std::optional<NameTable> table = AtKnownPlace(image, known, length, take)) return table;
   const std::span<const std::uint8_t> bytes = window.Bytes();
   OnlyPlace found;
   ForEachRecordRun(
@@ -200,12 +210,9 @@ std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
 // placeholder for species 0, found once in each image, opens a table.
 std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow& window) {
   const std::size_t length = kPolishedRecords * kNameLength;
-  if (kPolishedPlaces.names + length <= image.size()) {
-    std::vector<std::uint8_t> bytes(length);
-    image.ReadAt(kPolishedPlaces.names, bytes);
-    if (std::optional<NameTable> table = PolishedTableAt(bytes, kPolishedPlaces.names)) {
-      return table;
-    }
+  if (std::optional<NameTable> table =
+          AtKnownPlace(image, {kPolishedPlaces.names}, length, PolishedTableAt)) {
+    return table;
   }
   const std::span<const std::uint8_t> bytes = window.Bytes();
   OnlyPlace found;

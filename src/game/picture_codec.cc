@@ -17,44 +17,25 @@ std::uint8_t ReverseBits(std::uint8_t byte) {
 
 enum Command { kLiteral, kByteFill, kAlternatingFill, kZeroFill, kCopy, kReversedCopy, kBackCopy };
 
-constexpr std::uint8_t kEndMark = 0xFF;
-
 }  // namespace
 
 Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit) {
-  Decompressed result;
-  std::vector<std::uint8_t>& out = result.bytes;
-  out.reserve(std::min<std::size_t>(limit, 4096));
-  std::size_t at = 0;
-  auto fail = [&](DecompressError error) {
-    result.error = error;
-    result.consumed = at;
-    out.clear();
-    return result;
-  };
-  for (;;) {
-    if (at >= input.size()) return fail(DecompressError::kRanOut);
-    const std::uint8_t first = input[at++];
-    if (first == kEndMark) break;
-    int command = first >> 5;
-    std::size_t count = 0;
-    if (command == 7) {  // The long form: 111CCCHH LLLLLLLL.
-      if (at >= input.size()) return fail(DecompressError::kRanOut);
-      command = (first >> 2) & 7;
-      if (command == 7) command = kCopy;  // Never in the games' data; the game treats it so.
-      count = ((std::size_t{first} & 3) << 8 | input[at++]) + 1;
-    } else {
-      count = (first & 0x1Fu) + 1;
-    }
-    if (count > limit - out.size()) return fail(DecompressError::kTooLong);
-
-    if (const DecompressError error = RunCommand(input, at, command, count, out);
-        error != DecompressError::kNone) {
-      return fail(error);
-    }
-  }
-  result.consumed = at;
-  return result;
+  return RunCommands(input, limit,
+                     [&](std::uint8_t first, std::size_t& at, std::vector<std::uint8_t>& out) {
+                       int command = first >> 5;
+                       std::size_t count = 0;
+                       if (command == 7) {  // The long form: 111CCCHH LLLLLLLL.
+                         if (at >= input.size()) return DecompressError::kRanOut;
+                         command = (first >> 2) & 7;
+                         // Never in the games' data; the game treats it so.
+                         if (command == 7) command = kCopy;
+                         count = ((std::size_t{first} & 3) << 8 | input[at++]) + 1;
+                       } else {
+                         count = (first & 0x1Fu) + 1;
+                       }
+                       if (count > limit - out.size()) return DecompressError::kTooLong;
+                       return RunCommand(input, at, command, count, out);
+                     });
 }
 
 DecompressError RunCommand(std::span<const std::uint8_t> input, std::size_t& at, int command,

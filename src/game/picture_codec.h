@@ -34,6 +34,33 @@ struct Decompressed {
 // at most `limit` bytes.
 Decompressed Decompress(std::span<const std::uint8_t> input, std::size_t limit);
 
+// Runs the commands of `input` up to the end mark 0xFF, the output at most
+// `limit` bytes: `step(first, at, out)` runs the command whose first byte,
+// `first`, was read, its operands from `input[at]` on, and gives what went
+// wrong, if anything. The driver both compressions share.
+template <typename Step>
+Decompressed RunCommands(std::span<const std::uint8_t> input, std::size_t limit, Step step) {
+  Decompressed result;
+  std::vector<std::uint8_t>& out = result.bytes;
+  out.reserve(limit < 4096 ? limit : 4096);
+  std::size_t at = 0;
+  DecompressError error = DecompressError::kNone;
+  for (;;) {
+    if (at >= input.size()) {
+      error = DecompressError::kRanOut;
+      break;
+    }
+    const std::uint8_t first = input[at++];
+    if (first == 0xFF) break;
+    error = step(first, at, out);
+    if (error != DecompressError::kNone) break;
+  }
+  result.error = error;
+  result.consumed = at;
+  if (error != DecompressError::kNone) out.clear();
+  return result;
+}
+
 // One of the seven commands both compressions share, of `count` output
 // bytes, its operands read from `input[at]` on: 0 copies bytes of the input,
 // 1 repeats one, 2 alternates two, 3 writes zeros; 4 copies earlier output

@@ -25,14 +25,25 @@ enum class Engine { kGoldSilver, kCrystal, kPolishedCrystal };
 // of the form byte that always follows it.
 using Species = std::uint16_t;
 
+// Species 1 to 251 are creatures; FD is the egg, C9 Unown, whose pictures
+// are kept apart; 0, FC, FE and FF name none.
+inline constexpr std::uint8_t kSpeciesCount = 251;
+inline constexpr std::uint8_t kEgg = 0xFD;
+inline constexpr std::uint8_t kUnown = 0xC9;
+
 struct SpeciesNumbers {
   Species most;  // The largest number a slot takes.
   Species egg;
   Species unused;              // Within that range but never a species; 0 where none is.
   std::uint8_t extension_bit;  // The bit of the form byte that adds 0x100; 0 without one.
+  Species last_creature;       // The creatures are 1 to this, but for the egg.
 
   bool Takes(Species species) const {
     return species >= 1 && species <= most && (unused == 0 || species != unused);
+  }
+  // A number of a creature: taken, and not the egg nor a number of none.
+  bool IsCreature(Species species) const {
+    return Takes(species) && species <= last_creature && species != egg;
   }
   // The number a species byte and the form byte after it stand for.
   Species Of(std::uint8_t low, std::uint8_t form) const {
@@ -43,18 +54,12 @@ struct SpeciesNumbers {
     return static_cast<std::uint8_t>(species > 0xFF ? form | extension_bit : form & ~extension_bit);
   }
 };
-inline constexpr SpeciesNumbers kByteSpecies{0xFF, 0xFD, 0, 0};
-inline constexpr SpeciesNumbers kPolishedSpecies{0x123, 0xFF, 0x100, 0x20};
+inline constexpr SpeciesNumbers kByteSpecies{0xFF, kEgg, 0, 0, kSpeciesCount};
+inline constexpr SpeciesNumbers kPolishedSpecies{0x123, 0xFF, 0x100, 0x20, 0x123};
 
 constexpr const SpeciesNumbers& SpeciesNumbersOf(Engine engine) {
   return engine == Engine::kPolishedCrystal ? kPolishedSpecies : kByteSpecies;
 }
-
-// Species 1 to 251 are creatures; FD is the egg, C9 Unown, whose pictures
-// are kept apart; 0, FC, FE and FF name none.
-inline constexpr std::uint8_t kSpeciesCount = 251;
-inline constexpr std::uint8_t kEgg = 0xFD;
-inline constexpr std::uint8_t kUnown = 0xC9;
 
 // The base stats: 0x20 bytes a species, the picture's size at 0x11. The
 // egg has none; its picture is always 5 by 5 tiles.

@@ -256,12 +256,13 @@ bool Overlaps(std::uint64_t start, std::uint64_t length, std::uint64_t other_sta
   return start < other_start + other_length && other_start < start + length;
 }
 
-// True when a save of `party`'s starter would write into a pick-up script.
-bool IntoScripts(const RivalParty& party, std::size_t length,
+// True when the `length` bytes a save may write at `at` lie in a pick-up
+// script.
+bool IntoScripts(std::uint64_t at, std::size_t length,
                  const std::array<PickupOperands, kSlotCount>& scripts) {
   for (const PickupOperands& script : scripts) {
     for (const auto& [from, to] : script.read) {
-      if (Overlaps(party.creature, length, from, to - from)) return true;
+      if (Overlaps(at, length, from, to - from)) return true;
     }
   }
   return false;
@@ -274,16 +275,14 @@ RivalPlaces FindPolishedRivalTeam(SearchWindow& window,
   RivalPlaces places;
   std::optional<PolishedRivalTables> tables = FindPolishedRivalTables(window);
   if (!tables) return places;
-  for (const auto* list : {&tables->lyra}) {
-    for (const RivalParty& party : *list) {
-      if (IntoScripts(party, 3, scripts)) return places;
-    }
-  }
-  for (const RivalParty& party : tables->parties) {
-    if (IntoScripts(party, 3, scripts) ||
-        (party.moves != 0 && IntoScripts({party.moves}, 4, scripts))) {
-      return places;
-    }
+  // A save writes each starter's species and form byte, and its moves.
+  auto into_scripts = [&](const RivalParty& party) {
+    return IntoScripts(party.creature + 1, 2, scripts) ||
+           (party.moves != 0 && IntoScripts(party.moves, 4, scripts));
+  };
+  if (std::any_of(tables->parties.begin(), tables->parties.end(), into_scripts) ||
+      std::any_of(tables->lyra.begin(), tables->lyra.end(), into_scripts)) {
+    return places;
   }
   places.found = true;
   places.polished = true;
@@ -368,7 +367,7 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
 
   // A save must never write one of the rival's bytes into a pick-up script.
   for (const RivalParty& party : parties) {
-    if (IntoScripts(party, CreatureLength(party.type), scripts)) return places;
+    if (IntoScripts(party.creature, CreatureLength(party.type), scripts)) return places;
   }
   places.found = true;
   places.searched = searched;

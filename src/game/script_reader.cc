@@ -88,6 +88,7 @@ class ScriptReading {
       // Hacks add commands of their own, numbered past the engine's: the
       // reading cannot tell what one does, so it must not stand between
       // the opening and the hand-over; anywhere else the way ends there.
+      // (kNoCommand, which pads the lists of commands, lies past every table.)
       if (bytes_[at] >= lengths_.size() || bytes_[at] == ops_.inline_text) {
         return !straight || gives_ > 0;
       }
@@ -122,11 +123,9 @@ class ScriptReading {
                  op == kIfgreater || op == kIfless || op == kScall) {
         if (const std::optional<std::size_t> to = target()) targets_.push_back(*to);
       } else if (std::find(std::begin(ops_.branches_ahead), std::end(ops_.branches_ahead), op) !=
-                     std::end(ops_.branches_ahead) &&
-                 op != kNoCommand) {
+                 std::end(ops_.branches_ahead)) {
         targets_.push_back(next + bytes_[next - 1]);
-      } else if (op == kSjump || op == ops_.stopandsjump ||
-                 (op == ops_.jump_ahead && op != kNoCommand)) {
+      } else if (op == kSjump || op == ops_.stopandsjump || op == ops_.jump_ahead) {
         // Straight on where the jump leads ahead; a jump back or out ends
         // the way.
         const std::optional<std::size_t> to =

@@ -174,44 +174,36 @@ std::optional<StarterPlaces> AtKnownPlaces(const ImageFile& image, Engine engine
 constexpr std::size_t kMostScriptsRead = 8192;
 
 // Every place in `window` that reads as a pick-up script of one of
-// `engines`, in file order; nothing when the search ran out.
+// `engines`, which open alike, in file order; nothing when the search ran
+// out.
 std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> window,
                                                std::span<const Engine> engines) {
   std::vector<FoundScript> found;
   std::size_t read = 0;
   bool ran_out = false;
-  // The engines that open alike are read at the places found once.
-  std::map<std::pair<std::uint8_t, std::uint8_t>, std::vector<Engine>> openings;
-  for (Engine engine : engines) {
-    const ScriptCommands& ops = CommandsOf(engine);
-    openings[{ops.checkevent, ops.chosen_branch}].push_back(engine);
-  }
-  for (const auto& [opening, alike] : openings) {
-    const std::uint8_t check = opening.first, branch = opening.second;
-    const std::vector<Engine>& readers = alike;
-    ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {3, branch, branch}},
-                      [&](std::size_t at) {
-                        if (++read > kMostScriptsRead) {
-                          ran_out = true;
-                          return false;
+  const ScriptCommands& ops = CommandsOf(engines.front());
+  const std::uint8_t check = ops.checkevent, branch = ops.chosen_branch;
+  ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {3, branch, branch}},
+                    [&](std::size_t at) {
+                      if (++read > kMostScriptsRead) {
+                        ran_out = true;
+                        return false;
+                      }
+                      ++ThisThreadsSearchWork().tables;
+                      const Bank bank = BankOf(window, at);
+                      for (Engine engine : engines) {
+                        if (std::optional<FoundScript> script =
+                                ReadFoundScript(bank, BankedAddress::Of(at).InBank(), engine)) {
+                          found.push_back(std::move(*script));
                         }
-                        ++ThisThreadsSearchWork().tables;
-                        const Bank bank = BankOf(window, at);
-                        for (Engine engine : readers) {
-                          if (std::optional<FoundScript> script =
-                                  ReadFoundScript(bank, BankedAddress::Of(at).InBank(), engine)) {
-                            found.push_back(std::move(*script));
-                          }
-                        }
-                        return true;
-                      });
-    if (ran_out) return std::nullopt;
-  }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const FoundScript& a, const FoundScript& b) { return a.at < b.at; });
+                      }
+                      return true;
+                    });
+  if (ran_out) return std::nullopt;
   return found;
 }
 
+// Gold and Silver's engine and Crystal's open their scripts alike.
 constexpr Engine kByteEngines[] = {Engine::kGoldSilver, Engine::kCrystal};
 constexpr Engine kPolishedEngine[] = {Engine::kPolishedCrystal};
 
@@ -250,22 +242,23 @@ std::uint8_t StarterPlaces::HeldByte(std::uint64_t offset) const {
   return tavirn::HeldByte(held, offset).value_or(0);
 }
 
+bool StarterPlaces::HasFormBytes() const { return found() && CommandsOf(engine).form_bytes; }
+
 Species StarterPlaces::HeldSpecies(std::uint64_t offset) const {
-  if (!found() || !CommandsOf(engine).form_bytes) return HeldByte(offset);
+  if (!HasFormBytes()) return HeldByte(offset);
   return SpeciesNumbersOf(engine).Of(HeldByte(offset), HeldByte(offset + 1));
 }
 
 void StarterPlaces::WriteSpecies(std::uint64_t offset, Species species,
                                  std::vector<ByteWrite>& writes) const {
   writes.push_back({offset, static_cast<std::uint8_t>(species & 0xFF)});
-  if (found() && CommandsOf(engine).form_bytes) {
+  if (HasFormBytes()) {
     writes.push_back({offset + 1, SpeciesNumbersOf(engine).FormFor(species, HeldByte(offset + 1))});
   }
 }
 
 std::uint8_t StarterPlaces::FormByte(std::size_t slot) const {
-  if (!found() || !CommandsOf(engine).form_bytes) return 0;
-  return HeldByte(operands[slot].give_species + 1);
+  return HasFormBytes() ? HeldByte(operands[slot].give_species + 1) : 0;
 }
 
 SpeciesNumbers StarterPlaces::numbers() const {

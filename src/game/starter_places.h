@@ -85,6 +85,8 @@ struct StarterPlaces {
   void WriteSpecies(std::uint64_t offset, Species species, std::vector<ByteWrite>& writes) const;
   // The species numbers the slots take.
   SpeciesNumbers numbers() const;
+  // Whether each species operand found has a form byte after it.
+  bool HasFormBytes() const;
   // The form byte of the creature `slot` hands over, where the engine has
   // one; 0 otherwise.
   std::uint8_t FormByte(std::size_t slot) const;
