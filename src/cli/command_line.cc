@@ -12,6 +12,7 @@
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "edit/status_text.h"
 #include "game/rival_team.h"
 #include "image/image_file.h"
 #include "image/starter_error.h"
@@ -185,7 +186,11 @@ int Show(const CommandLine& line, std::ostream& out) {
         << NameOf(summary.names, ParseSpecies(slot.species, summary.names.numbers()).value_or(0))
         << "  level " << slot.level << "\n";
   }
-  if (summary.places.rival.found) ShowRival(summary.places.rival, summary.names, out);
+  if (summary.places.rival.found) {
+    ShowRival(summary.places.rival, summary.names, out);
+  } else if (summary.places.rival.unreadable != 0) {
+    out << RivalTeamText(summary.places.rival) << "\n";
+  }
   return kExitDone;
 }
 

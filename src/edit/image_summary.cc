@@ -26,6 +26,12 @@ ImageSummary InspectImage(const std::string& path) {
   const SpeciesNumbers& numbers = summary.places.numbers();
   summary.names = SpeciesNames(numbers);
   if (std::optional<NameTable> table = FindNameTable(image, window, summary.header, polished)) {
+    // A hack's species past the releases' have their names after theirs.
+    for (Species more = kSpeciesCount + 1; !polished && more <= numbers.last_creature; ++more) {
+      const std::optional<std::string> name = NameOf(image, *table, more);
+      if (!name) break;
+      table->names.push_back(*name);
+    }
     summary.names = SpeciesNames(table->names, table->egg, table->kana, numbers);
     summary.language = table->language;
   }
@@ -35,6 +41,7 @@ ImageSummary InspectImage(const std::string& path) {
     // Looked for whether or not the starters were found, so that a hack
     // whose scripts are rewritten still shows its creatures.
     summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
+    summary.pictures.creatures = numbers.last_creature;
   }
   image.Close();
   return summary;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edit/field_text.h"
+#include "edit/species_names.h"
 #include "game/evolutions.h"
 #include "game/lab_scripts.h"
 #include "game/rival_team.h"
@@ -57,6 +58,13 @@ void CheckChangeable(const std::string& path, const StarterPlaces& places) {
   }
 }
 
+std::string UnreadableLineRefusal(const std::string& file, Species species) {
+  return "Tavirn cannot tell how " + SpeciesCalled(species) + " evolves in " + file +
+         ": its evolution table holds a kind of evolution Tavirn does not know there, so the "
+         "rival cannot be given that line. Nothing was saved; choose another creature for that "
+         "ball, or save without the rival's option.";
+}
+
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
                              const StarterPlaces& places) {
   const SpeciesNumbers numbers = places.numbers();
@@ -100,6 +108,9 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                        ", so it cannot update the lab's picture, cry and name. Nothing was "
                        "saved; save without that option to change only the starter bytes.");
   }
+  if (options.update_rival && places.rival.unreadable != 0) {
+    throw StarterError(UnreadableLineRefusal(file, places.rival.unreadable));
+  }
   if (options.update_rival && !places.rival.found) {
     throw StarterError("Tavirn did not find the rival's team in " + file +
                        ", so it cannot update it. Nothing was saved; save without that option "
@@ -126,9 +137,9 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   if (options.update_rival) {
     std::array<Species, kSlotCount> balls{};
     for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;
-    for (const ByteWrite& write : RivalTeamWrites(image, places.rival, balls)) {
-      writes.push_back(write);
-    }
+    const RivalChange rival = RivalTeamWrites(image, places.rival, balls);
+    if (rival.unreadable != 0) throw StarterError(UnreadableLineRefusal(file, rival.unreadable));
+    writes.insert(writes.end(), rival.writes.begin(), rival.writes.end());
   }
   for (const ByteWrite& write : ChecksumWrites(image, writes)) writes.push_back(write);
   return OnlyChanges(image, writes);

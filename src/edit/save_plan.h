@@ -56,6 +56,11 @@ Wording ChangedSinceLoadText(const std::string& path);
 // text could make such a save right.
 void CheckChangeable(const std::string& path, const StarterPlaces& places);
 
+// The refusal of the rival's option where a line it needs, that of
+// `species`, holds an evolution of a kind Tavirn does not know, in the
+// file shown as `file` (quoted).
+std::string UnreadableLineRefusal(const std::string& file, Species species);
+
 // What a save with the rival's option leaves as it was: a sentence naming
 // each slot whose ball holds no creature the rival can take, and where
 // Lyra's lab battle follows (Polished Crystal), that her later ones stay;

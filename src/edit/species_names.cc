@@ -38,6 +38,12 @@ std::string_view SpeciesName(Species species) {
   return species < names.size() ? names[species] : std::string_view();
 }
 
+std::string SpeciesCalled(Species species) {
+  const std::string_view name = SpeciesName(species);
+  if (name.empty()) return "species " + FormatSpecies(species);
+  return std::string(name) + " (" + FormatSpecies(species) + ")";
+}
+
 namespace {
 
 // For comparing names: small letters, no spaces.
@@ -99,7 +105,7 @@ std::string SpeciesNames::Shown(Species species) const {
 }
 
 bool SpeciesNames::Unnamed(Species species) const {
-  return Name(species).empty() && numbers_.most > 0xFF && numbers_.Takes(species);
+  return Name(species).empty() && numbers_.IsCreature(species);
 }
 
 std::string SpeciesNames::Note(Species species) const {

@@ -19,6 +19,10 @@ namespace tavirn {
 // species (0, FC, FE, FF, and all past a byte).
 std::string_view SpeciesName(Species species);
 
+// "Chikorita (98)": the English name and the number, as messages that
+// name a species write it; "species FC" for a number without a name.
+std::string SpeciesCalled(Species species);
+
 // ASCII letters in the other case; every other byte, UTF-8's included, as
 // it is. Names are compared and shown this way whatever the locale.
 char AsciiLower(char c);
@@ -57,10 +61,11 @@ class SpeciesNames {
   // The species numbers the image takes.
   const SpeciesNumbers& numbers() const { return numbers_; }
   // What a person is shown for `species`: its name (Shown), "not a
-  // species", or, for one of Polished Crystal's own whose name the image
-  // does not give in letters Tavirn reads, that its name is not known.
+  // species", or, for one of a hack's own (Polished Crystal's, or one a
+  // hack adds) whose name the image does not give in letters Tavirn
+  // reads, that its name is not known.
   std::string Note(Species species) const;
-  // True for a species of Polished Crystal's whose name is not known.
+  // True for a creature of the image's whose name is not known.
   bool Unnamed(Species species) const;
 
  private:

@@ -1,5 +1,7 @@
 #include "edit/status_text.h"
 
+#include "edit/species_names.h"
+
 namespace tavirn {
 
 std::string LabUnavailableText() {
@@ -15,8 +17,18 @@ std::string RivalUnavailableText(const StarterPlaces* places) {
     return "Unavailable: the starters of this image were not found, so its rival's team was not "
            "looked for";
   }
+  if (places->rival.unreadable != 0) {
+    return "Unavailable: Tavirn cannot tell how " + SpeciesCalled(places->rival.unreadable) +
+           " evolves in this image, so the rival's battles cannot be changed";
+  }
   return "Unavailable: the rival's team of this image was not found, so his battles cannot be "
          "changed";
+}
+
+std::string RivalTeamText(const RivalPlaces& rival) {
+  if (rival.unreadable == 0) return DescribeRival(rival);
+  return "Rival's team found, but Tavirn cannot tell how " + SpeciesCalled(rival.unreadable) +
+         " evolves in this image, so his battles cannot be changed";
 }
 
 std::string StatusText(const StatusFacts& facts) {
@@ -33,7 +45,7 @@ std::string StatusText(const StatusFacts& facts) {
     if (facts.places.found_by != FoundBy::kKnownPlace) {
       sentences.push_back(DescribePlaces(facts.places));
     }
-    if (facts.places.found()) sentences.push_back(DescribeRival(facts.places.rival));
+    if (facts.places.found()) sentences.push_back(RivalTeamText(facts.places.rival));
     for (const std::string& note : facts.lab_notes) sentences.push_back(note);
   }
   if (facts.ignored_files == 1) {

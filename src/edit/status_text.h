@@ -32,6 +32,10 @@ std::string StatusText(const StatusFacts& facts);
 // Why the lab option is unavailable for this image.
 std::string LabUnavailableText();
 
+// Whether the rival's team was found, where it was searched for, or why
+// it cannot be changed: a sentence without its full stop.
+std::string RivalTeamText(const RivalPlaces& rival);
+
 // Why the rival's option is unavailable: before any image is loaded
 // (`places` null), or for the image whose places the load found.
 std::string RivalUnavailableText(const StarterPlaces* places);

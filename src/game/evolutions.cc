@@ -8,13 +8,15 @@ namespace tavirn {
 
 namespace {
 
-// Bytes each kind of evolution takes, its kind byte included; 0 for none.
+// Bytes each kind of evolution takes, its kind byte included; 0 for none
+// Tavirn knows.
 std::size_t EvolutionLength(std::uint8_t kind) {
   switch (kind) {
     case 1:  // Level.
     case 2:  // Item.
     case 3:  // Trade, with or without an item.
     case 4:  // Happiness, at a time of day.
+    case 7:  // Knowing a move, as a hack adds.
       return 3;
     case 5:  // Level, comparing two stats.
       return 4;
@@ -23,15 +25,19 @@ std::size_t EvolutionLength(std::uint8_t kind) {
   }
 }
 
-// One step of an entry's evolutions from `at`: how many bytes the evolution
-// there takes (0 at the closing 00), or nothing when it does not parse.
-std::optional<std::size_t> EvolutionStep(std::span<const std::uint8_t> bytes, std::size_t at) {
+// What one step of an entry's evolutions from `at` takes: the bytes of the
+// evolution there, 0 at the closing 00, kUnknownKind at an evolution of a
+// kind Tavirn does not know (where the entry stops being readable), or
+// nothing when it does not parse.
+constexpr std::size_t kUnknownKind = ~std::size_t{0};
+std::optional<std::size_t> EvolutionStep(std::span<const std::uint8_t> bytes, std::size_t at,
+                                         Species last) {
   if (at >= bytes.size()) return std::nullopt;
   if (bytes[at] == 0) return 0;
   const std::size_t length = EvolutionLength(bytes[at]);
-  if (length == 0 || length > bytes.size() - at || !IsSpecies(bytes[at + length - 1])) {
-    return std::nullopt;
-  }
+  if (length == 0) return kUnknownKind;
+  const std::uint8_t into = length <= bytes.size() - at ? bytes[at + length - 1] : 0;
+  if (into == 0 || into > last) return std::nullopt;
   return length;
 }
 
@@ -69,11 +75,12 @@ std::size_t PolishedEvolutionLength(std::uint8_t kind) {
 // the bank to an entry `parse` parses.
 template <typename Parse>
 std::optional<EvolutionTable> TableOfEntries(const Bank& bank, std::size_t at, std::size_t count,
-                                             Parse parse) {
+                                             const SpeciesNumbers& numbers, Parse parse) {
   if (bank.number == 0 || at > bank.bytes.size() || bank.bytes.size() - at < 2 * count) {
     return std::nullopt;
   }
   EvolutionTable table{bank.FileOffset(at), {}};
+  table.numbers = numbers;
   table.entries.reserve(count);
   std::size_t from = bank.bytes.size();
   std::size_t to = 0;
@@ -121,19 +128,20 @@ std::optional<EvolutionEntry> ParsePolishedEvolutionEntry(const Bank& bank, std:
 }
 
 std::optional<EvolutionTable> ParsePolishedEvolutionTable(const Bank& bank, std::size_t at) {
-  std::optional<EvolutionTable> table =
-      TableOfEntries(bank, at, kPolishedEvolutionEntries, ParsePolishedEvolutionEntry);
-  if (table) table->polished = true;
-  return table;
+  return TableOfEntries(bank, at, kPolishedEvolutionEntries, kPolishedSpecies,
+                        ParsePolishedEvolutionEntry);
 }
 
-std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at) {
+std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t at, Species last) {
   const std::span<const std::uint8_t> bytes = bank.bytes;
   const std::size_t start = at;
   EvolutionEntry entry;
   for (;;) {
-    const std::optional<std::size_t> length = EvolutionStep(bytes, at);
+    const std::optional<std::size_t> length = EvolutionStep(bytes, at, last);
     if (!length) return std::nullopt;
+    if (*length == kUnknownKind) {
+      return EvolutionEntry{{}, {}, at + 1 - start, 0, false};
+    }
     if (*length == 0) break;
     if (entry.evolves_into.empty() && (bytes[at] == 1 || bytes[at] == 5)) {
       entry.first_level = bytes[at + 1];
@@ -153,21 +161,29 @@ std::optional<EvolutionEntry> ParseEvolutionEntry(const Bank& bank, std::size_t 
   return entry;
 }
 
-bool EvolutionEntryCheck::Parses(const Bank& bank, std::size_t at) {
+EvolutionEntryCheck::Result EvolutionEntryCheck::Check(const Bank& bank, std::size_t at) {
   if (bank.number != bank_) {
     bank_ = bank.number;
     evolutions_.assign(bank.bytes.size() + 1, kUnknown);
     moves_.assign(bank.bytes.size() + 1, kUnknown);
   }
-  return Evolutions(bank.bytes, at);
+  switch (Evolutions(bank.bytes, at)) {
+    case kParses:
+      return Result::kReadable;
+    case kUnreadable:
+      return Result::kUnreadable;
+    default:
+      return Result::kFails;
+  }
 }
 
 // Walks from `at` by `step` to a byte whose answer is known, or whose step
 // decides one (`closing` judges the closing 00), then gives every byte
 // walked through that answer.
 template <typename StepAt, typename Closing>
-bool EvolutionEntryCheck::Walk(std::vector<Known>& known, std::vector<std::size_t>& path,
-                               std::size_t at, StepAt step_at, Closing closing) {
+EvolutionEntryCheck::Known EvolutionEntryCheck::Walk(std::vector<Known>& known,
+                                                     std::vector<std::size_t>& path, std::size_t at,
+                                                     StepAt step_at, Closing closing) {
   path.clear();
   Known answer = kUnknown;
   for (;;) {
@@ -176,8 +192,17 @@ bool EvolutionEntryCheck::Walk(std::vector<Known>& known, std::vector<std::size_
       break;
     }
     const std::optional<std::size_t> step = step_at(at);
-    if (!step || *step == 0) {
-      answer = step && closing(at) ? kParses : kFails;
+    if (!step) {
+      answer = kFails;
+      break;
+    }
+    // An evolution of a kind Tavirn does not know ends what it can read.
+    if (*step == kUnknownKind) {
+      answer = kUnreadable;
+      break;
+    }
+    if (*step == 0) {
+      answer = closing(at) ? kParses : kFails;
       break;
     }
     path.push_back(at);
@@ -186,23 +211,64 @@ bool EvolutionEntryCheck::Walk(std::vector<Known>& known, std::vector<std::size_
   }
   if (at < known.size()) known[at] = answer;
   for (std::size_t walked : path) known[walked] = answer;
-  return answer == kParses;
+  return answer;
 }
 
 bool EvolutionEntryCheck::Moves(std::span<const std::uint8_t> bytes, std::size_t at) {
   return Walk(
-      moves_, move_path_, at, [&](std::size_t p) { return MoveStep(bytes, p); },
-      [](std::size_t) { return true; });
+             moves_, move_path_, at, [&](std::size_t p) { return MoveStep(bytes, p); },
+             [](std::size_t) { return true; }) == kParses;
 }
 
-bool EvolutionEntryCheck::Evolutions(std::span<const std::uint8_t> bytes, std::size_t at) {
+EvolutionEntryCheck::Known EvolutionEntryCheck::Evolutions(std::span<const std::uint8_t> bytes,
+                                                           std::size_t at) {
   return Walk(
-      evolutions_, evolution_path_, at, [&](std::size_t p) { return EvolutionStep(bytes, p); },
+      evolutions_, evolution_path_, at,
+      [&](std::size_t p) { return EvolutionStep(bytes, p, last_); },
       [&](std::size_t p) { return Moves(bytes, p + 1); });
 }
 
-std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at) {
-  return TableOfEntries(bank, at, kSpeciesCount, ParseEvolutionEntry);
+FirstEvolution FirstOf(const EvolutionEntry& entry) {
+  if (!entry.readable) return {false, 0, 0};
+  if (entry.evolves_into.empty()) return {};
+  return {true, entry.evolves_into.front(), entry.first_level};
+}
+
+FirstEvolution FirstEvolutionAt(const Bank& bank, std::size_t at, bool readable) {
+  if (!readable) return {false, 0, 0};
+  const std::uint8_t kind = bank.bytes[at];
+  if (kind == 0) return {};
+  const std::size_t length = EvolutionLength(kind);
+  const bool by_level = kind == 1 || kind == 5;
+  return {true, bank.bytes[at + length - 1], by_level ? bank.bytes[at + 1] : std::uint8_t{0}};
+}
+
+std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at, Species count) {
+  SpeciesNumbers numbers = kByteSpecies;
+  numbers.last_creature = count;
+  return TableOfEntries(bank, at, count, numbers, [count](const Bank& b, std::size_t p) {
+    return ParseEvolutionEntry(b, p, count);
+  });
+}
+
+LineWalk WalkLine(const EvolutionTable& table, Species from, Species to) {
+  return WalkLine(
+      [&](Species species) -> std::optional<FirstEvolution> {
+        if (!table.Has(species)) return std::nullopt;
+        return FirstOf(table.Of(species));
+      },
+      table.Last(), from, to);
+}
+
+Species FirstUnreadable(const EvolutionTable& table, Species from, int steps) {
+  Species at = from;
+  for (int step = 0; step <= steps && table.Has(at); ++step) {
+    const EvolutionEntry& entry = table.Of(at);
+    if (!entry.readable) return at;
+    if (entry.evolves_into.empty()) break;
+    at = entry.evolves_into.front();
+  }
+  return 0;
 }
 
 Species EvolveBy(const EvolutionTable& table, Species species, int steps) {

@@ -195,7 +195,7 @@ Step<PictureData> Locate(Source& image, const PictureLayout& layout, Species spe
   if (layout.engine == Engine::kPolishedCrystal) {
     return LocatePolished(image, layout, species, form);
   }
-  if ((species == 0 || species > kSpeciesCount) && species != kEgg) {
+  if ((species == 0 || species > layout.creatures) && species != kEgg) {
     return PictureFailure::kNotASpecies;
   }
   const Step<int> side = Side(image, layout, species);

@@ -65,6 +65,9 @@ struct PictureLayout {
   bool searched = false;  // Some table was found elsewhere than in the English releases.
   std::optional<std::uint64_t> sides = std::nullopt;  // Polished Crystal's: a nybble a picture.
   std::optional<std::uint64_t> forms = std::nullopt;  // Polished Crystal's (species, form) pairs.
+  // Gold, Silver and Crystal's kind: the species it draws, 1 to this, as
+  // the image holds them.
+  Species creatures = kSpeciesCount;
 
   bool operator==(const PictureLayout&) const = default;
 };

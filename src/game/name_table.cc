@@ -308,9 +308,23 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
     return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
                            HoldsPlaceholders, KanaTableAt);
   }
-  return KnownOrSearched(
-      image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names}, kNameLength, kSpeciesCount,
-      IsName, [](std::span<const std::uint8_t>, std::size_t) { return true; }, TableAt);
+  // A table of more names than the releases' holds such runs a record
+  // apart: its own starts where no name comes before it.
+  auto starts = [](std::span<const std::uint8_t> bytes, std::size_t at) {
+    return at < kNameLength || !IsName(bytes.subspan(at - kNameLength, kNameLength));
+  };
+  return KnownOrSearched(image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names},
+                         kNameLength, kSpeciesCount, IsName, starts, TableAt);
+}
+
+std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table, Species species) {
+  const std::uint64_t at = table.offset + (species - 1u) * std::uint64_t{kNameLength};
+  if (table.kana || species == 0 || at > image.size() || image.size() - at < kNameLength) {
+    return std::nullopt;
+  }
+  std::array<std::uint8_t, kNameLength> record{};
+  image.ReadAt(at, record);
+  return DecodeName(record);
 }
 
 }  // namespace tavirn

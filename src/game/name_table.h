@@ -69,6 +69,10 @@ inline constexpr std::uint64_t kJapaneseNames = 0x53A09;
 std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
                                        const CartridgeHeader& header, bool polished = false);
 
+// The name the Latin table `table` gives `species` past its first 251, as
+// a hack adds: nothing where the record is no name or lies past the image.
+std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table, Species species);
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_GAME_NAME_TABLE_H_

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/banked_pointers.h"
+#include "game/base_stats.h"
 #include "game/byte_scan.h"
 #include "game/search_work.h"
 #include "game/table_search.h"
@@ -41,18 +42,6 @@ std::optional<std::vector<std::uint8_t>> ReadIfThere(const ImageFile& image, std
   std::vector<std::uint8_t> bytes(length);
   image.ReadAt(offset, bytes);
   return bytes;
-}
-
-// Each entry names its own species, with a size the game knows.
-bool BaseStatsFit(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kSpeciesCount * kBaseStatsEntry) return false;
-  for (std::size_t k = 0; k < kSpeciesCount; ++k) {
-    const std::uint8_t size = bytes[k * kBaseStatsEntry + kBaseSize];
-    if (bytes[k * kBaseStatsEntry] != k + 1 || (size != 0x55 && size != 0x66 && size != 0x77)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Every colour has its top bit clear.
@@ -150,35 +139,6 @@ std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
     if (std::memcmp(data + at, needle.data(), needle.size()) == 0) places.push_back(at);
   }
   return places;
-}
-
-std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> window) {
-  OnlyPlace fits;
-  // After species 1's entry, each names the species after the one before.
-  auto follows = [&](std::size_t at) {
-    const std::uint8_t size = window[at + kBaseSize];
-    return (size == 0x55 || size == 0x66 || size == 0x77) &&
-           window[at] == static_cast<std::uint8_t>(window[at - kBaseStatsEntry] + 1);
-  };
-  auto rest = MakeRecordRuns<kBaseStatsEntry>(window, kSpeciesCount - 1, follows);
-  // Species 1, 2 and 3 in a row, with sizes the game knows, start the few
-  // places worth a look.
-  ForEachPlaceWhere(
-      window, 0,
-      {{0, 1, 1},
-       {kBaseStatsEntry, 2, 2},
-       {2 * kBaseStatsEntry, 3, 3},
-       {kBaseSize, 0x55, 0x77},
-       {kBaseStatsEntry + kBaseSize, 0x55, 0x77},
-       {2 * kBaseStatsEntry + kBaseSize, 0x55, 0x77}},
-      [&](std::size_t at) {
-        const std::uint8_t size = window[at + kBaseSize];
-        if ((size == 0x55 || size == 0x66 || size == 0x77) && rest.At(at + kBaseStatsEntry)) {
-          fits.Add(at);
-        }
-        return !fits.Twice();
-      });
-  return fits.Get();
 }
 
 // Where a palette table with Bulbasaur's colours starts, if only one does.
@@ -288,6 +248,20 @@ bool UnusedOrPictures(std::span<const std::uint8_t> entry) {
   return shape == EntryShape::kUnused || shape == EntryShape::kPictures;
 }
 
+// Every Unown letter has its front and back pictures: a run of unused
+// entries, as a hack leaves where the table was, is no such table.
+bool HoldsPictures(std::span<const std::uint8_t> entry) {
+  return ShapeOf(entry) == EntryShape::kPictures;
+}
+
+bool UnownFits(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kUnownLetters * kPointerEntry) return false;
+  for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
+    if (!HoldsPictures(bytes.subspan(letter * kPointerEntry, kPointerEntry))) return false;
+  }
+  return true;
+}
+
 // Without the base stats and the banks no picture can be checked, so the
 // searches for the pointer tables look only once both are known.
 bool CanCheckPictures(const PictureLayout& layout) {
@@ -347,7 +321,7 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
   const std::uint64_t table_end =
       layout.pointers ? *layout.pointers + PointerEntries(layout.engine) * kPointerEntry : 0;
   auto runs = MakeRecordRuns<kPointerEntry>(window, kUnownLetters, [&](std::size_t at) {
-    return UnusedOrPictures(window.subspan(at, kPointerEntry));
+    return HoldsPictures(window.subspan(at, kPointerEntry));
   });
   three_entries.ForEach([&](std::size_t at) {
     // Runs inside the main table fit the shape as well.
@@ -418,9 +392,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
   layout.engine = engine;
   bool& searched = layout.searched;
 
-  layout.base_stats = AtEnglishPlaceOrSearched(
-      image, *english.base_stats, kSpeciesCount * kBaseStatsEntry, BaseStatsFit,
-      [&] { return SearchBaseStats(window.Bytes()); }, searched);
+  layout.base_stats = FindBaseStats(image, window, engine, searched);
   layout.bank_fix = AtEnglishPlaceOrSearched(
       image, *english.bank_fix, BankFixLength(engine),
       [&](std::span<const std::uint8_t> bytes) { return BankFixFits(bytes, engine); },
@@ -466,7 +438,7 @@ PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, En
   layout.unown_pointers = AtEnglishPlaceOrSearched(
       image, *english.unown_pointers, kUnownLetters * kPointerEntry,
       [&](std::span<const std::uint8_t> bytes) {
-        if (!PointersFit(bytes, kUnownLetters)) return false;
+        if (!UnownFits(bytes)) return false;
         if (!layout.banks_as_stored) return true;
         PictureChecker checker(window.Bytes());
         return CanCheckPictures(layout) && UnownCheckOut(layout, *english.unown_pointers, checker);

@@ -5,10 +5,12 @@
 
 #include "game/banked_pointers.h"
 #include "game/byte_scan.h"
+#include "game/evolution_search.h"
 #include "game/evolutions.h"
 #include "game/polished_rival.h"
 #include "game/release_facts.h"
 #include "game/search_work.h"
+#include "game/species_count.h"
 #include "game/table_search.h"
 #include "game/trainer_parties.h"
 #include "image/file_advice.h"
@@ -100,10 +102,6 @@ std::optional<RivalFit> BankedRivalPartiesAt(std::span<const std::uint8_t> windo
   return fit;
 }
 
-bool EvolutionsAt(const Bank& bank, std::size_t at) {
-  return ParseEvolutionTable(bank, at).has_value();
-}
-
 // The most places a search for one of the rival's tables looks at closely:
 // far more than any game's bytes offer, and few enough that bytes made to
 // look like such tables everywhere cost little. A search that runs out
@@ -188,33 +186,6 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
   return found.Get();
 }
 
-// The only evolution table in `window`: 251 addresses in its bank, each of
-// an entry that parses.
-std::optional<std::uint64_t> SearchEvolutions(std::span<const std::uint8_t> window,
-                                              const MatchingPlaces& eight_addresses) {
-  OnlyPlace found;
-  std::size_t tried = 0;
-  EvolutionEntryCheck entries;
-  auto runs = MakeRecordRuns<2>(window, kSpeciesCount, [&](std::size_t offset) {
-    const auto [bank, at] = InBank(window, offset);
-    const std::optional<std::size_t> entry = bank.At(WordAt(window, offset));
-    return entry && entries.Parses(bank, *entry);
-  });
-  eight_addresses.ForEach([&](std::size_t offset) {
-    // The whole table in one bank.
-    if (offset % kBankSize + 2 * std::size_t{kSpeciesCount} > kBankSize) return true;
-    if (++tried > kMostTablesTried * 16) return false;
-    ++ThisThreadsSearchWork().tables;
-    if (runs.At(offset)) {
-      const auto [bank, at] = InBank(window, offset);
-      if (EvolutionsAt(bank, at)) found.Add(offset);
-    }
-    return !found.Twice();
-  });
-  if (tried > kMostTablesTried * 16) return std::nullopt;
-  return found.Get();
-}
-
 // The first of `known` where `fits` holds, reading the banks it needs.
 template <typename Fits>
 std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
@@ -268,6 +239,56 @@ bool IntoScripts(std::uint64_t at, std::size_t length,
   return false;
 }
 
+// The class table that fits and the rival's parties in it.
+struct ClassesFound {
+  std::uint64_t offset = 0;
+  RivalFit fit;
+  bool searched = false;
+};
+
+// Where the English releases keep the class table, else the only table of
+// two-byte pointers, else the only one of three-byte pointers, as some
+// hacks give each class's parties a bank of their own.
+template <typename EightAddresses>
+std::optional<ClassesFound> FindClasses(const ImageFile& image, SearchWindow& window,
+                                        EightAddresses eight_addresses) {
+  ClassesFound found;
+  std::optional<RivalFit> fit;
+  auto fits = [&](const Bank& bank, std::size_t at) {
+    fit = RivalPartiesAt(bank, at);
+    return fit.has_value();
+  };
+  std::optional<std::uint64_t> at = AtKnownPlace(
+      image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, fits);
+  if (!at) {
+    found.searched = true;
+    at = SearchClassTable(window.Bytes(), eight_addresses());
+    if (at) {
+      const auto [bank, in_bank] = InBank(window.Bytes(), static_cast<std::size_t>(*at));
+      fit = RivalPartiesAt(bank, in_bank);
+    }
+  }
+  if (!at) {
+    at = SearchBankedClassTable(window.Bytes(), window.Bits(0x40, 0x7F));
+    if (at) fit = BankedRivalPartiesAt(window.Bytes(), static_cast<std::size_t>(*at));
+  }
+  if (!at || !fit) return std::nullopt;
+  found.offset = *at;
+  found.fit = std::move(*fit);
+  return found;
+}
+
+// What the evolution table must bear out: each party's creature, as the
+// load read it, and the creature in its ball.
+std::vector<RivalLine> LinesOf(const RivalFit& fit, const std::array<Species, kSlotCount>& balls) {
+  std::vector<RivalLine> lines;
+  for (const RivalParty& party : fit.parties) {
+    lines.push_back(
+        {balls[party.ball], HeldByte(fit.held, party.creature + 1).value_or(0), party.level});
+  }
+  return lines;
+}
+
 // Polished Crystal's: level, species and form byte, and its moves.
 RivalPlaces FindPolishedRivalTeam(SearchWindow& window,
                                   const std::array<PickupOperands, kSlotCount>& scripts,
@@ -308,29 +329,6 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
                           const std::array<PickupOperands, kSlotCount>& scripts,
                           const std::array<Species, kSlotCount>& balls, Engine engine) {
   if (engine == Engine::kPolishedCrystal) return FindPolishedRivalTeam(window, scripts, balls);
-  RivalPlaces places;
-  std::optional<RivalFit> fit;
-  auto classes_fit = [&](const Bank& bank, std::size_t at) {
-    fit = RivalPartiesAt(bank, at);
-    return fit.has_value();
-  };
-  std::optional<std::uint64_t> classes = AtKnownPlace(
-      image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, classes_fit);
-  // The evolution table and its entries, kept out of the bank they fit in.
-  std::vector<HeldBytes> held_evolutions;
-  std::optional<EvolutionTable> table;
-  auto evolutions_fit = [&](const Bank& bank, std::size_t at) {
-    table = ParseEvolutionTable(bank, at);
-    if (!table) return false;
-    const std::uint64_t bank_from = bank.FileOffset(0);
-    held_evolutions = {HoldBytesOf(bank.bytes, bank_from, table->offset,
-                                   table->offset + 2 * std::uint64_t{kSpeciesCount}),
-                       HoldBytesOf(bank.bytes, bank_from, table->entries_from, table->entries_to)};
-    return true;
-  };
-  std::optional<std::uint64_t> evolutions = AtKnownPlace(
-      image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}, evolutions_fit);
-  const bool searched = !classes || !evolutions;
   // Both tables are runs of bank addresses: the places where the high
   // bytes of eight in a row can be one are found once, for both.
   std::optional<MatchingPlaces> eight_addresses;
@@ -341,42 +339,27 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window,
     }
     return *eight_addresses;
   };
-  if (!classes) {
-    classes = SearchClassTable(window.Bytes(), EightAddresses());
-    if (classes) {
-      const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*classes));
-      fit = RivalPartiesAt(bank, at);
-    }
-  }
-  // Some hacks keep each class's parties in a bank of its own, behind
-  // pointers of three bytes.
-  if (!classes) {
-    classes = SearchBankedClassTable(window.Bytes(), window.Bits(0x40, 0x7F));
-    if (classes) fit = BankedRivalPartiesAt(window.Bytes(), static_cast<std::size_t>(*classes));
-  }
-  // Without the class table the evolutions are of no use.
-  if (classes && !evolutions) {
-    evolutions = SearchEvolutions(window.Bytes(), EightAddresses());
-    if (evolutions) {
-      const auto [bank, at] = InBank(window.Bytes(), static_cast<std::size_t>(*evolutions));
-      if (!evolutions_fit(bank, at)) evolutions.reset();
-    }
-  }
-  if (!classes || !evolutions || !fit) return places;
-  const RivalPartyList& parties = fit->parties;
-
+  RivalPlaces places;
+  std::optional<ClassesFound> classes = FindClasses(image, window, EightAddresses);
+  if (!classes) return places;
   // A save must never write one of the rival's bytes into a pick-up script.
-  for (const RivalParty& party : parties) {
+  for (const RivalParty& party : classes->fit.parties) {
     if (IntoScripts(party.creature, CreatureLength(party.type), scripts)) return places;
   }
+  FoundEvolutions evolutions =
+      FindEvolutions(image, window, LinesOf(classes->fit, balls), EightAddresses,
+                     [&] { return CountSpecies(image, window, engine); });
+  places.unreadable = evolutions.unreadable;
+  if (!evolutions.table) return places;
   places.found = true;
-  places.searched = searched;
-  places.trainer_classes = *classes;
-  places.evolutions = *evolutions;
-  places.parties = parties;
-  places.held = std::move(fit->held);
-  places.held.insert(places.held.end(), held_evolutions.begin(), held_evolutions.end());
-  SetStages(places, *table, balls);
+  places.searched = classes->searched || evolutions.searched;
+  places.trainer_classes = classes->offset;
+  places.evolutions = evolutions.table->offset;
+  places.creatures = evolutions.table->Last();
+  places.parties = classes->fit.parties;
+  places.held = std::move(classes->fit.held);
+  places.held.insert(places.held.end(), evolutions.held.begin(), evolutions.held.end());
+  SetStages(places, *evolutions.table, balls);
   return places;
 }
 
@@ -399,21 +382,22 @@ void ThrowRivalChanged(const ImageFile& image) {
   throw StarterError(RivalChangedText(image.path()));
 }
 
-std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
-                                       const std::array<Species, kSlotCount>& balls) {
-  std::vector<ByteWrite> writes;
-  if (!places.found) return writes;
+RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
+                            const std::array<Species, kSlotCount>& balls) {
+  RivalChange change;
+  if (!places.found) return change;
   std::vector<std::uint8_t> storage;
   const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
   const Bank bank = ReadBank(image, evolutions.bank, storage);
   const std::optional<EvolutionTable> table =
       places.polished ? ParsePolishedEvolutionTable(bank, evolutions.InBank())
-                      : ParseEvolutionTable(bank, evolutions.InBank());
+                      : ParseEvolutionTable(bank, evolutions.InBank(), places.creatures);
   if (!table) ThrowRivalChanged(image);
 
   std::vector<const RivalParty*> parties;
   for (const RivalParty& party : places.parties) parties.push_back(&party);
   for (const RivalParty& party : places.lyra) parties.push_back(&party);
+  std::vector<ByteWrite>& writes = change.writes;
   for (const RivalParty* party : parties) {
     const Species ball = balls[party->ball];
     if (!table->Has(ball)) continue;
@@ -423,6 +407,10 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
     const int stage = party->at_least
                           ? std::max(party->stage, StageAtLevel(*table, ball, party->level))
                           : party->stage;
+    // Every entry on the way must read, the last one's moves included.
+    if (const Species unreadable = FirstUnreadable(*table, ball, stage - 1)) {
+      return {{}, unreadable};
+    }
     const Species species = EvolveBy(*table, ball, stage - 1);
     if (CreatureSpecies(places, *party) == species) continue;  // Already the one it should be.
     writes.push_back({party->creature + 1, static_cast<std::uint8_t>(species & 0xFF)});
@@ -437,7 +425,7 @@ std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces
       }
     }
   }
-  return writes;
+  return change;
 }
 
 std::string DescribeRival(const RivalPlaces& places) {

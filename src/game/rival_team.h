@@ -49,6 +49,12 @@ struct RivalPlaces {
   bool searched = false;              // Found elsewhere than where the English releases keep it.
   std::uint64_t trainer_classes = 0;  // File offsets of the two tables.
   std::uint64_t evolutions = 0;
+  // The species the evolution table has entries for, 1 to this.
+  Species creatures = kSpeciesCount;
+  // Where his team is there but a line his change needs holds an
+  // evolution of a kind Tavirn does not know: that species, and the team
+  // is not found.
+  Species unreadable = 0;
   std::array<RivalParty, kRivalParties> parties{};  // Class 9's, then class 42's.
   std::vector<RivalParty> lyra;  // Polished Crystal's Lyra in the lab; none elsewhere.
   // What a save relies on: the class table and every class's parties up
@@ -85,9 +91,15 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 // slot), taken to the party's stage, with the moves the game would give it
 // where the party sets moves. Only bytes that change are written; a ball
 // holding no creature leaves its parties as they are.
-// Lyra's lab parties follow too, where the image has them.
-std::vector<ByteWrite> RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
-                                       const std::array<Species, kSlotCount>& balls);
+// Lyra's lab parties follow too, where the image has them. None where a
+// line the change needs holds an evolution of a kind Tavirn does not know:
+// then `unreadable` names the species of that entry.
+struct RivalChange {
+  std::vector<ByteWrite> writes;
+  Species unreadable = 0;
+};
+RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
+                            const std::array<Species, kSlotCount>& balls);
 
 // The refusal of a save whose image no longer holds the rival's team where,
 // and as, the load found it.

@@ -262,7 +262,11 @@ std::uint8_t StarterPlaces::FormByte(std::size_t slot) const {
 }
 
 SpeciesNumbers StarterPlaces::numbers() const {
-  return found() ? SpeciesNumbersOf(engine) : kByteSpecies;
+  if (!found()) return kByteSpecies;
+  SpeciesNumbers numbers = SpeciesNumbersOf(engine);
+  // A hack may add a species, which its evolution table shows.
+  if (engine != Engine::kPolishedCrystal && rival.found) numbers.last_creature = rival.creatures;
+  return numbers;
 }
 
 bool IsPolishedCrystal(const CartridgeHeader& header) {

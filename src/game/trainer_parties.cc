@@ -58,7 +58,7 @@ bool OpensAsParty(std::span<const std::uint8_t> bytes, std::size_t at) {
     if (bytes[i] != kNameEnd) continue;
     // The type, then the first creature's level and species.
     return i + 3 < bytes.size() && bytes[i + 1] <= 3 && bytes[i + 3] >= 1 &&
-           bytes[i + 3] <= kSpeciesCount;
+           bytes[i + 3] < kEgg;  // A hack may add a species before the egg.
   }
   return false;
 }

@@ -52,7 +52,7 @@ std::optional<TrainerParty> ParseParty(const Bank& bank, std::size_t at, std::si
 
 // True when `bytes[at]` opens as a party: a name of at most kMostNameBytes
 // ending in 0x50, a type from 0 to 3, and a first creature of species 1 to
-// 251. Cheap, for telling which places are worth parsing.
+// 252. Cheap, for telling which places are worth parsing.
 bool OpensAsParty(std::span<const std::uint8_t> bytes, std::size_t at);
 
 struct TrainerClassTable {

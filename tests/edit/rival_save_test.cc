@@ -12,6 +12,7 @@
 #include "support/bytes_read.h"
 #include "support/error_of.h"
 #include "support/patch_apply.h"
+#include "support/rival_hacks.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -283,6 +284,90 @@ TEST_F(RivalSaveTest, IsRefusedWhenTheTeamWasNotFoundOrHasMoved) {
     EXPECT_EQ(written, test::ChangedOffsets(image, test::ReadFile(path_)).size());
     EXPECT_NE(test::ReadFile(path_), image);
   }
+}
+
+TEST_F(RivalSaveTest, HacksRivalsGoThereAndBackByteForByte) {
+  // Pikachu, Bulbasaur and Eevee, whose lines are shorter or branch (the
+  // first hack's Eevee lists its new species first), then the starters
+  // again: his parties hold no moves of their own, so the image comes back.
+  const SaveOptions both{.update_lab = true, .update_rival = true};
+  for (test::RivalHackImage (*make)() : {test::ExtendedSpeciesHack, test::MovesToRelearnHack}) {
+    const test::RivalHackImage hack = make();
+    test::WriteFile(path_, hack.bytes);
+    const StarterPlaces places = InspectImage(path_).places;
+    ASSERT_TRUE(places.rival.found);
+    SaveStarters(path_, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, places, both);
+    const Bytes changed = test::ReadFile(path_);
+    EXPECT_NE(changed, hack.bytes);
+    // Eevee's parties after the first battle take its first-listed line.
+    const std::uint8_t evolved = make == test::ExtendedSpeciesHack ? 0xFC : 0x86;
+    EXPECT_EQ(changed[hack.placed.parties[3].creature + 1], evolved);
+    EXPECT_EQ(changed[hack.placed.parties[18].creature + 1], evolved);
+    SaveStarters(path_, WithBall(0, "9B"), InspectImage(path_).places, both);
+    EXPECT_EQ(test::ReadFile(path_), hack.bytes);
+  }
+}
+
+TEST_F(RivalSaveTest, AHacksAddedSpeciesIsNamedAndTheRivalTakesIt) {
+  const test::RivalHackImage hack = test::ExtendedSpeciesHack();
+  test::WriteFile(path_, hack.bytes);
+  const ImageSummary summary = InspectImage(path_);
+  EXPECT_EQ(summary.names.Note(0xFC), "Sylveon");
+  EXPECT_EQ(summary.pictures.creatures, 0xFC);
+  const StarterTexts texts = WithBall(1, "FC");
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()), summary.places),
+            "");
+  SaveStarters(path_, texts, summary.places, kWithRival);
+  const Bytes saved = test::ReadFile(path_);
+  for (std::size_t i = 0; i < kRivalParties; ++i) {
+    if (kBalls[i] == 1) {
+      EXPECT_EQ(saved[hack.placed.parties[i].creature + 1], 0xFC) << i;
+    }
+  }
+}
+
+TEST_F(RivalSaveTest, AnEvolutionOfAKindOfItsOwnIsFollowedAndOneNotKnownRefused) {
+  // The first hack's Rhydon evolves by a move, 07 D0 AD: his later
+  // battles get 0xAD. Given a kind no hack here has, Rhydon's line cannot
+  // be followed, and a save with the rival's option writes nothing.
+  test::RivalHackImage hack = test::ExtendedSpeciesHack();
+  test::WriteFile(path_, hack.bytes);
+  SaveStarters(path_, WithBall(2, "70"), InspectImage(path_).places, kWithRival);
+  const Bytes saved = test::ReadFile(path_);
+  EXPECT_EQ(saved[hack.placed.parties[0].creature + 1], 0x70);
+  EXPECT_EQ(saved[hack.placed.parties[3].creature + 1], 0xAD);
+
+  const std::uint64_t rhydon = EvolutionEntry(hack.bytes, hack.evolutions, 0x70);
+  ASSERT_EQ(hack.bytes[rhydon], 0x07);
+  hack.bytes[rhydon] = 0x06;
+  test::WriteFile(path_, hack.bytes);
+  const StarterPlaces places = InspectImage(path_).places;
+  ASSERT_TRUE(places.rival.found);  // Rhydon lies on none of his lines.
+  const std::string message =
+      ErrorOf([&] { SaveStarters(path_, WithBall(2, "70"), places, kWithRival); });
+  EXPECT_EQ(message, "Tavirn cannot tell how Rhydon (70) evolves in \"" + path_ +
+                         "\": its evolution table holds a kind of evolution Tavirn does not know "
+                         "there, so the rival cannot be given that line. Nothing was saved; "
+                         "choose another creature for that ball, or save without the rival's "
+                         "option.");
+  EXPECT_EQ(test::ReadFile(path_), hack.bytes);
+  // Without the option the ball takes it.
+  SaveStarters(path_, WithBall(2, "70"), places);
+  EXPECT_EQ(test::ReadFile(path_)[hack.placed.parties[0].creature + 1], 0x98);
+}
+
+TEST_F(RivalSaveTest, ALineHeCannotBeGivenRefusesTheOptionAtOnce) {
+  // Bayleef's entry of a kind not known: his team cannot be changed at all.
+  Bytes image = original_;
+  image[EvolutionEntry(image, test::kGoldSilverRival.evolutions, 0x99)] = 0x06;
+  test::WriteFile(path_, image);
+  const StarterPlaces places = InspectImage(path_).places;
+  EXPECT_FALSE(places.rival.found);
+  const std::string message =
+      ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+  EXPECT_NE(message.find("Tavirn cannot tell how Bayleef (99) evolves in"), std::string::npos)
+      << message;
+  EXPECT_EQ(test::ReadFile(path_), image);
 }
 
 TEST_F(RivalSaveTest, APatchMakesWhatTheSaveMakes) {

@@ -140,6 +140,28 @@ TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
   EXPECT_FALSE(Find(missing, kCrystal).pointers.has_value());
 }
 
+TEST_F(PictureTablesTest, UnownsTableIsFoundWhereAHackMovedIt) {
+  // A Crystal hack moved Unown's 26 letters from the start of bank 0x49 to
+  // the start of bank 0x5A and left the old place as free space, all 0xFF,
+  // which has the shape of 26 unused entries.
+  constexpr Engine kCrystal = Engine::kCrystal;
+  PictureTablePlaces at = test::EnglishPlaces(kCrystal);
+  ASSERT_EQ(at.unown, 0x124000u);
+  at.unown = 0x5A * 0x4000;
+  Bytes bytes = test::PatternBytes(test::kImageSize);
+  test::SetSamplePictures(bytes, kCrystal, at);
+  std::fill_n(bytes.begin() + 0x124000, 0x400, 0xFF);
+  const PictureLayout layout = Find(bytes, kCrystal);
+  EXPECT_EQ(layout.unown_pointers, std::optional<std::uint64_t>(at.unown));
+  EXPECT_TRUE(layout.searched);
+  const FrontPictureResult unown = Read(layout, 0xC9);
+  ASSERT_EQ(unown.failure, PictureFailure::kNone);
+  EXPECT_EQ(unown.picture->picture, test::HandMadePixels());
+  // The other tables stay where the English release keeps them.
+  EXPECT_EQ(layout.pointers, std::optional<std::uint64_t>(0x120000));
+  EXPECT_EQ(layout.base_stats, std::optional<std::uint64_t>(at.base_stats));
+}
+
 TEST_F(PictureTablesTest, TablesThatLieOrFitTwiceAreNotTaken) {
   auto copy = [](Bytes& bytes, std::uint64_t from, std::size_t length, std::uint64_t to) {
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), length,

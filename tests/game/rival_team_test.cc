@@ -11,10 +11,12 @@
 #include <random>
 
 #include "edit/starter_file.h"
+#include "edit/status_text.h"
 #include "game/evolutions.h"
 #include "game/starter_places.h"
 #include "game/trainer_parties.h"
 #include "image/starter_error.h"
+#include "support/rival_hacks.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -163,7 +165,7 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
        [](Bytes& b, const auto&, const auto& at) {
          PutWord(b, at.evolutions + 2 * (0x98 - 1), 0x3FFF);
        }},
-      {"an evolution of an unknown kind", kGoldSilverRival,
+      {"an evolution of an unknown kind on a ball's line", kGoldSilverRival,
        [](Bytes& b, const auto&, const auto& at) { b[EntryOf(b, at, 0x98)] = 0x06; }},
       {"an evolution into species 252", kGoldSilverRival,
        [](Bytes& b, const auto&, const auto& at) { b[EntryOf(b, at, 0x98) + 2] = 0xFC; }},
@@ -186,47 +188,101 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
   }
 }
 
+TEST_F(RivalTeamTest, HacksTablesAreFoundAsTheHacksHoldThem) {
+  // Each beside another place that fits as well: a table of 252 one
+  // pointer on, and one of moves to relearn; the rival's parties tell.
+  struct Case {
+    const char* name;
+    test::RivalHackImage (*make)();
+    Species creatures;
+  } cases[] = {{"252 species, a kind of evolution of its own", test::ExtendedSpeciesHack, 252},
+               {"moves to relearn in a table of the same shape", test::MovesToRelearnHack, 251}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::RivalHackImage hack = c.make();
+    const StarterPlaces places = Find(hack.bytes);
+    const RivalPlaces& rival = places.rival;
+    ASSERT_TRUE(rival.found);
+    EXPECT_TRUE(rival.searched);
+    EXPECT_EQ(rival.evolutions, hack.evolutions);
+    EXPECT_EQ(rival.creatures, c.creatures);
+    EXPECT_EQ(places.numbers().IsCreature(0xFC), c.creatures == 252);
+    for (std::size_t i = 0; i < kRivalParties; ++i) {
+      EXPECT_EQ(rival.parties[i].creature, hack.placed.parties[i].creature) << i;
+    }
+  }
+}
+
+TEST_F(RivalTeamTest, WhereTwoTablesBearHimOutTheLevelsDecide) {
+  // A copy of the evolution table in another bank, but for Cyndaquil's
+  // evolving at 40: his Quilava of 16 would have evolved below that level.
+  // (English Gold's own table has his Croconaw of 16 below Totodile's 18.)
+  Bytes image = GoldWith(kMovedInBank);
+  CopyToBank(image, kMovedInBank.evolutions, 0x51);
+  const RivalTables copy{0, 0, 0x51 * 0x4000 + kMovedInBank.evolutions % 0x4000};
+  ASSERT_EQ(image[EntryOf(image, copy, 0x9B) + 1], 0x0E);
+  image[EntryOf(image, copy, 0x9B) + 1] = 40;
+  const RivalPlaces rival = Find(image).rival;
+  ASSERT_TRUE(rival.found);
+  EXPECT_EQ(rival.evolutions, kMovedInBank.evolutions);
+}
+
+TEST_F(RivalTeamTest, AKindOfEvolutionNotKnownMakesOnlyItsEntryUnreadable) {
+  // English Gold's tables, one entry given a kind of evolution of no
+  // release or hack Tavirn knows.
+  struct Case {
+    const char* name;
+    std::uint8_t species;
+    Species unreadable;  // 0: the team is found.
+  } cases[] = {{"Rhydon, on none of his lines", 0x70, 0},
+               {"Bayleef, on Chikorita's line", 0x99, 0x99},
+               {"Meganium, his creature", 0x9A, 0x9A}};
+  for (const RivalTables& at : {kGoldSilverRival, kMovedInBank}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Bytes image = GoldWith(at);
+      image[EntryOf(image, at, c.species)] = 0x06;
+      const StarterPlaces places = Find(image);
+      EXPECT_EQ(places.rival.found, c.unreadable == 0);
+      EXPECT_EQ(places.rival.unreadable, c.unreadable);
+      if (c.unreadable == 0) continue;
+      const std::string named = c.species == 0x99 ? "Bayleef (99)" : "Meganium (9A)";
+      EXPECT_EQ(RivalTeamText(places.rival), "Rival's team found, but Tavirn cannot tell how " +
+                                                 named +
+                                                 " evolves in this image, so his battles cannot "
+                                                 "be changed");
+      EXPECT_EQ(RivalUnavailableText(&places),
+                "Unavailable: Tavirn cannot tell how " + named +
+                    " evolves in this image, so the rival's battles cannot be changed");
+    }
+  }
+}
+
 TEST_F(RivalTeamTest, AClassTableOfThreeBytePointersIsFoundWithPartiesInTwoBanks) {
   // The English tables, then each class behind a pointer of bank and
   // address in a new table; the classes from the rival's last on moved to a
   // bank of their own, as such hacks keep them. The old table is no more.
   Bytes image = test::GoldImageBytes(test::kShippedStarters);
-  placed_ = test::SetRivalTables(image, kGoldSilverRival);
-  const std::uint64_t bank = kGoldSilverRival.trainer_classes / 0x4000;
-  auto class_start = [&](std::size_t trainer_class) {
-    return bank * 0x4000 +
-           WordOf(image, kGoldSilverRival.trainer_classes + 2 * (trainer_class - 1)) - 0x4000;
-  };
-  const std::uint64_t late_start = class_start(42);
-  const std::uint64_t late_end = class_start(44);  // Class 43's one party, too.
-  constexpr std::uint64_t kLateBank = 0x70;
-  const std::uint64_t moved_by = (kLateBank - bank) * 0x4000;
-  std::copy(image.begin() + static_cast<std::ptrdiff_t>(late_start),
-            image.begin() + static_cast<std::ptrdiff_t>(late_end),
-            image.begin() + static_cast<std::ptrdiff_t>(late_start + moved_by));
+  const test::PlacedRival english = test::SetRivalTables(image, kGoldSilverRival);
   constexpr std::uint64_t kTable = 0x1E0105;
-  for (std::size_t c = 1; c <= kGoldSilverRival.classes; ++c) {
-    const std::uint64_t start = class_start(c) + (c == 42 || c == 43 ? moved_by : 0);
-    image[kTable + 3 * (c - 1)] = static_cast<std::uint8_t>(start / 0x4000);
-    PutWord(image, kTable + 3 * (c - 1) + 1, static_cast<std::uint16_t>(0x4000 + start % 0x4000));
-  }
-  PutWord(image, kGoldSilverRival.trainer_classes, 0x0000);
-  std::fill_n(image.begin() + static_cast<std::ptrdiff_t>(late_start), late_end - late_start, 0x00);
+  constexpr std::uint64_t kLateBank = 0x70;
+  placed_ = test::BankClassTable(image, kGoldSilverRival, english, kTable, kLateBank);
 
   const RivalPlaces rival = Find(image).rival;
   ASSERT_TRUE(rival.found);
   EXPECT_TRUE(rival.searched);
   EXPECT_EQ(rival.trainer_classes, kTable);
+  const std::uint64_t moved_by = (kLateBank - kGoldSilverRival.trainer_classes / 0x4000) * 0x4000;
   for (std::size_t i = 0; i < kRivalParties; ++i) {
-    EXPECT_EQ(rival.parties[i].creature, placed_.parties[i].creature + (i >= 15 ? moved_by : 0))
-        << i;
+    EXPECT_EQ(rival.parties[i].creature, placed_.parties[i].creature) << i;
+    EXPECT_EQ(placed_.parties[i].creature, english.parties[i].creature + (i >= 15 ? moved_by : 0));
   }
   // A save gives him the new starter in both banks.
   StarterTexts texts{{{{"9B", "5"}, {"83", "5"}, {"98", "5"}}}};
   SaveStarters(path_, texts, Find(image), {.update_rival = true});
   const Bytes saved = test::ReadFile(path_);
   EXPECT_EQ(saved[placed_.parties[2].creature + 1], 0x83);
-  EXPECT_EQ(saved[placed_.parties[17].creature + moved_by + 1], 0x83);
+  EXPECT_EQ(saved[placed_.parties[17].creature + 1], 0x83);
 
   // Before it, other tables of three-byte pointers, as the games have
   // (pictures, cries, music, tilesets): many places of the shape, none of

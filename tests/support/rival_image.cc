@@ -47,32 +47,36 @@ const std::map<std::uint8_t, Bytes>& Entries() {
   return entries;
 }
 
-struct RivalPartyFact {
-  std::uint8_t species;
-  std::uint8_t level;
-  std::uint8_t type;
-};
+}  // namespace
 
-// English Gold's rival for its own starters: class 9, then class 42. The
-// creatures before the starter vary with the type.
-constexpr RivalPartyFact kRivalParties[] = {
-    {0x98, 5, 0},  {0x9B, 5, 0},  {0x9E, 5, 0},  {0x99, 16, 2}, {0x9C, 16, 2}, {0x9F, 16, 2},
-    {0x99, 22, 0}, {0x9C, 22, 0}, {0x9F, 22, 0}, {0x9A, 32, 1}, {0x9C, 32, 1}, {0xA0, 32, 1},
-    {0x9A, 38, 3}, {0x9D, 38, 3}, {0xA0, 38, 3}, {0x9A, 45, 1}, {0x9D, 45, 1}, {0xA0, 45, 1},
-    {0x9A, 48, 3}, {0x9D, 48, 3}, {0xA0, 48, 3},
-};
+const std::vector<RivalPartyFact>& EnglishGoldRival() {
+  // The creatures before his starter vary with the type.
+  static const std::vector<RivalPartyFact> parties = {
+      {0x98, 5, 0},  {0x9B, 5, 0},  {0x9E, 5, 0},  {0x99, 16, 2}, {0x9C, 16, 2}, {0x9F, 16, 2},
+      {0x99, 22, 0}, {0x9C, 22, 0}, {0x9F, 22, 0}, {0x9A, 32, 1}, {0x9C, 32, 1}, {0xA0, 32, 1},
+      {0x9A, 38, 3}, {0x9D, 38, 3}, {0xA0, 38, 3}, {0x9A, 45, 1}, {0x9D, 45, 1}, {0xA0, 45, 1},
+      {0x9A, 48, 3}, {0x9D, 48, 3}, {0xA0, 48, 3},
+  };
+  return parties;
+}
+
+namespace {
 
 // One creature of a party of `type`.
-void PutCreature(Bytes& out, std::uint8_t type, std::uint8_t level, std::uint8_t species) {
+void PutCreature(Bytes& out, std::uint8_t type, std::uint8_t level, std::uint8_t species,
+                 std::uint8_t item = 0x12) {
   out.push_back(level);
   out.push_back(species);
-  if (type >= 2) out.push_back(0x12);  // An item.
+  if (type >= 2) out.push_back(item);
   if (type == 1 || type == 3) out.insert(out.end(), {0x01, 0x02, 0x03, 0x04});
 }
 
 }  // namespace
 
-PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
+PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at, const RivalHack& hack) {
+  const std::vector<RivalPartyFact>& facts =
+      hack.parties.empty() ? EnglishGoldRival() : hack.parties;
+  if (facts.size() != 21) throw std::logic_error("the rival has 21 parties");
   PlacedRival placed;
   // The class table, then each class's parties.
   Bytes parties;
@@ -89,13 +93,17 @@ PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
         parties.insert(parties.end(), {0x00, 0x0A, 0x13, 0xFF});
         continue;
       }
-      const RivalPartyFact& fact = kRivalParties[rival_party++];
+      const RivalPartyFact& fact = facts[rival_party++];
       const std::uint64_t type_byte = parties_start + parties.size();
       parties.push_back(fact.type);
-      if (fact.type != 0) PutCreature(parties, fact.type, fact.level - 2, 0x5C);   // Gastly.
-      if (fact.level > 30) PutCreature(parties, fact.type, fact.level - 1, 0x29);  // Zubat.
+      if (fact.others && fact.type != 0) {
+        PutCreature(parties, fact.type, fact.level - 2, 0x5C);  // Gastly.
+      }
+      if (fact.others && fact.level > 30) {
+        PutCreature(parties, fact.type, fact.level - 1, 0x29);  // Zubat.
+      }
       const std::uint64_t creature = parties_start + parties.size();
-      PutCreature(parties, fact.type, fact.level, fact.species);
+      PutCreature(parties, fact.type, fact.level, fact.species, fact.item);
       placed.parties.push_back({creature, fact.type, fact.level, fact.species, type_byte,
                                 parties_start + parties.size()});
       parties.push_back(0xFF);
@@ -110,11 +118,19 @@ PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
   // The evolution pointers, then each species' entry, as in the games: a
   // species without a hand-made one neither evolves nor learns anything.
   Bytes entries;
-  const std::uint64_t entries_start = at.evolutions + 2 * 251;
-  for (std::size_t species = 1; species <= 251; ++species) {
+  const std::uint64_t pointers_end = at.evolutions + 2 * hack.species;
+  const std::uint64_t entries_start = pointers_end + (hack.pointer_after ? 2 : 0);
+  for (std::size_t species = 1; species <= hack.species; ++species) {
     PutWord(bytes, at.evolutions + 2 * (species - 1), AddressOf(entries_start + entries.size()));
-    auto known = Entries().find(static_cast<std::uint8_t>(species));
-    if (known != Entries().end()) {
+    if (species == hack.species && hack.pointer_after) {
+      PutWord(bytes, pointers_end, AddressOf(entries_start + entries.size()));
+    }
+    const auto number = static_cast<std::uint8_t>(species);
+    auto own = hack.entries.find(number);
+    auto known = Entries().find(number);
+    if (own != hack.entries.end()) {
+      entries.insert(entries.end(), own->second.begin(), own->second.end());
+    } else if (known != Entries().end()) {
       entries.insert(entries.end(), known->second.begin(), known->second.end());
     } else {
       entries.insert(entries.end(), {0x00, 0x00});
@@ -126,6 +142,36 @@ PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at) {
   std::copy(entries.begin(), entries.end(),
             bytes.begin() + static_cast<std::ptrdiff_t>(entries_start));
   return placed;
+}
+
+PlacedRival BankClassTable(Bytes& bytes, const RivalTables& at, const PlacedRival& placed,
+                           std::uint64_t table, std::uint64_t late_bank) {
+  const std::uint64_t bank = at.trainer_classes / kBank;
+  auto class_start = [&](std::size_t trainer_class) {
+    return bank * kBank + WordOf(bytes, at.trainer_classes + 2 * (trainer_class - 1)) - 0x4000;
+  };
+  const std::uint64_t late_start = class_start(42);
+  const std::uint64_t late_end = class_start(44);  // Class 43's one party, too.
+  const std::uint64_t moved_by = (late_bank - bank) * kBank;
+  std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(late_start),
+            bytes.begin() + static_cast<std::ptrdiff_t>(late_end),
+            bytes.begin() + static_cast<std::ptrdiff_t>(late_start + moved_by));
+  for (std::size_t c = 1; c <= at.classes; ++c) {
+    const std::uint64_t start = class_start(c) + (c == 42 || c == 43 ? moved_by : 0);
+    bytes[table + 3 * (c - 1)] = static_cast<std::uint8_t>(start / kBank);
+    PutWord(bytes, table + 3 * (c - 1) + 1, AddressOf(start));
+  }
+  PutWord(bytes, at.trainer_classes, 0x0000);
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(late_start), late_end - late_start, 0x00);
+  PlacedRival moved = placed;
+  for (std::size_t i = 15; i < moved.parties.size(); ++i) {
+    moved.parties[i].creature += moved_by;
+    moved.parties[i].type_byte += moved_by;
+    moved.parties[i].end_byte += moved_by;
+  }
+  moved.class_pointers.clear();
+  for (std::size_t c = 1; c <= at.classes; ++c) moved.class_pointers.push_back(table + 3 * (c - 1));
+  return moved;
 }
 
 }  // namespace tavirn::test

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "support/temp_image.h"
@@ -38,9 +39,40 @@ struct PlacedRival {
   std::vector<std::uint64_t> class_pointers;  // File offset of each class's pointer, class 1 first.
 };
 
+// One of the rival's parties as laid: his starter's species and level,
+// the party's type, the item of types 2 and 3, and whether other
+// creatures come before his starter, as in English Gold.
+struct RivalPartyFact {
+  std::uint8_t species;
+  std::uint8_t level;
+  std::uint8_t type = 0;
+  std::uint8_t item = 0x12;
+  bool others = true;
+};
+
+// English Gold's rival for its own starters: class 9's 15, then class 42's 6.
+const std::vector<RivalPartyFact>& EnglishGoldRival();
+
+// What a hack lays otherwise than English Gold.
+struct RivalHack {
+  std::vector<RivalPartyFact> parties;    // 21, or none for English Gold's.
+  std::map<std::uint8_t, Bytes> entries;  // Evolution entries added or put instead.
+  std::size_t species = 251;              // The evolution table's pointers.
+  // A word right after the pointers to the last species' entry, as where
+  // a hack keeps another table there: the table then fits a pointer on too.
+  bool pointer_after = false;
+};
+
 // Writes both tables at `at`. The parties of types 1 and 3 hold the moves
 // 01 02 03 04.
-PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at);
+PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at, const RivalHack& hack = {});
+
+// Gives every class of the table at `at` a pointer of bank and address in
+// a new table at `table`, as some hacks do, and moves classes 42 and 43's
+// parties to the same place in bank `late_bank`; the old table's first
+// pointer and those parties' old bytes are cleared. `placed` as it is then.
+PlacedRival BankClassTable(Bytes& bytes, const RivalTables& at, const PlacedRival& placed,
+                           std::uint64_t table, std::uint64_t late_bank);
 
 // Species of the evolution table's hand-made entries.
 inline constexpr std::uint8_t kOddish = 0x2B;
