@@ -4,8 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/front_picture.h"
-#include "game/picture_codec.h"
+#include "game/facts/engine.h"
+#include "game/pictures/front_picture.h"
+#include "game/pictures/picture_codec.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
 

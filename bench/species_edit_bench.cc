@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "game/facts/engine.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
 #include "ui/zizo_zide.h"

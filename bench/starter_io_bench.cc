@@ -22,6 +22,8 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
 #include "support/bytes_read.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"

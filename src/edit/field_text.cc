@@ -1,5 +1,7 @@
 #include "edit/field_text.h"
 
+#include "game/facts/species.h"
+
 namespace tavirn {
 
 std::string SlotCaption(std::size_t slot) { return "Pokémon #" + std::to_string(slot + 1); }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/slot_table.h"
+#include "game/facts/slots.h"
 
 namespace tavirn {
 

@@ -3,9 +3,11 @@
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
-#include "game/name_table.h"
-#include "game/picture_tables.h"
-#include "game/polished_picture_tables.h"
+#include "game/facts/engine.h"
+#include "game/facts/species.h"
+#include "game/names/name_table.h"
+#include "game/pictures/picture_tables.h"
+#include "game/pictures/polished_picture_tables.h"
 #include "image/search_window.h"
 
 namespace tavirn {

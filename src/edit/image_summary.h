@@ -11,9 +11,9 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
-#include "game/front_picture.h"
-#include "game/lab_scripts.h"
-#include "game/starter_places.h"
+#include "game/pictures/front_picture.h"
+#include "game/starters/lab_scripts.h"
+#include "game/starters/starter_places.h"
 #include "image/cartridge_header.h"
 
 namespace tavirn {

@@ -6,9 +6,10 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
-#include "game/evolutions.h"
-#include "game/lab_scripts.h"
-#include "game/rival_team.h"
+#include "game/facts/species.h"
+#include "game/rival/evolutions.h"
+#include "game/rival/rival_team.h"
+#include "game/starters/lab_scripts.h"
 #include "image/checksum.h"
 #include "image/file_advice.h"
 #include "image/starter_error.h"

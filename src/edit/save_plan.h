@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/slot_table.h"
-#include "game/starter_places.h"
+#include "game/facts/slots.h"
+#include "game/starters/starter_places.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
 #include "image/wording.h"

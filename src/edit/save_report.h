@@ -11,7 +11,7 @@
 #include <string>
 
 #include "edit/save_plan.h"
-#include "game/slot_table.h"
+#include "game/facts/slots.h"
 
 namespace tavirn {
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "edit/field_text.h"
+#include "game/facts/species.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

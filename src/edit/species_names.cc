@@ -11,6 +11,7 @@ namespace {
 
 // The list as shipped in assets/species-names.txt, compiled in at build time.
 constexpr std::string_view kSpeciesList =
+#include "game/facts/species.h"
 #include "species_names.inc"
     ;
 

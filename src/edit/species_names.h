@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/release_facts.h"
+#include "game/facts/species.h"
 
 namespace tavirn {
 
@@ -36,7 +36,7 @@ char AsciiUpper(char c);
 std::string PersonName(std::string_view capitals, std::string_view english);
 
 // The names one image gives its species: its own where it holds them (see
-// game/name_table.h), the English ones otherwise and for the egg.
+// game/names/name_table.h), the English ones otherwise and for the egg.
 class SpeciesNames {
  public:
   SpeciesNames() = default;  // The English names.

@@ -5,6 +5,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/species_lookup.h"
+#include "game/facts/species.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 

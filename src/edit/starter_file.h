@@ -18,8 +18,8 @@
 
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
-#include "game/slot_table.h"
-#include "game/starter_places.h"
+#include "game/facts/slots.h"
+#include "game/starters/starter_places.h"
 #include "image/image_file.h"
 
 namespace tavirn {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/starter_places.h"
+#include "game/starters/starter_places.h"
 #include "image/cartridge_header.h"
 
 namespace tavirn {

@@ -12,7 +12,7 @@
 
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
-#include "game/starter_places.h"
+#include "game/starters/starter_places.h"
 
 namespace tavirn {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "game/front_picture.h"
+#include "game/pictures/front_picture.h"
 
 namespace tavirn {
 

@@ -23,6 +23,7 @@
 #include "edit/save_report.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "game/facts/species.h"
 #include "patch/patch_file.h"
 #include "ui/app_info.h"
 #include "ui/frmabout.h"

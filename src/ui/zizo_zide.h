@@ -17,7 +17,7 @@
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
 #include "edit/species_names.h"
-#include "game/front_picture.h"
+#include "game/pictures/front_picture.h"
 #include "image/starter_error.h"
 #include "ui/status_line.h"
 

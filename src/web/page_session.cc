@@ -14,6 +14,7 @@
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "edit/status_text.h"
+#include "game/facts/species.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "web/json_text.h"

@@ -20,7 +20,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
-#include "game/front_picture.h"
+#include "game/pictures/front_picture.h"
 
 namespace tavirn {
 

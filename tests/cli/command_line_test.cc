@@ -13,8 +13,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/lab_scripts.h"
-#include "game/release_facts.h"
+#include "game/facts/rival.h"
+#include "game/facts/tables.h"
+#include "game/starters/lab_scripts.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/polished_image.h"

@@ -6,6 +6,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "game/facts/engine.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "game/facts/species.h"
+
 namespace tavirn {
 namespace {
 

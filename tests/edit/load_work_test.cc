@@ -10,7 +10,7 @@
 #include <random>
 
 #include "edit/image_summary.h"
-#include "game/search_work.h"
+#include "game/search/search_work.h"
 #include "support/crafted_image.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"

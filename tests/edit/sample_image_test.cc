@@ -9,7 +9,9 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
-#include "game/front_picture.h"
+#include "game/facts/engine.h"
+#include "game/facts/rival.h"
+#include "game/pictures/front_picture.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

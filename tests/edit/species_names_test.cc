@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/species_lookup.h"
+#include "game/facts/species.h"
 #include "support/name_image.h"
 
 namespace tavirn {

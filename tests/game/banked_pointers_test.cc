@@ -1,7 +1,7 @@
 // A bank of the image as the game switches it in: the addresses that point
 // into it, and where they point.
 
-#include "game/banked_pointers.h"
+#include "game/search/banked_pointers.h"
 
 #include <gtest/gtest.h>
 

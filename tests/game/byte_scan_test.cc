@@ -3,14 +3,14 @@
 // Each must answer exactly what looking at every place or record one by
 // one answers, at the edges of the bytes too.
 
-#include "game/byte_scan.h"
+#include "game/search/byte_scan.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#include "game/table_search.h"
+#include "game/search/table_search.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -2,12 +2,14 @@
 // and Crystal's, the egg and Unown, and every way a hack or a damaged file
 // can make the tables lie, each of which gives no picture.
 
-#include "game/front_picture.h"
+#include "game/pictures/front_picture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "game/facts/engine.h"
+#include "game/facts/tables.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
 

@@ -2,12 +2,15 @@
 // the table where the English releases keep it or wherever else it is, but
 // never when it holds another byte or two tables fit.
 
-#include "game/name_table.h"
+#include "game/names/name_table.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "game/facts/english_places.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
 #include "support/name_image.h"
 #include "support/polished_image.h"
 #include "support/sha1.h"

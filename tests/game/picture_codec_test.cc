@@ -2,7 +2,7 @@
 // both forms and both kinds of offset; tiles to pixels; the palette; and
 // thousands of random and damaged streams under the sanitizers.
 
-#include "game/picture_codec.h"
+#include "game/pictures/picture_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,14 @@
 // hacks move them; never a table that lies, does not decode to its sizes
 // or fits twice.
 
-#include "game/picture_tables.h"
+#include "game/pictures/picture_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
 

@@ -9,9 +9,13 @@
 #include <random>
 
 #include "edit/image_summary.h"
-#include "game/lab_scripts.h"
-#include "game/script_reader.h"
-#include "game/starter_places.h"
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
+#include "game/facts/script_commands.h"
+#include "game/facts/tables.h"
+#include "game/lab/script_reader.h"
+#include "game/starters/lab_scripts.h"
+#include "game/starters/starter_places.h"
 #include "image/cartridge_header.h"
 #include "support/lab_listing.h"
 #include "support/loading_test.h"

@@ -8,9 +8,13 @@
 #include <random>
 
 #include "edit/image_summary.h"
-#include "game/front_picture.h"
-#include "game/polished_codec.h"
-#include "game/polished_picture_tables.h"
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
+#include "game/pictures/front_picture.h"
+#include "game/pictures/polished_codec.h"
+#include "game/pictures/polished_picture_tables.h"
 #include "support/loading_test.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"

@@ -8,9 +8,12 @@
 #include <random>
 
 #include "edit/image_summary.h"
-#include "game/evolutions.h"
-#include "game/rival_team.h"
-#include "game/trainer_parties.h"
+#include "game/facts/english_places.h"
+#include "game/facts/rival.h"
+#include "game/facts/species.h"
+#include "game/rival/evolutions.h"
+#include "game/rival/rival_team.h"
+#include "game/rival/trainer_parties.h"
 #include "support/loading_test.h"
 #include "support/polished_rival_image.h"
 #include "support/temp_image.h"

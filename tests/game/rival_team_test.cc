@@ -3,7 +3,7 @@
 // elsewhere by their shape, and never when a table lies or two fit. The
 // parsers under seeded random damage, and the moves the game gives.
 
-#include "game/rival_team.h"
+#include "game/rival/rival_team.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,12 @@
 
 #include "edit/starter_file.h"
 #include "edit/status_text.h"
-#include "game/evolutions.h"
-#include "game/starter_places.h"
-#include "game/trainer_parties.h"
+#include "game/facts/engine.h"
+#include "game/facts/rival.h"
+#include "game/facts/species.h"
+#include "game/rival/evolutions.h"
+#include "game/rival/trainer_parties.h"
+#include "game/starters/starter_places.h"
 #include "image/starter_error.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"

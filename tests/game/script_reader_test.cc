@@ -4,7 +4,7 @@
 // found and kept in step; those that pick it in machine code, give two or
 // disagree are not, and no bytes make a reading run on.
 
-#include "game/script_reader.h"
+#include "game/lab/script_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
-#include "game/lab_scripts.h"
+#include "game/facts/engine.h"
+#include "game/starters/lab_scripts.h"
 #include "support/lab_listing.h"
 #include "support/sha1.h"
 #include "support/temp_image.h"

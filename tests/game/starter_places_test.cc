@@ -3,7 +3,7 @@
 // image does not hold exactly three scripts of one engine. And the save
 // that writes only where the load found them.
 
-#include "game/starter_places.h"
+#include "game/starters/starter_places.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "game/facts/engine.h"
 #include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/temp_image.h"

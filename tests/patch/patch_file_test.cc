@@ -12,6 +12,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "game/facts/engine.h"
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/patch_apply.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "game/banked_pointers.h"
-#include "game/release_facts.h"
+#include "game/facts/engine.h"
+#include "game/search/banked_pointers.h"
 #include "support/lab_listing.h"
 #include "support/polished_image.h"
 #include "support/rival_image.h"

@@ -6,7 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/banked_pointers.h"
+#include "game/facts/engine.h"
+#include "game/facts/species.h"
+#include "game/search/banked_pointers.h"
 
 namespace tavirn::test {
 

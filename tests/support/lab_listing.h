@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/release_facts.h"
-#include "game/slot_table.h"
+#include "game/facts/engine.h"
+#include "game/facts/slots.h"
+#include "game/facts/tables.h"
 
 namespace tavirn::test {
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
+
 namespace tavirn::test {
 
 namespace {

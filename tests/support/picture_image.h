@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/front_picture.h"
+#include "game/pictures/front_picture.h"
 #include "support/temp_image.h"
 
 namespace tavirn::test {

@@ -5,7 +5,9 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
-#include "game/release_facts.h"
+#include "game/facts/engine.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
 #include "image/cartridge_header.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"

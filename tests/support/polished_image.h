@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/slot_table.h"
+#include "game/facts/slots.h"
 #include "support/lab_listing.h"
 
 namespace tavirn::test {

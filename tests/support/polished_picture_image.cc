@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/banked_pointers.h"
-#include "game/release_facts.h"
+#include "game/facts/english_places.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
+#include "game/search/banked_pointers.h"
 #include "support/temp_image.h"
 
 namespace tavirn::test {

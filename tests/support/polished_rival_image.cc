@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
-#include "game/banked_pointers.h"
+#include "game/facts/english_places.h"
+#include "game/facts/species.h"
+#include "game/search/banked_pointers.h"
 #include "support/lab_listing.h"
 #include "support/temp_image.h"
 

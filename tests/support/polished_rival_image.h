@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/release_facts.h"
+#include "game/facts/species.h"
 #include "support/polished_image.h"
 
 namespace tavirn::test {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/facts/engine.h"
+#include "game/facts/script_commands.h"
 #include "image/cartridge_header.h"
 
 namespace tavirn::test {

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/release_facts.h"
-#include "game/slot_table.h"
+#include "game/facts/slots.h"
 #include "support/lab_listing.h"
 
 namespace tavirn::test {

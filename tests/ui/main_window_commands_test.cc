@@ -1,6 +1,9 @@
 // The commands through the real widgets: Load through the real file dialog,
 // Save with good and bad texts, Cancel, Exit and About.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -8,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include "modal_answerer.h"
 #include "window_fixture.h"

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "game/facts/engine.h"
 #include "modal_answerer.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "game/facts/engine.h"
+#include "game/facts/english_places.h"
+#include "game/facts/tables.h"
 #include "modal_answerer.h"
 #include "support/lab_listing.h"
 #include "support/name_image.h"

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "game/facts/engine.h"
 #include "modal_answerer.h"
 #include "ui/status_line.h"
 #include "window_fixture.h"

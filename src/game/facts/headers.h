@@ -1,0 +1,31 @@
+// The headers of the releases whose scripts only their own engine reads.
+
+#ifndef TAVIRN_GAME_FACTS_HEADERS_H_
+#define TAVIRN_GAME_FACTS_HEADERS_H_
+
+#include <cstdint>
+
+#include "image/cartridge_header.h"
+
+namespace tavirn {
+
+// Polished Crystal 3.2's header: its title and maker, its colour and Super
+// Game Boy flags, and its version byte; older releases differ in the last
+// and keep their tables in other formats.
+inline constexpr char kPolishedTitle[] = "PKPCRYSTAL";
+inline constexpr char kPolishedMaker[] = "PKPC";
+inline constexpr std::uint8_t kPolishedColourFlag = 0x80;
+inline constexpr std::uint8_t kPolishedSuperFlag = 0x03;
+inline constexpr std::uint8_t kPolishedVersion = 0x32;
+
+// True for a header of Polished Crystal 3.2, whose scripts only its own
+// engine reads.
+inline bool IsPolishedCrystal(const CartridgeHeader& header) {
+  return header.title == kPolishedTitle && header.code == kPolishedMaker &&
+         header.colour_flag == kPolishedColourFlag && header.super_flag == kPolishedSuperFlag &&
+         header.version == kPolishedVersion;
+}
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_FACTS_HEADERS_H_

@@ -1,0 +1,182 @@
+#include "game/lab/script_reader.h"
+
+#include <algorithm>
+#include <span>
+
+#include "game/facts/script_commands.h"
+#include "game/facts/species.h"
+
+namespace tavirn {
+
+namespace {
+
+class ScriptReading {
+ public:
+  ScriptReading(const Bank& bank, std::size_t start, Engine engine)
+      : bytes_(bank.bytes),
+        bank_(bank),
+        start_(start),
+        ops_(CommandsOf(engine)),
+        lengths_(ops_.lengths),
+        numbers_(SpeciesNumbersOf(engine)),
+        seen_(kMostScriptBytes, false) {
+    operands_.form_bytes = ops_.form_bytes;
+  }
+
+  std::optional<PickupOperands> Read() {
+    if (!Path(start_, true)) return std::nullopt;
+    // Branches into the stretch the straight reading covered.
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+      const std::size_t target = targets_[i];
+      if (target >= start_ && target < end_ && !Path(target, false)) return std::nullopt;
+    }
+    if (gives_ != 1 || operands_.pictures.empty() || operands_.cries.empty()) return std::nullopt;
+    // The creature shown, played and named is one; the one handed over may
+    // differ, where only the starter bytes were changed.
+    const Species species = SpeciesAt(operands_.pictures.front());
+    for (const auto* kind : {&operands_.pictures, &operands_.cries, &operands_.names}) {
+      for (std::uint64_t offset : *kind) {
+        if (SpeciesAt(offset) != species) return std::nullopt;
+      }
+    }
+    MergeRead();
+    return operands_;
+  }
+
+ private:
+  // Where in the bank file offset `offset` is.
+  std::size_t Inside(std::uint64_t offset) const {
+    return static_cast<std::size_t>(offset - bank_.FileOffset(0));
+  }
+
+  // The species the operand at file offset `offset` names, with its form
+  // byte's extension bit where the engine has one.
+  Species SpeciesAt(std::uint64_t offset) const {
+    const std::size_t at = Inside(offset);
+    if (!ops_.form_bytes) return bytes_[at];
+    return numbers_.Of(bytes_[at], bytes_[at + 1]);
+  }
+
+  // The byte `ahead` bytes on from `at`, or 0 past the bank.
+  std::uint8_t ByteAhead(std::size_t at, std::size_t ahead) const {
+    return at + ahead < bytes_.size() ? bytes_[at + ahead] : 0;
+  }
+
+  // Bytes the known command at `at` takes, its number included; 0 where it
+  // runs past the bank.
+  std::size_t Length(std::size_t at) const {
+    const std::uint8_t op = bytes_[at];
+    std::size_t length = 1 + std::size_t{lengths_[op]};
+    if (op == ops_.givepoke) {
+      // Its trainer byte, then the nickname, trainer name and number.
+      const std::size_t trainer = ops_.form_bytes ? 7 : 4;
+      if (ByteAhead(at, trainer) != 0) length += ops_.form_bytes ? 6 : 4;
+    } else if (ops_.form_bytes && (op == ops_.pokepic || op == ops_.cry) && ByteAhead(at, 1) != 0) {
+      ++length;
+    }
+    return length <= bytes_.size() - at ? length : 0;
+  }
+
+  bool Ends(std::uint8_t op) const {
+    return std::find(ops_.ends.begin(), ops_.ends.end(), op) != ops_.ends.end();
+  }
+
+  // Reads one way through the script from `at`, to its end or to a place
+  // already read. False when what it meets makes the whole script none.
+  bool Path(std::size_t at, bool straight) {
+    for (;;) {
+      if (at < start_ || at - start_ >= kMostScriptBytes) return !straight;
+      if (seen_[at - start_]) return true;
+      if (at >= bytes_.size()) return false;  // Past the bank.
+      // Hacks add commands of their own, numbered past the engine's: the
+      // reading cannot tell what one does, so it must not stand between
+      // the opening and the hand-over; anywhere else the way ends there.
+      // (kNoCommand, which pads the lists of commands, lies past every table.)
+      if (bytes_[at] >= lengths_.size() || bytes_[at] == ops_.inline_text) {
+        return !straight || gives_ > 0;
+      }
+      const std::size_t length = Length(at);
+      if (length == 0) return false;
+      seen_[at - start_] = true;
+      operands_.read.push_back({bank_.FileOffset(at), bank_.FileOffset(at + length)});
+      const std::uint8_t op = bytes_[at];
+      const std::size_t next = at + length;
+      if (straight) end_ = std::max(end_, next);
+      // The local pointer the branches and jumps end with.
+      auto target = [&] { return bank_.At(WordAt(bytes_, next - 2)); };
+      if (op == kCallasm || op == kMemcallasm) return false;
+      if (op == ops_.pokepic || op == ops_.cry) {
+        // A cry of no species; where species have form bytes, species 0
+        // is the party's creature, not one of the script's.
+        if (ops_.form_bytes ? bytes_[at + 1] == 0 : op == ops_.cry && bytes_[at + 2] != 0) {
+          return false;
+        }
+        (op == ops_.pokepic ? operands_.pictures : operands_.cries)
+            .push_back(bank_.FileOffset(at + 1));
+      } else if (op == ops_.getmonname) {
+        (operands_.hidden.size() >= 2 ? operands_.others_names : operands_.names)
+            .push_back(bank_.FileOffset(at + 1));
+      } else if (op == ops_.disappear) {
+        operands_.hidden.push_back(bank_.FileOffset(at + 1));
+      } else if (op == ops_.givepoke) {
+        ++gives_;
+        operands_.give_species = bank_.FileOffset(at + 1);
+        operands_.give_level = bank_.FileOffset(at + (ops_.form_bytes ? 3 : 2));
+      } else if (op == kIftrue || op == kIffalse || op == kIfequal || op == kIfnotequal ||
+                 op == kIfgreater || op == kIfless || op == kScall) {
+        if (const std::optional<std::size_t> to = target()) targets_.push_back(*to);
+      } else if (std::find(std::begin(ops_.branches_ahead), std::end(ops_.branches_ahead), op) !=
+                 std::end(ops_.branches_ahead)) {
+        targets_.push_back(next + bytes_[next - 1]);
+      } else if (op == kSjump || op == ops_.stopandsjump || op == ops_.jump_ahead) {
+        // Straight on where the jump leads ahead; a jump back or out ends
+        // the way.
+        const std::optional<std::size_t> to =
+            op == ops_.jump_ahead ? std::optional<std::size_t>(next + bytes_[next - 1]) : target();
+        if (!to || *to <= at) return true;
+        if (straight) end_ = std::max(end_, *to);
+        at = *to;
+        continue;
+      } else if (Ends(op)) {
+        return true;
+      }
+      at = next;
+    }
+  }
+
+  // The commands read, as few stretches as cover them.
+  void MergeRead() {
+    auto& read = operands_.read;
+    std::sort(read.begin(), read.end());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> merged;
+    for (const auto& stretch : read) {
+      if (!merged.empty() && stretch.first <= merged.back().second) {
+        merged.back().second = std::max(merged.back().second, stretch.second);
+      } else {
+        merged.push_back(stretch);
+      }
+    }
+    read = std::move(merged);
+  }
+
+  std::span<const std::uint8_t> bytes_;
+  const Bank& bank_;
+  std::size_t start_;
+  const ScriptCommands& ops_;
+  std::span<const std::uint8_t> lengths_;
+  const SpeciesNumbers& numbers_;
+  std::vector<bool> seen_;  // Bytes from the start on where a command was read.
+  std::vector<std::size_t> targets_;
+  std::size_t end_ = 0;  // One past what the straight reading covered.
+  int gives_ = 0;
+  PickupOperands operands_;
+};
+
+}  // namespace
+
+std::optional<PickupOperands> ReadPickupScript(const Bank& bank, std::size_t at, Engine engine) {
+  if (at >= bank.bytes.size()) return std::nullopt;
+  return ScriptReading(bank, at, engine).Read();
+}
+
+}  // namespace tavirn

@@ -1,0 +1,333 @@
+#include "game/names/name_table.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/facts/english_places.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
+#include "game/search/table_search.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::uint8_t kPadding = 0x50;
+
+bool IsLetter(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
+
+// The UTF-8 of one character of a name, or nothing for a byte outside the set.
+std::optional<std::string_view> Character(std::uint8_t byte) {
+  static const std::array<std::string_view, 26> kLetters = {
+      "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+      "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+  static const std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4",
+                                                           "5", "6", "7", "8", "9"};
+  if (IsLetter(byte)) return kLetters[byte - 0x80u];
+  if (byte >= 0xF6) return kDigits[byte - 0xF6u];
+  switch (byte) {
+    case 0x7F:
+      return " ";
+    case 0xE0:
+      return "'";
+    case 0xE3:
+      return "-";
+    case 0xE8:
+      return ".";
+    case 0xEF:
+      return "\u2642";
+    case 0xF5:
+      return "\u2640";
+    default:
+      return std::nullopt;
+  }
+}
+
+// The Japanese releases' kana, by byte, as the names' font draws them; ""
+// where it draws none a name uses.
+constexpr std::array<std::string_view, 256> kKana{{
+    "",   "",   "",   "",   "",   "ガ", "ギ", "グ", "ゲ", "ゴ", "ザ", "ジ", "ズ", "ゼ", "ゾ", "ダ",
+    "ヂ", "ヅ", "デ", "ド", "",   "",   "",   "",   "",   "バ", "ビ", "ブ", "ボ", "",   "",   "",
+    "",   "",   "",   "",   "",   "",   "が", "ぎ", "ぐ", "げ", "ご", "ざ", "じ", "ず", "ぜ", "ぞ",
+    "だ", "ぢ", "づ", "で", "ど", "",   "",   "",   "",   "",   "ば", "び", "ぶ", "ベ", "ぼ", "",
+    "パ", "ピ", "プ", "ポ", "ぱ", "ぴ", "ぷ", "ペ", "ぽ", "",   "",   "",   "",   "",   "",   "",
+    "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",
+    "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ", "Ｖ", "Ｓ", "Ｌ", "Ｍ", ":",  "ぃ", "ぅ",
+    "「", "」", "『", "』", "·",  "⋯",  "ぁ", "ぇ", "ぉ", "┌",  "─",  "┐",  "│",  "└",  "┘",  "",
+    "ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ", "タ",
+    "チ", "ツ", "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ホ", "マ", "ミ", "ム",
+    "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "ル", "レ", "ロ", "ワ", "ヲ", "ン", "ッ", "ャ", "ュ", "ョ",
+    "ィ", "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す", "せ", "そ",
+    "た", "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "ヘ", "ほ", "ま",
+    "み", "む", "め", "も", "や", "ゆ", "よ", "ら", "リ", "る", "れ", "ろ", "わ", "を", "ん", "っ",
+    "ゃ", "ゅ", "ょ", "ー", "゜", "゛", "？", "！", "。", "ァ", "ゥ", "ェ", "▷",  "▶",  "▼",  "♂",
+    "円", "×",  "．", "／", "ォ", "♀",  "０", "１", "２", "３", "４", "５", "６", "７", "８", "９",
+}};
+
+constexpr std::size_t kKanaEntry = 5;
+constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the egg.
+constexpr std::uint8_t kUnknownKana = 0xE6;  // "？", the placeholders' letter.
+
+// A kana entry as DecodeKanaName reads it, the name's bytes first: false
+// for an empty entry or a byte without kana.
+bool IsKanaName(std::span<const std::uint8_t> entry) {
+  if (entry.size() != kKanaEntry || entry[0] == kPadding) return false;
+  std::size_t i = 0;
+  for (; i < kKanaEntry && entry[i] != kPadding; ++i) {
+    if (kKana[entry[i]].empty()) return false;
+  }
+  // The rest of a shorter name's entry is padding.
+  for (; i < kKanaEntry; ++i) {
+    if (entry[i] != kPadding) return false;
+  }
+  return true;
+}
+
+std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  if (bytes.size() < kKanaEntry * kKanaEntries) return std::nullopt;
+  NameTable table{offset, false, true, {}, {}, {}};
+  for (std::size_t i = 0; i < kKanaEntries; ++i) {
+    std::optional<std::string> name = DecodeKanaName(bytes.subspan(i * kKanaEntry, kKanaEntry));
+    if (!name) return std::nullopt;
+    if (i < kSpeciesCount) table.names.push_back(std::move(*name));
+    if (i + 1 == kEgg) table.egg = std::move(*name);
+  }
+  return table;
+}
+
+bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
+  return (header.title == "POKEMON_GLD" && header.code == "AAUJ") ||
+         (header.title == "POKEMON_SLV" && header.code == "AAXJ");
+}
+
+// The table `take` makes of the `length` bytes at the first of `known`
+// where it makes one.
+template <typename Take>
+std::optional<NameTable> AtKnownPlace(const ImageFile& image,
+                                      std::initializer_list<std::uint64_t> known,
+                                      std::size_t length, Take take) {
+  for (std::uint64_t place : known) {
+    if (place + length > image.size()) continue;
+    std::vector<std::uint8_t> bytes(length);
+    image.ReadAt(place, bytes);
+    if (std::optional<NameTable> table = take(bytes, place)) return table;
+  }
+  return std::nullopt;
+}
+
+// A table of `count` records of `stride` bytes: at the first of `known`
+// where `take` makes one of its bytes, or else at the only place in
+// `window` where a run of records `is_record` allows starts and `starts`
+// holds; `take` then makes it.
+template <typename IsRecord, typename Starts, typename Take>
+std::optional<NameTable> KnownOrSearched(const ImageFile& image, SearchWindow& window,
+                                         std::initializer_list<std::uint64_t> known,
+                                         std::size_t stride, std::size_t count, IsRecord is_record,
+                                         Starts starts, Take take) {
+  const std::size_t length = stride * count;
+  if (std::optional<NameTable> table = AtKnownPlace(image, known, length, take)) return table;
+  const std::span<const std::uint8_t> bytes = window.Bytes();
+  OnlyPlace found;
+  ForEachRecordRun(
+      bytes, 0, stride, count, [&](std::size_t at) { return is_record(bytes.subspan(at, stride)); },
+      [&](std::size_t at) {
+        if (starts(bytes, at)) found.Add(at);
+      });
+  if (!found.Get()) return std::nullopt;
+  const std::uint64_t at = *found.Get();
+  std::optional<NameTable> table = take(bytes.subspan(static_cast<std::size_t>(at), length), at);
+  if (table) table->searched = true;
+  return table;
+}
+
+// Entries that decode lie before and after the kana table too, so a run
+// is taken where the game's own placeholders stand: "？？？？？" for 0xFC and
+// 0xFE to 0x100, around the egg.
+bool HoldsPlaceholders(std::span<const std::uint8_t> bytes, std::size_t at) {
+  for (std::size_t species : {0xFC, 0xFE, 0xFF, 0x100}) {
+    const std::size_t entry = at + (species - 1) * kKanaEntry;
+    for (std::size_t i = 0; i < kKanaEntry; ++i) {
+      if (bytes[entry + i] != kUnknownKana) return false;
+    }
+  }
+  return true;
+}
+
+// Polished Crystal's records: species 0 to 0x123, each ended by 0x53
+// unless ten characters fill it. Species 0 holds "?000?", found once in
+// each image.
+constexpr std::uint8_t kPolishedEnd = 0x53;
+constexpr std::size_t kPolishedRecords = kPolishedSpecies.most + 1;
+constexpr std::array<std::uint8_t, kNameLength> kPolishedPlaceholder{0x9E, 0xE0, 0xE0, 0xE0, 0x9E,
+                                                                     0x53, 0x53, 0x53, 0x53, 0x53};
+// The German translation names its starters so; the English and Spanish
+// ones keep the English names.
+constexpr std::array<std::pair<std::size_t, std::string_view>, 3> kGermanStarters{
+    {{0x98, "ENDIVIE"}, {0x9B, "FEURIGEL"}, {0x9E, "KARNIMANI"}}};
+
+std::optional<char> PolishedCharacter(std::uint8_t byte) {
+  if (byte >= 0x80 && byte <= 0x99) return static_cast<char>('A' + (byte - 0x80));
+  if (byte >= 0xA0 && byte <= 0xB9) return static_cast<char>('a' + (byte - 0xA0));
+  if (byte >= 0xE0 && byte <= 0xE9) return static_cast<char>('0' + (byte - 0xE0));
+  if (byte == 0x7F) return ' ';
+  if (byte == 0x9E) return '?';
+  return std::nullopt;
+}
+
+// A record padded as the table's are, whatever its characters.
+bool IsPolishedRecord(std::span<const std::uint8_t> record) {
+  if (record.size() != kNameLength || record[0] == kPolishedEnd) return false;
+  std::size_t i = 0;
+  while (i < kNameLength && record[i] != kPolishedEnd) ++i;
+  for (; i < kNameLength; ++i) {
+    if (record[i] != kPolishedEnd) return false;
+  }
+  return true;
+}
+
+bool OpensWithPlaceholder(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return std::equal(kPolishedPlaceholder.begin(), kPolishedPlaceholder.end(), bytes.begin() + at);
+}
+
+std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
+                                         std::uint64_t offset) {
+  if (bytes.size() < kPolishedRecords * kNameLength || !OpensWithPlaceholder(bytes, 0)) {
+    return std::nullopt;
+  }
+  NameTable table{offset, false, false, {}, {}, {}};
+  for (std::size_t i = 1; i < kPolishedRecords; ++i) {
+    const auto record = bytes.subspan(i * kNameLength, kNameLength);
+    if (!IsPolishedRecord(record)) return std::nullopt;
+    table.names.push_back(DecodePolishedName(record).value_or(""));
+  }
+  table.egg = table.names[kPolishedSpecies.egg - 1];
+  const bool german =
+      std::all_of(kGermanStarters.begin(), kGermanStarters.end(),
+                  [&](const auto& s) { return table.names[s.first - 1] == s.second; });
+  if (german) table.language = "German";
+  return table;
+}
+
+// Where the English release keeps it, or else at the only place where its
+// placeholder for species 0, found once in each image, opens a table.
+std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow& window) {
+  const std::size_t length = kPolishedRecords * kNameLength;
+  if (std::optional<NameTable> table =
+          AtKnownPlace(image, {kPolishedPlaces.names}, length, PolishedTableAt)) {
+    return table;
+  }
+  const std::span<const std::uint8_t> bytes = window.Bytes();
+  OnlyPlace found;
+  std::optional<NameTable> table;
+  // An image holds the placeholder once; one made to hold it everywhere
+  // gives up after a few thousand.
+  constexpr std::size_t kMostTried = 4096;
+  std::size_t tried = 0;
+  for (auto it = bytes.begin(); !found.Twice();) {
+    it = std::search(it, bytes.end(), kPolishedPlaceholder.begin(), kPolishedPlaceholder.end());
+    if (it == bytes.end()) break;
+    const auto at = static_cast<std::size_t>(it - bytes.begin());
+    ++it;
+    if (bytes.size() - at < length) continue;
+    if (++tried > kMostTried) return std::nullopt;
+    ++ThisThreadsSearchWork().tables;
+    std::optional<NameTable> here = PolishedTableAt(bytes.subspan(at, length), at);
+    if (!here) continue;
+    found.Add(at);
+    table = std::move(here);
+  }
+  if (!found.Get()) return std::nullopt;
+  table->searched = true;
+  return table;
+}
+
+std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  NameTable table{offset, false, false, {}, {}, {}};
+  table.names.reserve(kSpeciesCount);
+  for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+    std::optional<std::string> name = DecodeName(bytes.subspan(i * kNameLength, kNameLength));
+    if (!name) return std::nullopt;
+    table.names.push_back(std::move(*name));
+  }
+  return table;
+}
+
+}  // namespace
+
+bool IsName(std::span<const std::uint8_t> record) {
+  if (record.size() != kNameLength || !IsLetter(record[0])) return false;
+  std::size_t i = 0;
+  for (; i < kNameLength && record[i] != kPadding; ++i) {
+    if (!Character(record[i])) return false;
+  }
+  for (; i < kNameLength; ++i) {
+    if (record[i] != kPadding) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
+  if (record.size() != kNameLength || !IsLetter(record[0])) return std::nullopt;
+  std::string name;
+  std::size_t i = 0;
+  for (; i < kNameLength && record[i] != kPadding; ++i) {
+    std::optional<std::string_view> character = Character(record[i]);
+    if (!character) return std::nullopt;
+    name += *character;
+  }
+  for (; i < kNameLength; ++i) {
+    if (record[i] != kPadding) return std::nullopt;
+  }
+  return name;
+}
+
+std::optional<std::string> DecodePolishedName(std::span<const std::uint8_t> record) {
+  if (!IsPolishedRecord(record)) return std::nullopt;
+  std::string name;
+  for (std::uint8_t byte : record) {
+    if (byte == kPolishedEnd) break;
+    const std::optional<char> c = PolishedCharacter(byte);
+    if (!c) return std::nullopt;
+    name += *c;
+  }
+  return name;
+}
+
+std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
+  if (!IsKanaName(entry)) return std::nullopt;
+  std::string name;
+  for (std::uint8_t byte : entry) {
+    if (byte == kPadding) break;
+    name += kKana[byte];
+  }
+  return name;
+}
+
+std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& window,
+                                       const CartridgeHeader& header, bool polished) {
+  if (polished) return FindPolishedTable(image, window);
+  if (IsJapaneseGoldOrSilver(header)) {
+    return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
+                           HoldsPlaceholders, KanaTableAt);
+  }
+  // A table of more names than the releases' holds such runs a record
+  // apart: its own starts where no name comes before it.
+  auto starts = [](std::span<const std::uint8_t> bytes, std::size_t at) {
+    return at < kNameLength || !IsName(bytes.subspan(at - kNameLength, kNameLength));
+  };
+  return KnownOrSearched(image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names},
+                         kNameLength, kSpeciesCount, IsName, starts, TableAt);
+}
+
+std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table, Species species) {
+  const std::uint64_t at = table.offset + (species - 1u) * std::uint64_t{kNameLength};
+  if (table.kana || species == 0 || at > image.size() || image.size() - at < kNameLength) {
+    return std::nullopt;
+  }
+  std::array<std::uint8_t, kNameLength> record{};
+  image.ReadAt(at, record);
+  return DecodeName(record);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,458 @@
+#include "game/pictures/picture_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "game/facts/engine.h"
+#include "game/facts/species.h"
+#include "game/facts/tables.h"
+#include "game/pictures/base_stats.h"
+#include "game/search/banked_pointers.h"
+#include "game/search/byte_scan.h"
+#include "game/search/search_work.h"
+#include "game/search/table_search.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::size_t kEggCodeLength = 5;
+
+// Species whose pictures must decode for a pointer table found by searching
+// to count: spread over the table, so a table read an entry or more off
+// meets pictures of the wrong size.
+constexpr std::array<std::uint8_t, 18> kSampled{
+    1, 2, 3, 4, 5, 6, 7, 8, 0x20, 0x40, 0x60, 0x80, 0x98, 0x9B, 0x9E, 0xC0, 0xE0, 0xFB};
+
+std::size_t PointerEntries(Engine engine) {
+  // Crystal's table goes on to the egg.
+  return engine == Engine::kCrystal ? 253 : kSpeciesCount;
+}
+
+std::size_t BankFixLength(Engine engine) {
+  return engine == Engine::kCrystal ? kCrystalBankCount : 2 * kMostBankPairs + 1;
+}
+
+// The `length` bytes at `offset` of `image`, or nothing past its end.
+std::optional<std::vector<std::uint8_t>> ReadIfThere(const ImageFile& image, std::uint64_t offset,
+                                                     std::size_t length) {
+  if (offset > image.size() || length > image.size() - offset) return std::nullopt;
+  std::vector<std::uint8_t> bytes(length);
+  image.ReadAt(offset, bytes);
+  return bytes;
+}
+
+// Every colour has its top bit clear.
+bool PalettesFit(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kPaletteEntries * kPaletteEntry) return false;
+  for (std::size_t at = 1; at < kPaletteEntries * kPaletteEntry; at += 2) {
+    if (bytes[at] & 0x80) return false;
+  }
+  return true;
+}
+
+// Palette tables lie among other colour tables, so their shape alone
+// cannot tell where one starts; Bulbasaur's colours can.
+bool HoldsBulbasaur(std::span<const std::uint8_t> palettes) {
+  return std::equal(kBulbasaurColours.begin(), kBulbasaurColours.end(),
+                    palettes.begin() + kPaletteEntry);
+}
+
+// How a pointer entry is filled, as the game holds its tables: most hold a
+// front and a back picture at bank addresses; Unown's entry in the main
+// table, and Crystal's 0xFC, are unused (all 0xFF); Crystal's egg has a
+// front picture only, its back picture's three bytes 0xFF.
+enum class EntryShape { kNone, kUnused, kPictures, kFrontOnly };
+
+// Looks at the addresses' high bytes first, without branching on each: a
+// search asks this of many places.
+EntryShape ShapeOf(std::span<const std::uint8_t> entry) {
+  const bool front = (entry[2] & 0xC0) == 0x40;
+  const bool back = (entry[5] & 0xC0) == 0x40;
+  if (front & back) return EntryShape::kPictures;
+  const bool no_back = (entry[3] & entry[4] & entry[5]) == 0xFF;
+  if (front & no_back) return EntryShape::kFrontOnly;
+  if (no_back & ((entry[0] & entry[1] & entry[2]) == 0xFF)) return EntryShape::kUnused;
+  return EntryShape::kNone;
+}
+
+// `entries` entries as the game holds them: only the egg's entry may lack
+// a back picture.
+bool PointersFit(std::span<const std::uint8_t> bytes, std::size_t entries) {
+  if (bytes.size() < entries * kPointerEntry) return false;
+  for (std::size_t k = 0; k < entries; ++k) {
+    const EntryShape shape = ShapeOf(bytes.subspan(k * kPointerEntry));
+    const bool egg = k + 1 == kEgg;
+    if (shape == EntryShape::kNone || (shape == EntryShape::kFrontOnly && !egg)) return false;
+  }
+  return true;
+}
+
+// Gold and Silver: pairs of two different banks, each stored bank once,
+// ending in 0xFF. Crystal: 24 different banks, none 0.
+bool BankFixFits(std::span<const std::uint8_t> bytes, Engine engine) {
+  if (bytes.size() < BankFixLength(engine)) return false;
+  if (engine == Engine::kCrystal) {
+    std::array<bool, 256> seen{};
+    for (std::size_t i = 0; i < kCrystalBankCount; ++i) {
+      if (bytes[i] == 0 || seen[bytes[i]]) return false;
+      seen[bytes[i]] = true;
+    }
+    return true;
+  }
+  std::array<bool, 256> stored{};
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    if (bytes[i] == 0xFF) return true;
+    if (bytes[i + 1] == 0xFF || stored[bytes[i]]) return false;
+    stored[bytes[i]] = true;
+  }
+  return bytes[2 * kMostBankPairs] == 0xFF;
+}
+
+// ld hl, address; ld a, bank.
+bool EggCodeFits(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= kEggCodeLength && bytes[0] == 0x21 && bytes[3] == 0x3E &&
+         IsBankAddress(WordAt(bytes, 1));
+}
+
+// The one place among `places`, or nothing when there are none or several.
+std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
+  OnlyPlace only;
+  for (std::uint64_t at : places) only.Add(at);
+  return only.Get();
+}
+
+// Every place where `needle` stands in `bytes`: its first byte found by
+// memchr, which is many times faster than comparing at every place.
+std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
+                                       std::span<const std::uint8_t> needle) {
+  std::vector<std::uint64_t> places;
+  if (needle.empty() || bytes.size() < needle.size()) return places;
+  const std::uint8_t* data = bytes.data();
+  const std::size_t last = bytes.size() - needle.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    const void* hit = std::memchr(data + at, needle[0], last + 1 - at);
+    if (hit == nullptr) break;
+    at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+    if (std::memcmp(data + at, needle.data(), needle.size()) == 0) places.push_back(at);
+  }
+  return places;
+}
+
+// Where a palette table with Bulbasaur's colours starts, if only one does.
+OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
+  OnlyPlace fits;
+  auto palettes = MakeRecordRuns<kPaletteEntry>(window, kPaletteEntries, [&](std::size_t at) {
+    return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
+  });
+  ForEachPlaceWhere(window, 0,
+                    {{kPaletteEntry, kBulbasaurColours[0], kBulbasaurColours[0]},
+                     {kPaletteEntry + 1, kBulbasaurColours[1], kBulbasaurColours[1]},
+                     {kPaletteEntry + 2, kBulbasaurColours[2], kBulbasaurColours[2]},
+                     {kPaletteEntry + 3, kBulbasaurColours[3], kBulbasaurColours[3]}},
+                    [&](std::size_t at) {
+                      if (palettes.At(at)) fits.Add(at);
+                      return !fits.Twice();
+                    });
+  return fits;
+}
+
+std::optional<std::uint64_t> SearchBankFix(std::span<const std::uint8_t> window,
+                                           std::uint64_t base_stats, Engine engine) {
+  std::array<std::uint8_t, kCrystalBankCount> crystal{};
+  for (std::size_t i = 0; i < kCrystalBankCount; ++i)
+    crystal[i] = static_cast<std::uint8_t>(kCrystalFirstRealBank + i);
+  const std::span<const std::uint8_t> english =
+      engine == Engine::kCrystal ? std::span<const std::uint8_t>(crystal)
+                                 : std::span<const std::uint8_t>(kGoldSilverBankFix);
+  // The game keeps the bank fix and the code that loads the egg beside the
+  // base stats, in one bank; a search for them looks there.
+  const Bank bank = BankOf(window, base_stats);
+  std::optional<std::uint64_t> at = OnlyOne(Occurrences(bank.bytes, english));
+  if (at) *at = bank.FileOffset(static_cast<std::size_t>(*at));
+  return at;
+}
+
+// Decodes the pictures a search tries, the data at each place once, for
+// no more than kMostTried tables and kMostDecodes pictures: bytes made to
+// look like pointers to pictures everywhere would otherwise have a search
+// decode at every place. A search whose checker runs out takes no table at
+// all.
+class PictureChecker {
+ public:
+  explicit PictureChecker(std::span<const std::uint8_t> window) : window_(window) {}
+
+  // Counts one more table tried; false once there have been too many.
+  bool Try() {
+    ++ThisThreadsSearchWork().tables;
+    return ++tried_ <= kMostTried;
+  }
+
+  // True when `layout` gives `species` data that decodes to its picture.
+  bool Decodes(const PictureLayout& layout, std::uint8_t species) {
+    const LocatedPicture located = LocateFrontPicture(window_, layout, species);
+    if (!located.data) return false;
+    const PictureData& data = *located.data;
+    auto [at, is_new] = decoded_.try_emplace(data.start, kFailed);
+    if (is_new) {
+      if (++decodes_ > kMostDecodes) return false;
+      ++ThisThreadsSearchWork().pictures;
+      const Decompressed result =
+          Decompress(window_.subspan(static_cast<std::size_t>(data.start),
+                                     static_cast<std::size_t>(data.end - data.start)),
+                     PictureOutputLimit(layout.engine));
+      if (result.error == DecompressError::kNone) at->second = result.bytes.size();
+    }
+    return at->second != kFailed && FillsPicture(layout.engine, at->second, data.side);
+  }
+
+  bool exhausted() const { return decodes_ > kMostDecodes || tried_ > kMostTried; }
+
+ private:
+  // Far more than finding any game's tables takes: a few tables, a few
+  // hundred pictures.
+  static constexpr std::size_t kMostTried = 4096;
+  static constexpr std::size_t kMostDecodes = 1024;
+  static constexpr std::size_t kFailed = ~std::size_t{0};
+
+  std::span<const std::uint8_t> window_;
+  std::unordered_map<std::uint64_t, std::size_t> decoded_;  // Data start: bytes decoded.
+  std::size_t decodes_ = 0;
+  std::size_t tried_ = 0;
+};
+
+// True when the pointer table of `layout` gives pictures that decode to
+// their sizes: every sampled species that has one.
+bool PointersCheckOut(std::span<const std::uint8_t> window, const PictureLayout& layout,
+                      PictureChecker& checker) {
+  for (std::uint8_t species : kSampled) {
+    const std::uint64_t entry = *layout.pointers + (species - 1u) * kPointerEntry;
+    if (entry + kPointerEntry > window.size()) return false;
+    if (window[entry] == 0xFF && window[entry + 1] == 0xFF) continue;  // Unused.
+    if (!checker.Decodes(layout, species)) return false;
+  }
+  return true;
+}
+
+// `layout` with the palettes put anywhere: checking a table needs the
+// pictures, not their colours.
+PictureLayout ForChecking(PictureLayout layout) {
+  if (!layout.palettes) layout.palettes = 0;
+  return layout;
+}
+
+bool UnusedOrPictures(std::span<const std::uint8_t> entry) {
+  const EntryShape shape = ShapeOf(entry);
+  return shape == EntryShape::kUnused || shape == EntryShape::kPictures;
+}
+
+// Every Unown letter has its front and back pictures: a run of unused
+// entries, as a hack leaves where the table was, is no such table.
+bool HoldsPictures(std::span<const std::uint8_t> entry) {
+  return ShapeOf(entry) == EntryShape::kPictures;
+}
+
+bool UnownFits(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kUnownLetters * kPointerEntry) return false;
+  for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
+    if (!HoldsPictures(bytes.subspan(letter * kPointerEntry, kPointerEntry))) return false;
+  }
+  return true;
+}
+
+// Without the base stats and the banks no picture can be checked, so the
+// searches for the pointer tables look only once both are known.
+bool CanCheckPictures(const PictureLayout& layout) {
+  return layout.base_stats && (layout.bank_fix || layout.banks_as_stored);
+}
+
+std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window,
+                                            const MatchingPlaces& three_entries,
+                                            const PictureLayout& layout) {
+  if (!CanCheckPictures(layout)) return std::nullopt;
+  OnlyPlace fits;
+  PictureChecker checker(window);
+  const std::size_t entries = PointerEntries(layout.engine);
+  // Every entry before the egg's holds pictures or none; the egg's, in
+  // Crystal's table, is checked on its own.
+  const std::size_t before_egg = std::min<std::size_t>(entries, kEgg - 1);
+  auto runs = MakeRecordRuns<kPointerEntry>(window, before_egg, [&](std::size_t at) {
+    return UnusedOrPictures(window.subspan(at, kPointerEntry));
+  });
+  // The places where the first three entries hold pictures are the ones
+  // worth a look.
+  three_entries.ForEach([&](std::size_t at) {
+    if (!runs.At(at)) return true;
+    if (entries > before_egg) {
+      const std::size_t egg = at + before_egg * kPointerEntry;
+      if (egg + kPointerEntry > window.size() ||
+          ShapeOf(window.subspan(egg, kPointerEntry)) == EntryShape::kNone) {
+        return true;
+      }
+    }
+    PictureLayout candidate = ForChecking(layout);
+    candidate.pointers = at;
+    if (checker.Try() && PointersCheckOut(window, candidate, checker)) fits.Add(at);
+    return !fits.Twice() && !checker.exhausted();
+  });
+  if (checker.exhausted()) return std::nullopt;
+  return fits.Get();
+}
+
+// True when Unown's table at `at` gives every letter a picture that
+// decodes to its size.
+bool UnownCheckOut(const PictureLayout& layout, std::uint64_t at, PictureChecker& checker) {
+  PictureLayout candidate = ForChecking(layout);
+  for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
+    candidate.unown_pointers = at + letter * kPointerEntry;
+    if (!checker.Try() || !checker.Decodes(candidate, kUnown)) return false;
+  }
+  return true;
+}
+
+std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
+                                         const MatchingPlaces& three_entries,
+                                         const PictureLayout& layout) {
+  if (!CanCheckPictures(layout)) return std::nullopt;
+  OnlyPlace fits;
+  PictureChecker checker(window);
+  const std::uint64_t table_end =
+      layout.pointers ? *layout.pointers + PointerEntries(layout.engine) * kPointerEntry : 0;
+  auto runs = MakeRecordRuns<kPointerEntry>(window, kUnownLetters, [&](std::size_t at) {
+    return HoldsPictures(window.subspan(at, kPointerEntry));
+  });
+  three_entries.ForEach([&](std::size_t at) {
+    // Runs inside the main table fit the shape as well.
+    if ((layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
+         at < table_end) ||
+        !runs.At(at)) {
+      return true;
+    }
+    if (UnownCheckOut(layout, at, checker)) fits.Add(at);
+    return !fits.Twice() && !checker.exhausted();
+  });
+  if (checker.exhausted()) return std::nullopt;
+  return fits.Get();
+}
+
+std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
+                                           const PictureLayout& layout) {
+  if (!layout.base_stats) return std::nullopt;
+  OnlyPlace fits;
+  PictureChecker checker(window);
+  // Beside the base stats, as the bank fix is.
+  const Bank bank = BankOf(window, *layout.base_stats);
+  PictureLayout candidate = ForChecking(layout);
+  // ld hl, address; ld a, bank.
+  ForEachPlaceWhere(bank.bytes, 0,
+                    {{0, 0x21, 0x21}, {2, 0x40, 0x7F}, {3, 0x3E, 0x3E}, {4, 0, 0xFF}},
+                    [&](std::size_t at) {
+                      candidate.egg_code = bank.FileOffset(at);
+                      if (checker.Try() && checker.Decodes(candidate, kEgg)) {
+                        fits.Add(*candidate.egg_code);
+                      }
+                      return !fits.Twice() && !checker.exhausted();
+                    });
+  if (checker.exhausted()) return std::nullopt;
+  return fits.Get();
+}
+
+// The table at `english` when `fits` holds for the bytes there, or else
+// where `search` finds it.
+std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
+    const ImageFile& image, std::uint64_t english, std::size_t length,
+    const std::function<bool(std::span<const std::uint8_t>)>& fits,
+    const std::function<std::optional<std::uint64_t>()>& search, bool& searched) {
+  if (std::optional<std::vector<std::uint8_t>> bytes = ReadIfThere(image, english, length)) {
+    if (fits(*bytes)) return english;
+  }
+  searched = true;
+  return search();
+}
+
+}  // namespace
+
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
+  const PictureLayout english = EnglishPictureLayout(engine);
+  // Where three entries in a row hold a front and a back picture at bank
+  // addresses (the high bytes at 2, 5, ... 17), for both searches of
+  // pointer tables: Bulbasaur, Ivysaur and Venusaur have pictures in every
+  // release, and so has every Unown letter. Found only for a search, once.
+  std::optional<MatchingPlaces> three_entries;
+  auto ThreeEntries = [&]() -> const MatchingPlaces& {
+    if (!three_entries) {
+      three_entries =
+          MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(window.Bits(0x40, 0x7F), kBankSize);
+    }
+    return *three_entries;
+  };
+  PictureLayout layout;
+  layout.engine = engine;
+  bool& searched = layout.searched;
+
+  layout.base_stats = FindBaseStats(image, window, engine, searched);
+  layout.bank_fix = AtEnglishPlaceOrSearched(
+      image, *english.bank_fix, BankFixLength(engine),
+      [&](std::span<const std::uint8_t> bytes) { return BankFixFits(bytes, engine); },
+      [&]() -> std::optional<std::uint64_t> {
+        if (!layout.base_stats) return std::nullopt;
+        return SearchBankFix(window.Bytes(), *layout.base_stats, engine);
+      },
+      searched);
+  // Without a bank fix, the stored banks may be the real ones: the pointer
+  // tables are then taken only where their pictures decode.
+  layout.banks_as_stored = !layout.bank_fix;
+
+  // The palettes: where Bulbasaur's colours say they start; or, in an image
+  // that recoloured Bulbasaur, at the English place if that has the shape.
+  const std::size_t palettes_length = kPaletteEntries * kPaletteEntry;
+  const std::optional<std::vector<std::uint8_t>> english_palettes =
+      ReadIfThere(image, *english.palettes, palettes_length);
+  const bool english_shape = english_palettes && PalettesFit(*english_palettes);
+  if (english_shape && HoldsBulbasaur(*english_palettes)) {
+    layout.palettes = english.palettes;
+  } else {
+    searched = true;
+    const OnlyPlace fits = PaletteFits(window.Bytes());
+    if (fits.Get()) {
+      layout.palettes = fits.Get();
+    } else if (fits.None() && english_shape) {
+      layout.palettes = english.palettes;
+    }
+  }
+
+  layout.pointers = AtEnglishPlaceOrSearched(
+      image, *english.pointers, PointerEntries(engine) * kPointerEntry,
+      [&](std::span<const std::uint8_t> bytes) {
+        if (!PointersFit(bytes, PointerEntries(engine))) return false;
+        if (!layout.banks_as_stored) return true;
+        // Banks as stored are a guess the pictures must bear out.
+        PictureLayout candidate = ForChecking(layout);
+        candidate.pointers = english.pointers;
+        PictureChecker checker(window.Bytes());
+        return CanCheckPictures(layout) && PointersCheckOut(window.Bytes(), candidate, checker);
+      },
+      [&] { return SearchPointers(window.Bytes(), ThreeEntries(), layout); }, searched);
+  layout.unown_pointers = AtEnglishPlaceOrSearched(
+      image, *english.unown_pointers, kUnownLetters * kPointerEntry,
+      [&](std::span<const std::uint8_t> bytes) {
+        if (!UnownFits(bytes)) return false;
+        if (!layout.banks_as_stored) return true;
+        PictureChecker checker(window.Bytes());
+        return CanCheckPictures(layout) && UnownCheckOut(layout, *english.unown_pointers, checker);
+      },
+      [&] { return SearchUnown(window.Bytes(), ThreeEntries(), layout); }, searched);
+  if (engine == Engine::kGoldSilver) {
+    layout.egg_code = AtEnglishPlaceOrSearched(
+        image, *english.egg_code, kEggCodeLength, EggCodeFits,
+        [&] { return SearchEggCode(window.Bytes(), layout); }, searched);
+  }
+  return layout;
+}
+
+}  // namespace tavirn

@@ -1,0 +1,175 @@
+// Finding the places in an image where bytes at fixed distances from the
+// place each lie in a range: the first, cheap step of every search, which
+// must stay fast whatever the bytes are. Sixteen places are tested at once
+// where the processor can (SSE2), one at a time elsewhere; or, from bits
+// made for one range beforehand, 64 at once.
+
+#ifndef TAVIRN_GAME_SEARCH_BYTE_SCAN_H_
+#define TAVIRN_GAME_SEARCH_BYTE_SCAN_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "image/byte_bits.h"
+
+namespace tavirn {
+
+// Bit i set when the byte `range.offset` past place `at` + i passes
+// `range`, for i 0 to 15; all those bytes must lie inside `bytes`.
+inline unsigned PlacesPassing(std::span<const std::uint8_t> bytes, std::size_t at,
+                              const ByteRange& range) {
+  return byte_scan_detail::BlockMask(bytes.data(), at, range);
+}
+
+// Calls `found(p)` in rising order for every place p from `from` on whose
+// bytes pass every range of `ranges` and lie inside `bytes`. `found`
+// returns false to stop the scan. Only the first range may rule a block of
+// places out before the others are tested, so that bytes made to pass some
+// ranges cost no more than any others.
+template <std::size_t N, typename Found>
+void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
+                       const ByteRange (&ranges)[N], Found found) {
+  using byte_scan_detail::BlockMask;
+  static_assert(N > 0);
+  std::size_t reach = 0;  // Bytes a place needs, itself included.
+  for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
+  if (bytes.size() < reach) return;
+  const std::size_t last = bytes.size() - reach;  // The last place whose bytes all lie inside.
+  const std::uint8_t* data = bytes.data();
+  // A first range of one byte value is looked for with memchr, which skips
+  // bytes many times faster; at most once every 16 places.
+  const bool one_value = ranges[0].low == ranges[0].high;
+  std::size_t at = from;
+  for (; at + 15 <= last; at += 16) {
+    if (one_value) {
+      const std::uint8_t* first = data + at + ranges[0].offset;
+      const void* hit = std::memchr(first, ranges[0].low, last - at + 1);
+      if (hit == nullptr) return;
+      at += static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - first);
+      if (at + 15 > last) break;
+    }
+    unsigned mask = BlockMask(data, at, ranges[0]);
+    if (mask == 0) continue;
+    for (std::size_t i = 1; i < N; ++i) mask &= BlockMask(data, at, ranges[i]);
+    while (mask != 0) {
+      const auto bit = static_cast<std::size_t>(__builtin_ctz(mask));
+      if (!found(at + bit)) return;
+      mask &= mask - 1;
+    }
+  }
+  for (; at <= last; ++at) {
+    bool passes = true;
+    for (const ByteRange& range : ranges) {
+      passes = passes && byte_scan_detail::InRange(data[at + range.offset], range);
+    }
+    if (passes && !found(at)) return;
+  }
+}
+
+// The places p from `from` on whose byte at each of `offsets` past it has
+// its bit set in `bits`, found in one pass and kept as bits themselves, so
+// that searches that look at the same places scan for them once.
+class MatchingPlaces {
+ public:
+  template <std::size_t N>
+  MatchingPlaces(const ByteBits& bits, std::size_t from, const std::size_t (&offsets)[N]);
+
+  // The same for offsets known when the program is built, all below 64,
+  // from a whole word on (`from` a multiple of 64): each word of places
+  // from two words of bits, with no more than a shift and an and for each
+  // offset. What the searches of the games' tables use.
+  template <std::size_t... kOffsets>
+  static MatchingPlaces Where(const ByteBits& bits, std::size_t from);
+
+  // Calls `found(p)` for every place in rising order; `found` returns false
+  // to stop.
+  template <typename Found>
+  void ForEach(Found found) const {
+    for (const auto& [at, places] : words_) {
+      for (std::uint64_t left = places; left != 0; left &= left - 1) {
+        if (!found(at + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
+      }
+    }
+  }
+
+ private:
+  // The words with a place: bit i of one stands for place at + i. Few
+  // words have one, in any game's bytes.
+  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
+  MatchingPlaces() = default;
+};
+
+namespace byte_scan_detail {
+
+// Bits `k` to `k` + 63 of the 128 bits `high`:`low`.
+template <std::size_t k>
+std::uint64_t BitsAt(std::uint64_t low, std::uint64_t high) {
+  if constexpr (k == 0) {
+    return low;
+  } else {
+    return low >> k | high << (64 - k);
+  }
+}
+
+// Where every one of `kOffsets` past a place has its bit set, for the 64
+// places from bit 0 of the 128 bits `high`:`low`.
+template <std::size_t... kOffsets>
+std::uint64_t PlacesIn(std::uint64_t low, std::uint64_t high) {
+  return (BitsAt<kOffsets>(low, high) & ...);
+}
+
+}  // namespace byte_scan_detail
+
+template <std::size_t... kOffsets>
+MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
+  static_assert(sizeof...(kOffsets) > 0 && ((kOffsets < 64) && ...));
+  constexpr std::size_t offsets[] = {kOffsets...};
+  if (from % 64 != 0) return MatchingPlaces(bits, from, offsets);
+  MatchingPlaces found;
+  constexpr std::size_t reach = std::max({kOffsets...}) + 1;
+  if (bits.size() < reach || from > bits.size() - reach) return found;
+  const std::size_t end = bits.size() - reach + 1;  // One past the last place.
+  const std::uint64_t* words = bits.Words().data();
+  for (std::size_t at = from; at < end; at += 64) {
+    std::uint64_t places =
+        byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
+    if (places == 0) continue;
+    if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
+    if (places != 0) found.words_.push_back({at, places});
+  }
+  return found;
+}
+
+template <std::size_t N>
+MatchingPlaces::MatchingPlaces(const ByteBits& bits, std::size_t from,
+                               const std::size_t (&offsets)[N]) {
+  static_assert(N > 0);
+  std::size_t reach = 0;
+  for (std::size_t offset : offsets) reach = offset + 1 > reach ? offset + 1 : reach;
+  if (bits.size() < reach || from > bits.size() - reach) return;
+  const std::size_t end = bits.size() - reach + 1;  // One past the last place.
+  for (std::size_t at = from; at < end; at += 64) {
+    std::uint64_t places = ~std::uint64_t{0};
+    for (std::size_t offset : offsets) places &= bits.BitsFrom(at + offset);
+    if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
+    if (places != 0) words_.push_back({at, places});
+  }
+}
+
+// Calls `found(p)` in rising order for every place p from `from` on whose
+// byte at each of `offsets` past it has its bit set in `bits`. `found`
+// returns false to stop the scan.
+template <std::size_t N, typename Found>
+void ForEachPlaceWhere(const ByteBits& bits, std::size_t from, const std::size_t (&offsets)[N],
+                       Found found) {
+  MatchingPlaces(bits, from, offsets).ForEach(found);
+}
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_SEARCH_BYTE_SCAN_H_
