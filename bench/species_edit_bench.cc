@@ -11,7 +11,7 @@
 #include "game/facts/engine.h"
 #include "support/picture_image.h"
 #include "support/temp_image.h"
-#include "ui/zizo_zide.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Window {
   }
   test::TempDir dir;
   std::string path;
-  tavirn::ZizoZide window;
+  tavirn::MainWindow window;
   QLineEdit* field = nullptr;
   QLabel* picture = nullptr;
 };

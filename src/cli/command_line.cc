@@ -6,8 +6,10 @@
 
 #include "cli/program_info.h"
 #include "cli/usage.h"
+#include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
+#include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
@@ -44,104 +46,129 @@ std::optional<SlotChange> ParseSlotChange(const std::string& text) {
 
 ParsedCommandLine Mistake(std::string message) { return {{}, std::move(message)}; }
 
-}  // namespace
-
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+// What the arguments say, before they are judged together.
+struct Arguments {
   CommandLine line;
   bool show = false;
   bool help = false;
   bool version = false;
   std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    if (arg == "--") {
-      files.insert(files.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
-      break;
-    }
-    if (arg.size() < 2 || arg[0] != '-') {
-      files.push_back(arg);
-      continue;
-    }
-    // "--set=1=9B" is "--set 1=9B".
-    std::optional<std::string> value;
-    if (std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-      arg = arg.substr(0, equals);
-    }
-    auto take_value = [&]() -> std::optional<std::string> {
-      if (value) return value;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    auto flag = [&](bool& which) {
-      which = true;
-      return !value.has_value();
-    };
-    if (arg == "--set") {
-      std::optional<std::string> text = take_value();
-      if (!text) return Mistake("--set needs a slot and a value, such as --set 1=9B:5.");
-      std::optional<SlotChange> change = ParseSlotChange(*text);
-      if (!change) {
-        return Mistake("--set " + *text +
-                       ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL or SLOT=:LEVEL, with SLOT 1, 2 "
-                       "or 3, such as --set 1=9B:5.");
-      }
-      auto same_slot = [&](const SlotChange& c) { return c.slot == change->slot; };
-      if (std::any_of(line.changes.begin(), line.changes.end(), same_slot)) {
-        return Mistake("Slot " + std::to_string(change->slot + 1) +
-                       " is given more than once: give each slot one --set.");
-      }
-      line.changes.push_back(*change);
-    } else if (arg == "--patch") {
-      std::optional<std::string> out = take_value();
-      if (!out || out->empty())
-        return Mistake("--patch needs a file name, such as --patch out.bps.");
-      if (!PatchFormatOf(*out)) {
-        return Mistake("--patch " + *out +
-                       ": the name must end in .bps or .ips, which says the "
-                       "patch's format.");
-      }
-      line.patch = *out;
-    } else if ((arg == "--show" && flag(show)) ||
-               (arg == "--update-lab" && flag(line.update_lab)) ||
-               (arg == "--update-rival" && flag(line.update_rival)) ||
-               (arg == "--force" && flag(line.force)) ||
-               ((arg == "--help" || arg == "-h") && flag(help)) ||
-               ((arg == "--version" || arg == "-v") && flag(version))) {
-      // A flag; noted above.
-    } else {
-      return Mistake("Unknown option " + Quoted(args[i]) + ".");
-    }
-  }
+};
 
-  if (help || version) {
-    line.action = help ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
+// Adds --set's `text` to `line`; a mistake's message, or empty.
+std::string AddChange(const std::string& text, CommandLine& line) {
+  std::optional<SlotChange> change = ParseSlotChange(text);
+  if (!change) {
+    return "--set " + text +
+           ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL or SLOT=:LEVEL, with SLOT 1, 2 "
+           "or 3, such as --set 1=9B:5.";
+  }
+  auto same_slot = [&](const SlotChange& c) { return c.slot == change->slot; };
+  if (std::any_of(line.changes.begin(), line.changes.end(), same_slot)) {
+    return "Slot " + std::to_string(change->slot + 1) +
+           " is given more than once: give each slot one --set.";
+  }
+  line.changes.push_back(*change);
+  return "";
+}
+
+// Reads the option at `args[i]`, and its value, which may follow it
+// ("--set 1=9B") or stand after an equals sign ("--set=1=9B"); a mistake's
+// message, or empty.
+std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Arguments& read) {
+  std::string arg = args[i];
+  std::optional<std::string> value;
+  if (std::size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+    value = arg.substr(equals + 1);
+    arg = arg.substr(0, equals);
+  }
+  auto take_value = [&]() -> std::optional<std::string> {
+    if (value) return value;
+    if (i + 1 < args.size()) return args[++i];
+    return std::nullopt;
+  };
+  auto flag = [&](bool& which) {
+    which = true;
+    return !value.has_value();
+  };
+  CommandLine& line = read.line;
+  if (arg == "--set") {
+    std::optional<std::string> text = take_value();
+    if (!text) return "--set needs a slot and a value, such as --set 1=9B:5.";
+    return AddChange(*text, line);
+  }
+  if (arg == "--patch") {
+    std::optional<std::string> out = take_value();
+    if (!out || out->empty()) return "--patch needs a file name, such as --patch out.bps.";
+    if (!PatchFormatOf(*out)) {
+      return "--patch " + *out +
+             ": the name must end in .bps or .ips, which says the patch's format.";
+    }
+    line.patch = *out;
+    return "";
+  }
+  const bool known = (arg == "--show" && flag(read.show)) ||
+                     (arg == "--update-lab" && flag(line.update_lab)) ||
+                     (arg == "--update-rival" && flag(line.update_rival)) ||
+                     (arg == "--force" && flag(line.force)) ||
+                     ((arg == "--help" || arg == "-h") && flag(read.help)) ||
+                     ((arg == "--version" || arg == "-v") && flag(read.version));
+  return known ? "" : "Unknown option " + Quoted(args[i]) + ".";
+}
+
+// The action the arguments ask for together.
+ParsedCommandLine ActionOf(Arguments read) {
+  CommandLine& line = read.line;
+  if (read.help || read.version) {
+    line.action = read.help ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
     return {line, ""};
   }
   const bool saving = !line.changes.empty() || line.update_lab || line.update_rival;
-  if (!show && !saving) {
+  if (!read.show && !saving) {
     if (line.patch || line.force) {
       return Mistake(
           "--patch and --force need --set, --update-lab or --update-rival: there is nothing to "
           "change.");
     }
     line.action = CommandLine::Action::kWindow;
-    line.files = files;
+    line.files = read.files;
     return {line, ""};
   }
-  if (show && (saving || line.patch || line.force)) {
+  if (read.show && (saving || line.patch || line.force)) {
     return Mistake(
         "--show only shows: give it without --set, --update-lab, --update-rival, --patch or "
         "--force.");
   }
-  if (files.size() != 1) {
-    return Mistake(files.empty() ? "Name the image, such as: tavirn --show gold.gbc."
-                                 : "Name one image only; " + std::to_string(files.size()) +
-                                       " files were named.");
+  if (read.files.size() != 1) {
+    return Mistake(read.files.empty()
+                       ? "Name the image, such as: tavirn --show gold.gbc."
+                       : "Name one image only; " + std::to_string(read.files.size()) +
+                             " files were named.");
   }
-  line.action = show ? CommandLine::Action::kShow : CommandLine::Action::kSave;
-  line.image = files.front();
+  line.action = read.show ? CommandLine::Action::kShow : CommandLine::Action::kSave;
+  line.image = read.files.front();
   return {line, ""};
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  Arguments read;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") {
+      read.files.insert(read.files.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        args.end());
+      break;
+    }
+    if (args[i].size() < 2 || args[i][0] != '-') {
+      read.files.push_back(args[i]);
+      continue;
+    }
+    if (std::string mistake = ReadOption(args, i, read); !mistake.empty()) {
+      return Mistake(std::move(mistake));
+    }
+  }
+  return ActionOf(std::move(read));
 }
 
 namespace {
@@ -196,48 +223,53 @@ int Show(const CommandLine& line, std::ostream& out) {
   return kExitDone;
 }
 
-int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
-  ImageSummary summary = InspectImage(line.image);
-  CheckChangeable(line.image, summary.places);  // --force or not.
-  StarterTexts texts = summary.starters;
+// The image's texts with each --set made: species looked up by number or
+// name. False, having said why, for a name that fits no species or
+// several: a mistake in the command line.
+bool MakeChanges(const CommandLine& line, const ImageSummary& summary, StarterTexts& texts,
+                 std::ostream& err) {
+  texts = summary.starters;
   for (const SlotChange& change : line.changes) {
     if (change.species) {
       const SpeciesLookup lookup = LookUpSpecies(*change.species, summary.names);
-      // A number out of range is a bad value, named with the others below;
+      // A number out of range is a bad value, named with the others later;
       // a name that fits none or several, a mistake in the command line.
       if (lookup.text.empty() && !lookup.bad_number) {
         err << "tavirn: --set " << change.slot + 1 << "=" << *change.species << ": "
             << SpeciesLookupMistake(*change.species, lookup, summary.names) << "\n"
             << HelpHint(line.program) << "\n";
-        return kExitMistake;
+        return false;
       }
       texts.slots[change.slot].species = lookup.bad_number ? *change.species : lookup.text;
     }
     if (change.level) texts.slots[change.slot].level = *change.level;
   }
-  try {
-    ParseStarterTexts(texts, summary.places.numbers());
-  } catch (const StarterError& e) {
-    err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
-        << e.Text(Audience::kCommandLine) << "\n";
-    for (const FieldRef& field : e.fields()) {
-      auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
-      if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
-        err << "A slot not given with --set keeps what the image holds, which cannot be saved "
-               "back as it is: give that slot with --set.\n";
-        break;
-      }
+  return true;
+}
+
+// Says why fields cannot be saved, and, where one is a slot the command
+// line did not name, that it keeps what the image holds.
+void ShowFieldsRefused(const CommandLine& line, const FieldCheck& fields, std::ostream& err) {
+  err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
+      << fields.Lines().For(Audience::kCommandLine) << "\n";
+  for (const FieldRef& field : fields.Fields()) {
+    auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
+    if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
+      err << "A slot not given with --set keeps what the image holds, which cannot be saved "
+             "back as it is: give that slot with --set.\n";
+      break;
     }
-    return kExitRefused;
   }
-  SaveOptions options;
-  options.update_lab = line.update_lab;
-  options.update_rival = line.update_rival;
-  options.write_when_not_found = line.force;
-  if (!summary.places.found() && !line.force) {
-    err << "tavirn: " << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
-    return kExitRefused;
-  }
+}
+
+// Writes the change, into the image or as a patch, and says what it did.
+void Write(const CommandLine& line, const ImageSummary& summary, const StarterTexts& texts,
+           std::ostream& out, bool& saved) {
+  // As asked: an option the image does not allow is refused by the save, in
+  // words that say why.
+  const SaveOptions options{.update_lab = line.update_lab,
+                            .update_rival = line.update_rival,
+                            .write_when_not_found = line.force};
   if (line.patch) {
     if (SaveStarterPatch(line.image, texts, summary.places, options, *line.patch) == 0) {
       out << NoPatchNeeded(line.image) << "\n";
@@ -255,6 +287,24 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
         RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()), summary.places);
     if (!left.empty()) out << left << "\n";
   }
+}
+
+int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
+  const ImageSummary summary = InspectImage(line.image);
+  CheckChangeable(line.image, summary.places);  // --force or not, before any name is judged.
+  StarterTexts texts;
+  if (!MakeChanges(line, summary, texts, err)) return kExitMistake;
+  const SaveStep step =
+      CheckBeforeSave(line.image, summary.places, CheckFields(texts, summary.places.numbers()));
+  if (step.next == SaveStep::Next::kRefuse) {
+    ShowFieldsRefused(line, step.fields, err);
+    return kExitRefused;
+  }
+  if (step.next == SaveStep::Next::kAsk && !line.force) {
+    err << "tavirn: " << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
+    return kExitRefused;
+  }
+  Write(line, summary, texts, out, saved);
   return kExitDone;
 }
 

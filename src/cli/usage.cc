@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "cli/program_info.h"
+
 namespace tavirn {
 
 namespace {
@@ -176,7 +178,7 @@ std::string UsageText() {
 
 std::string ManPage() {
   std::ostringstream out;
-  out << ".TH TAVIRN 1 \"\" \"Tavirn 1.00\" \"User Commands\"\n"
+  out << ".TH TAVIRN 1 \"\" \"" << kAppName << " " << kAppVersion << "\" \"User Commands\"\n"
       << ".SH NAME\ntavirn \\- "
       << Roff("change the starting Pok\u00e9mon of Gold, Silver and Crystal images") << "\n"
       << ".SH SYNOPSIS\n";

@@ -12,8 +12,8 @@
 
 namespace tavirn {
 
-ImageSummary InspectImage(const std::string& path) {
-  ImageFile image(path, ImageFile::Mode::kRead);
+ImageSummary InspectImage(const FilePath& file) {
+  ImageFile image(file, ImageFile::Mode::kRead);
   ImageSummary summary;
   summary.header = ReadCartridgeHeader(image);
   // One read of the image serves every search the load makes.

@@ -15,6 +15,7 @@
 #include "game/starters/lab_scripts.h"
 #include "game/starters/starter_places.h"
 #include "image/cartridge_header.h"
+#include "image/file_path.h"
 
 namespace tavirn {
 
@@ -30,7 +31,7 @@ struct ImageSummary {
 
 // Opens `path` read-only. Throws StarterError for a file that cannot be
 // read, and for one too short to hold the starters when they were not found.
-ImageSummary InspectImage(const std::string& path);
+ImageSummary InspectImage(const FilePath& file);
 
 // One line per slot whose four species bytes disagree, for example
 // "Slot 2: the lab shows 9E but hands over 19".

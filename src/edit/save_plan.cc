@@ -18,7 +18,7 @@
 namespace tavirn {
 
 void ThrowTooShort(const ImageFile& image) {
-  throw StarterError(Quoted(image.path()) + " is " + std::to_string(image.size()) +
+  throw StarterError(Quoted(image.shown()) + " is " + std::to_string(image.size()) +
                      " bytes long, but a Gold or Silver image needs at least " +
                      std::to_string(kMinImageSize) + " bytes. " + ForAudience("Choose", "Name") +
                      " the complete game image; nothing was changed.");
@@ -52,11 +52,13 @@ Wording ChangedSinceLoadText(const std::string& path) {
   return ChangedSinceLoaded(path, "its starters", "them");
 }
 
+std::string CannotChangeRefusal(const std::string& path) {
+  return "Tavirn cannot find the starters in " + Quoted(path) +
+         ", so it cannot change it. Nothing was saved.";
+}
+
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {
-  if (!places.changeable()) {
-    throw StarterError("Tavirn cannot find the starters in " + Quoted(path) +
-                       ", so it cannot change it. Nothing was saved.");
-  }
+  if (!places.changeable()) throw StarterError(CannotChangeRefusal(path));
 }
 
 std::string UnreadableLineRefusal(const std::string& file, Species species) {
@@ -98,11 +100,11 @@ std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options) {
-  const std::string file = Quoted(image.path());
+  const std::string file = Quoted(image.shown());
   if (!places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
-  CheckChangeable(image.path(), places);
+  CheckChangeable(image.shown(), places);
   if (!places.found() && !options.write_when_not_found) {
-    throw StarterError(NotFoundRefusal(image.path()));
+    throw StarterError(NotFoundRefusal(image.shown()));
   }
   if (!places.found() && options.update_lab) {
     throw StarterError("Tavirn did not find the lab scripts in " + file +
@@ -120,7 +122,7 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   // The file may have been changed or replaced since it was loaded: the
   // bytes the save reads and writes must be as the load read them. The
   // rival's team counts only for a save that writes it.
-  if (!StillHeld(image, places.held)) throw StarterError(ChangedSinceLoadText(image.path()));
+  if (!StillHeld(image, places.held)) throw StarterError(ChangedSinceLoadText(image.shown()));
   if (options.update_rival && !StillHeld(image, places.rival.held)) ThrowRivalChanged(image);
 
   std::vector<ByteWrite> writes;

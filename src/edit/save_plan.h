@@ -51,6 +51,10 @@ std::string NotFoundRefusal(const std::string& path);
 // them, the bytes the save relies on.
 Wording ChangedSinceLoadText(const std::string& path);
 
+// The refusal of a save of `path`, whose image holds nothing a save can
+// change.
+std::string CannotChangeRefusal(const std::string& path);
+
 // Throws StarterError, naming `path`, when `places` leave nothing in the
 // image that a save can change: before any field is looked at, since no
 // text could make such a save right.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "edit/field_check.h"
 #include "edit/image_summary.h"
 #include "edit/species_lookup.h"
 #include "game/facts/species.h"
@@ -10,25 +11,6 @@
 #include "image/wording.h"
 
 namespace tavirn {
-
-namespace {
-
-// "Pokémon #1 species "9b"" or "Pokémon #1 species is empty".
-std::string FieldLead(std::size_t slot, std::string_view field, std::string_view text) {
-  std::string lead = SlotCaption(slot) + " " + std::string(field);
-  return text.empty() ? lead + " is empty" : lead + " " + Quoted(text);
-}
-
-// An example in the right form; for "9b" the text the user most likely meant.
-std::string SpeciesExample(std::string_view text, const SpeciesNumbers& numbers) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return ParseSpecies(upper, numbers) ? upper : "9B";
-}
-
-}  // namespace
 
 StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   StarterTexts texts;
@@ -44,49 +26,21 @@ StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).s
 
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
                                                       const SpeciesNumbers& numbers) {
-  std::array<StarterSlot, kSlotCount> slots{};
-  std::vector<FieldRef> bad;
-  Wording message("");
-  auto complain = [&](FieldRef field, const Wording& line) {
-    bad.push_back(field);
-    if (!message.empty()) message += "\n";
-    message += line;
-  };
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    const SlotTexts& slot = texts.slots[i];
-    if (std::optional<Species> species = ParseSpecies(slot.species, numbers)) {
-      slots[i].species = *species;
-    } else {
-      const std::string range = SpeciesRange(numbers);
-      complain({i, FieldKind::kSpecies},
-               FieldLead(i, "species", slot.species) +
-                   ForAudience(": type a hexadecimal number from " + range +
-                                   " in capital letters, such as " +
-                                   SpeciesExample(slot.species, numbers),
-                               ": give a hexadecimal number from " + range + " (" +
-                                   std::string(kSpeciesNumberForms) + ") or a species' name"));
-    }
-    if (std::optional<std::uint8_t> level = ParseLevel(slot.level)) {
-      slots[i].level = *level;
-    } else {
-      complain({i, FieldKind::kLevel},
-               FieldLead(i, "level", slot.level) + ": type a whole number from 0 to 255");
-    }
-  }
-  if (!bad.empty()) throw StarterError(message, std::move(bad));
-  return slots;
+  FieldCheck check = CheckFields(texts, numbers);
+  if (!check.ok()) throw FieldsRefused(std::move(check));
+  return check.slots;
 }
 
 namespace {
 
 // Patches `image` with the plan that `plan` makes from it, then syncs.
 template <typename Plan>
-std::size_t PatchImage(const std::string& path, const StarterTexts& texts,
+std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
                        const SpeciesNumbers& numbers, Plan plan) {
   // Nothing is opened until every text has converted, so a refused save
   // leaves the file exactly as it was.
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers);
-  ImageFile image(path, ImageFile::Mode::kPatch);
+  ImageFile image(file, ImageFile::Mode::kPatch);
   const std::vector<ByteWrite> writes = plan(image, slots);
   if (writes.empty()) {
     // Every byte holds its value already: the file, and its time, stay.
@@ -110,15 +64,15 @@ std::size_t PatchImage(const std::string& path, const StarterTexts& texts,
 
 }  // namespace
 
-std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
-  CheckChangeable(path, places);
-  return PatchImage(path, texts, places.numbers(), [&](const ImageFile& image, const auto& slots) {
+  CheckChangeable(file.shown, places);
+  return PatchImage(file, texts, places.numbers(), [&](const ImageFile& image, const auto& slots) {
     return PlanSave(image, places, slots, options);
   });
 }
 
-std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const SaveOptions& options) {
   // Texts that no engine takes are refused before the file is opened, in
   // the words of the engines whose species are bytes; then the image's
@@ -134,7 +88,7 @@ std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
     }
     if (!polished_takes) throw;
   }
-  return PatchImage(path, texts, kPolishedSpecies, [&](const ImageFile& image, const auto&) {
+  return PatchImage(file, texts, kPolishedSpecies, [&](const ImageFile& image, const auto&) {
     const StarterPlaces places = FindStarters(image);
     return PlanSave(image, places, ParseStarterTexts(texts, places.numbers()), options);
   });

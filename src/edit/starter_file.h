@@ -32,7 +32,7 @@ StarterTexts LoadStarters(const std::string& path);
 StarterTexts ReadStarterTexts(const StarterPlaces& places);
 
 // Turns all six texts into values, species those `numbers` take, or throws
-// StarterError naming every field that does not convert, in slot order.
+// FieldsRefused naming every field that does not convert, in slot order.
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
                                                       const SpeciesNumbers& numbers);
 
@@ -42,12 +42,12 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
 // when it already holds every value. The file is never truncated,
 // lengthened, created or replaced, so it keeps its identity, owner,
 // permissions and links.
-std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options = {});
 
 // The same for a caller that did not load the image first: the starters are
 // looked for in the same open as the writes.
-std::size_t SaveStarters(const std::string& path, const StarterTexts& texts,
+std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const SaveOptions& options = {});
 
 }  // namespace tavirn

@@ -12,12 +12,12 @@
 
 namespace tavirn {
 
-ImageFile::ImageFile(const std::string& path, Mode mode) : path_(path), mode_(mode) {
+ImageFile::ImageFile(const FilePath& file, Mode mode) : file_(file), mode_(mode) {
   // O_NONBLOCK keeps a named pipe or device from hanging the open; it is
   // cleared again once the file is known to be a regular file.
   int flags = (mode == Mode::kRead ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   do {
-    fd_ = ::open(path.c_str(), flags);
+    fd_ = ::open(file_.path.c_str(), flags);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) Fail("open", errno, mode == Mode::kRead ? "" : " for saving");
   try {
@@ -34,7 +34,8 @@ void ImageFile::CheckOpenedFile() {
   if (::fstat(fd_, &info) != 0) Fail("examine", errno);
   if (S_ISDIR(info.st_mode)) Fail("open", EISDIR);
   if (!S_ISREG(info.st_mode)) {
-    throw StarterError(Quoted(path_) + " is not a regular file. " + ForAudience("Choose", "Name") +
+    throw StarterError(Quoted(file_.shown) + " is not a regular file. " +
+                       ForAudience("Choose", "Name") +
                        " a game image file (usually ending in .gbc).");
   }
   int status = ::fcntl(fd_, F_GETFL);
@@ -54,7 +55,7 @@ void ImageFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) Fail("read", errno);
     if (n == 0) {
-      throw StarterError("Could not read " + Quoted(path_) + ": the file ended early. " +
+      throw StarterError("Could not read " + Quoted(file_.shown) + ": the file ended early. " +
                          "Check that no other program is changing it, then try again.");
     }
     done += static_cast<std::size_t>(n);
@@ -69,7 +70,7 @@ std::uint8_t ImageFile::ReadByte(std::uint64_t offset) const {
 
 void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
   if (offset >= size_) {
-    throw StarterError("Could not save " + Quoted(path_) + ": it is shorter than expected. " +
+    throw StarterError("Could not save " + Quoted(file_.shown) + ": it is shorter than expected. " +
                        "Check that no other program is changing it, then try again.");
   }
   for (;;) {
@@ -97,7 +98,7 @@ void ImageFile::Close() {
 }
 
 void ImageFile::Fail(const std::string& verb, int error, const std::string& purpose) const {
-  throw StarterError(FileFailure(verb, path_, error,
+  throw StarterError(FileFailure(verb, file_.shown, error,
                                  mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch, purpose));
 }
 

@@ -19,20 +19,25 @@
 #include <span>
 #include <string>
 
+#include "image/file_path.h"
+
 namespace tavirn {
 
 class ImageFile {
  public:
   enum class Mode { kRead, kPatch };
 
-  // Opens `path` and checks that it is a regular file.
-  ImageFile(const std::string& path, Mode mode);
+  // Opens `file` and checks that it is a regular file. Messages name it as
+  // `file` says.
+  ImageFile(const FilePath& file, Mode mode);
   ~ImageFile();  // Closes a file still open; only failure paths rely on this.
 
   ImageFile(const ImageFile&) = delete;
   ImageFile& operator=(const ImageFile&) = delete;
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path; }
+  // The name messages give it.
+  const std::string& shown() const { return file_.shown; }
   std::uint64_t size() const { return size_; }
   // How many bytes WriteByte has written so far.
   std::size_t bytes_written() const { return bytes_written_; }
@@ -55,7 +60,7 @@ class ImageFile {
   void CheckOpenedFile();
   [[noreturn]] void Fail(const std::string& verb, int error, const std::string& purpose = "") const;
 
-  std::string path_;
+  FilePath file_;
   Mode mode_;
   int fd_ = -1;
   std::uint64_t size_ = 0;

@@ -25,8 +25,8 @@ std::string NameOf(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-[[noreturn]] void Fail(const std::string& path, int error) {
-  throw StarterError(FileFailure("write", path, error, FileUse::kWriteNew));
+[[noreturn]] void Fail(const FilePath& file, int error) {
+  throw StarterError(FileFailure("write", file.shown, error, FileUse::kWriteNew));
 }
 
 // A name for the new file in the same folder, so the rename cannot cross
@@ -41,13 +41,13 @@ std::string TemporaryName(const std::string& beside, std::mt19937_64& random) {
 // The new file, removed again unless Keep() was called.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& beside) {
+  explicit TemporaryFile(const FilePath& beside) {
     std::random_device seed;
     std::mt19937_64 random((std::uint64_t{seed()} << 32) ^ seed());
     // Created as any new file is, readable by those the umask allows; never
     // over a file that is there.
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = TemporaryName(beside, random);
+      path_ = TemporaryName(beside.path, random);
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
       if (fd_ < 0 && errno != EEXIST) Fail(beside, errno);
     }
@@ -77,21 +77,22 @@ class TemporaryFile {
 
 }  // namespace
 
-void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+void WriteNewFile(const FilePath& file_path, std::span<const std::uint8_t> bytes) {
+  const std::string& path = file_path.path;
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail(path, EISDIR);
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) Fail(file_path, EISDIR);
 
-  TemporaryFile file(path);
+  TemporaryFile file(file_path);
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(file.fd(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(path, n < 0 ? errno : EIO);
+    if (n <= 0) Fail(file_path, n < 0 ? errno : EIO);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(file.fd()) != 0) Fail(path, errno);
-  if (int error = file.Close()) Fail(path, error);
-  if (::rename(file.path().c_str(), path.c_str()) != 0) Fail(path, errno);
+  if (::fsync(file.fd()) != 0) Fail(file_path, errno);
+  if (int error = file.Close()) Fail(file_path, error);
+  if (::rename(file.path().c_str(), path.c_str()) != 0) Fail(file_path, errno);
   file.Keep();
   // Make the rename itself durable. The file is complete either way, but a
   // crash could still lose it, which is worth telling; a folder that cannot
@@ -103,8 +104,9 @@ void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) 
     if (::close(folder) != 0 && errno != EINTR && error == 0) error = errno;
   }
   if (error != 0) {
-    throw StarterError("Wrote " + Quoted(path) + ", but could not make sure it stays on disk: " +
-                       std::strerror(error) + ". Check the disk, then write it again.");
+    throw StarterError("Wrote " + Quoted(file_path.shown) +
+                       ", but could not make sure it stays on disk: " + std::strerror(error) +
+                       ". Check the disk, then write it again.");
   }
 }
 

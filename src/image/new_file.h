@@ -9,12 +9,14 @@
 #include <span>
 #include <string>
 
+#include "image/file_path.h"
+
 namespace tavirn {
 
-// Writes `bytes` as the file `path`, replacing any file of that name. On
-// failure throws StarterError and leaves no new file behind; a file that
-// was there keeps its old contents.
-void WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// Writes `bytes` as the file `file`, replacing any file of that name. On
+// failure throws StarterError, naming the file as `file` says, and leaves
+// no new file behind; a file that was there keeps its old contents.
+void WriteNewFile(const FilePath& file, std::span<const std::uint8_t> bytes);
 
 }  // namespace tavirn
 

@@ -56,28 +56,29 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
+std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& texts,
                              const StarterPlaces& places, const SaveOptions& options,
-                             const std::string& patch_path) {
-  CheckChangeable(image_path, places);
+                             const FilePath& patch_file) {
+  CheckChangeable(image_file.shown, places);
   const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, places.numbers());
   // Renaming the patch over the image would destroy it.
-  if (SameFile(image_path, patch_path)) {
-    throw StarterError(Quoted(patch_path) + " is the image itself. " +
+  if (SameFile(image_file.path, patch_file.path)) {
+    throw StarterError(Quoted(patch_file.shown) + " is the image itself. " +
                        ForAudience("Choose", "Name") +
                        " another file for the patch; nothing was written.");
   }
-  std::optional<PatchFormat> format = PatchFormatOf(patch_path);
+  std::optional<PatchFormat> format = PatchFormatOf(patch_file.path);
   if (!format) {
-    throw StarterError("Tavirn writes BPS and IPS patches: name the patch " + Quoted(patch_path) +
+    throw StarterError("Tavirn writes BPS and IPS patches: name the patch " +
+                       Quoted(patch_file.shown) +
                        " with .bps or .ips at the end. Nothing was written.");
   }
 
-  ImageFile image(image_path, ImageFile::Mode::kRead);
+  ImageFile image(image_file, ImageFile::Mode::kRead);
   const std::vector<ByteWrite> writes = PlanSave(image, places, slots, options);
   if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
     throw StarterError("An IPS patch cannot reach past the first 16 MiB, and " +
-                       Quoted(image_path) + " is " + std::to_string(image.size()) +
+                       Quoted(image_file.shown) + " is " + std::to_string(image.size()) +
                        " bytes long. Save the patch as .bps instead; nothing was written.");
   }
   const PatchChanges changes = ChangesOf(image, writes);
@@ -93,7 +94,7 @@ std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& 
     patch = EncodeIps(changes, [&](std::uint64_t offset) { return image.ReadByte(offset); });
   }
   image.Close();
-  WriteNewFile(patch_path, patch);
+  WriteNewFile(patch_file, patch);
   return changes.bytes.size();
 }
 

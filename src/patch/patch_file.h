@@ -13,18 +13,19 @@
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
 #include "game/starters/starter_places.h"
+#include "image/file_path.h"
 
 namespace tavirn {
 
 // Makes the same checks as SaveStarters, in the same order, then writes a
-// BPS or IPS patch, as `patch_path`'s extension says, to `patch_path`.
+// BPS or IPS patch, as `patch_file`'s extension says, to `patch_file`.
 // Returns the number of bytes the patch changes; when the image already
 // holds every value, 0, and no patch is written. Throws StarterError,
 // having written nothing, when a check fails; the patch file appears only
 // complete.
-std::size_t SaveStarterPatch(const std::string& image_path, const StarterTexts& texts,
+std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& texts,
                              const StarterPlaces& places, const SaveOptions& options,
-                             const std::string& patch_path);
+                             const FilePath& patch_file);
 
 }  // namespace tavirn
 

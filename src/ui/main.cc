@@ -13,7 +13,7 @@
 
 #include "cli/command_line.h"
 #include "ui/app_info.h"
-#include "ui/zizo_zide.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     files << QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).absoluteFilePath();
   }
 
-  tavirn::ZizoZide window;
+  tavirn::MainWindow window;
   window.show();
   window.CenterOnScreen();
   // Opened once the event loop runs, so the window is on screen first and a

@@ -1,13 +1,8 @@
 #include "web/page_session.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
+#include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/save_report.h"
 #include "edit/species_lookup.h"
@@ -23,109 +18,87 @@ namespace tavirn {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The file name the person knows, as the session keeps it: its last part,
-// and a plain name in place of one that names no file.
-std::string SafeName(const std::string& name) {
-  std::string last = fs::path(name).filename().string();
-  if (last.empty() || last == "." || last == "..") last = "image.gbc";
-  return last;
-}
-
-// The files of the session's folder, whole, by the C library: the streams
-// of C++ would add much to what the page loads.
-// Held bytes as [{"at":offset,"bytes":"hex"}, ...].
-std::string HeldJson(const std::vector<HeldBytes>& held) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string json = "[";
-  for (const HeldBytes& part : held) {
-    std::string hex;
-    hex.reserve(2 * part.bytes.size());
-    for (std::uint8_t byte : part.bytes) {
-      hex += kDigits[byte >> 4];
-      hex += kDigits[byte & 0xF];
-    }
-    if (json.size() > 1) json += ",";
-    json += JsonObject().Add("at", static_cast<long long>(part.offset)).Add("bytes", hex).Text();
-  }
-  return json + "]";
-}
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    std::uint8_t buffer[1 << 14];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-      bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    std::fclose(file);
-  }
-  return bytes;
-}
-
-// False when the file could not be written whole. One write for all of
-// it: the browser's files in memory grow with every write.
-bool WriteAll(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  return ::close(fd) == 0 && done == bytes.size();
-}
-
 std::string Failure(const std::string& message) {
   return JsonObject().Add("ok", false).Add("message", message).Text();
 }
 
-std::string Offered(bool offered, const std::string& reason) {
-  return JsonObject().Add("offered", offered).Add("reason", offered ? "" : reason).Text();
+std::string Offered(const OfferedOption& option) {
+  return JsonObject().Add("offered", option.offered).Add("reason", option.reason).Text();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    lines.push_back(text.substr(from, end - from));
-    from = end + 1;
+// Bytes as lower-case hexadecimal digits.
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * bytes.size());
+  for (std::uint8_t byte : bytes) {
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
   }
-  return lines;
+  return hex;
+}
+
+// Held bytes as [{"at":offset,"bytes":"hex"}, ...].
+std::string HeldJson(const std::vector<HeldBytes>& held) {
+  std::vector<std::string> parts;
+  for (const HeldBytes& part : held) {
+    parts.push_back(JsonObject()
+                        .Add("at", static_cast<long long>(part.offset))
+                        .Add("bytes", Hex(part.bytes))
+                        .Text());
+  }
+  return JsonList(parts);
+}
+
+// The bytes that differ, as [[offset, value], ...].
+std::string ChangesJson(const std::vector<std::uint8_t>& before,
+                        const std::vector<std::uint8_t>& after) {
+  std::vector<std::string> changes;
+  for (std::size_t at = 0; at < before.size() && at < after.size(); ++at) {
+    if (before[at] != after[at]) {
+      changes.push_back(JsonList({std::to_string(at), std::to_string(after[at])}));
+    }
+  }
+  return JsonList(changes);
+}
+
+// The page's six fields as the library's texts.
+StarterTexts TextsOf(const std::vector<std::string>& fields) {
+  StarterTexts texts;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    texts.slots[i].species = 2 * i < fields.size() ? fields[2 * i] : "";
+    texts.slots[i].level = 2 * i + 1 < fields.size() ? fields[2 * i + 1] : "";
+  }
+  return texts;
+}
+
+// A refusal: its words, and where fields refused, the index of each.
+std::string Refusal(const Wording& message, const FieldCheck& fields) {
+  JsonObject refusal;
+  refusal.Add("ok", false).Add("message", message.For(Audience::kWindow));
+  if (fields.ok()) return refusal.Text();
+  std::vector<std::string> indices;
+  for (const FieldRef& field : fields.Fields()) {
+    indices.push_back(std::to_string(2 * field.slot + (field.kind == FieldKind::kLevel ? 1 : 0)));
+  }
+  return refusal.Raw("fields", JsonList(indices)).Text();
 }
 
 }  // namespace
 
-PageSession::PageSession(const std::string& folder) : folder_(folder) {
-  fs::create_directories(folder);
-  fs::current_path(folder);
-}
+PageSession::PageSession(const std::string& folder) : files_(folder) {}
 
 std::string PageSession::Load(const std::string& name, std::string_view bytes) {
-  // Each image in a folder of its own, so that a load that fails leaves the
-  // one loaded before as it was.
-  const fs::path before = fs::current_path();
-  const fs::path folder = fs::path(folder_) / ("load-" + std::to_string(++loads_));
-  const std::string file = SafeName(name);
-  fs::create_directory(folder);
-  fs::current_path(folder);
+  std::optional<FilePath> kept;
   try {
-    if (!WriteAll(file, bytes)) {
-      throw StarterError("Could not keep " + Quoted(file) +
-                         " in the page's memory. Close other pages, then load it again.");
-    }
-    ImageSummary summary = InspectImage(file);
-    if (!name_.empty()) fs::remove_all(before);
-    name_ = file;
-    pictures_ = FrontPictures((folder / file).string(), summary.pictures);
+    kept = files_.Keep(name, bytes);
+    ImageSummary summary = InspectImage(*kept);
+    if (file_) files_.Drop(*file_);
+    file_ = kept;
+    pictures_ = FrontPictures(file_->path, summary.pictures);
     return Shown(summary);
   } catch (const StarterError& e) {
-    fs::current_path(before);
-    fs::remove_all(folder);
+    if (kept) files_.Drop(*kept);
     return Failure(e.what());
   }
 }
@@ -137,15 +110,14 @@ std::string PageSession::Shown(const ImageSummary& summary) {
     fields.push_back(JsonString(slot.species));
     fields.push_back(JsonString(slot.level));
   }
-  const bool lab = summary.places.found();
-  const bool rival = lab && summary.places.rival.found;
+  const OfferedOptions offered = OptionsOffered(&summary.places);
   return JsonObject()
       .Add("ok", true)
       .Raw("fields", JsonList(fields))
       .Add("status", Status(false))
-      .Add("found", lab)
-      .Raw("lab", Offered(lab, LabUnavailableText()))
-      .Raw("rival", Offered(rival, RivalUnavailableText(&summary.places)))
+      .Add("found", summary.places.found())
+      .Raw("lab", Offered(offered.lab))
+      .Raw("rival", Offered(offered.rival))
       .Text();
 }
 
@@ -167,7 +139,7 @@ std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) 
   const SpeciesNote note = DescribeSpeciesText(lookup.text, summary_.names);
   slot.Add("species", lookup.text).Add("note", note.text).Add("problem", false);
   const Species species = *ParseSpecies(lookup.text, summary_.names.numbers());
-  const FrontPicture* front = name_.empty() ? nullptr : pictures_.Get(species, FormOf(slot_index));
+  const FrontPicture* front = file_ ? pictures_.Get(species, FormOf(slot_index)) : nullptr;
   if (front == nullptr) return slot.Raw("picture", "null").Text();
   return slot
       .Raw("picture", JsonObject()
@@ -180,7 +152,7 @@ std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) 
 
 std::vector<std::uint8_t> PageSession::Picture(std::size_t slot, const std::string& typed) {
   const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
-  if (lookup.text.empty() || name_.empty()) return {};
+  if (lookup.text.empty() || !file_) return {};
   const FrontPicture* front =
       pictures_.Get(*ParseSpecies(lookup.text, summary_.names.numbers()), FormOf(slot));
   if (front == nullptr) return {};
@@ -207,150 +179,91 @@ std::string PageSession::Names() const {
 
 std::string PageSession::Status(bool unsaved) const {
   StatusFacts facts;
-  facts.file_name = name_;
+  facts.file_name = file_ ? file_->shown : "";
   facts.header = summary_.header;
   facts.language = summary_.language;
   facts.places = summary_.places;
-  facts.unsaved = unsaved && !name_.empty();
+  facts.unsaved = unsaved && file_;
   facts.lab_notes = LabDisagreements(summary_.lab);
   facts.menu = false;
   return StatusText(facts);
 }
 
-std::optional<StarterTexts> PageSession::Texts(const std::vector<std::string>& fields,
-                                               std::string& refusal) const {
-  StarterTexts texts;
-  std::array<std::optional<SpeciesLookup>, kSlotCount> refused;
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    const std::string typed = 2 * i < fields.size() ? fields[2 * i] : "";
-    SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
-    texts.slots[i].species = lookup.text.empty() ? typed : lookup.text;
-    texts.slots[i].level = 2 * i + 1 < fields.size() ? fields[2 * i + 1] : "";
-    if (lookup.text.empty() && !typed.empty()) refused[i] = std::move(lookup);
-  }
-  try {
-    ParseStarterTexts(texts, summary_.places.numbers());
-    return texts;
-  } catch (const StarterError& e) {
-    // The window's lines, but for a species the page takes in more forms
-    // than the window: why the library's look-up refused it.
-    std::vector<std::string> lines = Lines(e.what());
-    std::vector<std::string> indices;
-    for (std::size_t k = 0; k < e.fields().size() && k < lines.size(); ++k) {
-      const FieldRef& field = e.fields()[k];
-      indices.push_back(std::to_string(2 * field.slot + (field.kind == FieldKind::kLevel ? 1 : 0)));
-      if (field.kind == FieldKind::kSpecies && refused[field.slot]) {
-        lines[k] =
-            SlotCaption(field.slot) + " species: " +
-            SpeciesLookupMistake(fields[2 * field.slot], *refused[field.slot], summary_.names);
-      }
-    }
-    std::string message;
-    for (const std::string& line : lines) message += (message.empty() ? "" : "\n") + line;
-    refusal = JsonObject()
-                  .Add("ok", false)
-                  .Add("message", FieldsRefusal(message))
-                  .Raw("fields", JsonList(indices))
-                  .Text();
-    return std::nullopt;
-  }
-}
-
-std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
-                                     const std::vector<std::uint8_t>& before,
-                                     const std::vector<std::uint8_t>& after) const {
-  std::string changes = "[";
-  for (std::size_t at = 0; at < before.size() && at < after.size(); ++at) {
-    if (before[at] == after[at]) continue;
-    if (changes.size() > 1) changes += ",";
-    changes += '[';
-    changes += std::to_string(at);
-    changes += ',';
-    changes += std::to_string(after[at]);
-    changes += ']';
-  }
-  changes += "]";
-  return JsonObject()
-      .Raw("held", HeldJson(relied_on.held))
-      .Raw("rivalHeld",
-           HeldJson(options.update_rival ? relied_on.rival.held : std::vector<HeldBytes>{}))
-      .Add("changedMessage", ChangedSinceLoadText(name_).For(Audience::kWindow))
-      .Add("rivalChangedMessage", RivalChangedText(name_).For(Audience::kWindow))
-      .Raw("changes", changes)
-      .Text();
-}
-
 std::string PageSession::Check(const std::vector<std::string>& fields) const {
-  // An image that cannot be changed is refused whatever the fields say.
-  if (!name_.empty() && !summary_.places.changeable()) {
-    try {
-      CheckChangeable(name_, summary_.places);
-    } catch (const StarterError& e) {
-      return Failure(e.what());
-    }
+  StarterTexts texts;
+  FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, texts);
+  if (!file_) {
+    if (check.ok()) return JsonObject().Add("ok", true).Text();
+    return Refusal(FieldsRefusal(check.Lines().For(Audience::kWindow)), check);
   }
-  std::string refusal;
-  return Texts(fields, refusal) ? JsonObject().Add("ok", true).Text() : refusal;
-}
-
-SaveOptions PageSession::Options(bool update_lab, bool update_rival) const {
-  SaveOptions options;
-  // As the window's menu: an option offered only where it can be kept.
-  options.update_lab = update_lab && summary_.places.found();
-  options.update_rival = update_rival && summary_.places.found() && summary_.places.rival.found;
-  options.write_when_not_found = !summary_.places.found();
-  return options;
+  const SaveStep step = CheckBeforeSave(file_->shown, summary_.places, std::move(check));
+  if (step.next == SaveStep::Next::kRefuse) return Refusal(step.message, step.fields);
+  return JsonObject().Add("ok", true).Text();
 }
 
 std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>& fields,
-                                                 bool agreed, bool patch, std::string& answer) {
-  bytes_.clear();
-  if (name_.empty()) {
+                                                 bool agreed, bool patch,
+                                                 std::string& answer) const {
+  if (!file_) {
     answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
     return std::nullopt;
   }
-  try {
-    CheckChangeable(name_, summary_.places);
-  } catch (const StarterError& e) {
-    answer = Failure(e.what());
+  StarterTexts texts;
+  const SaveStep step = CheckBeforeSave(file_->shown, summary_.places,
+                                        CheckTypedFields(TextsOf(fields), summary_.names, texts));
+  if (step.next == SaveStep::Next::kRefuse) {
+    answer = Refusal(step.message, step.fields);
     return std::nullopt;
   }
-  std::optional<StarterTexts> texts = Texts(fields, answer);
-  if (texts && !summary_.places.found() && !agreed) {
-    answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(name_, patch)).Text();
+  if (step.next == SaveStep::Next::kAsk && !agreed) {
+    answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(file_->shown, patch)).Text();
     return std::nullopt;
   }
   return texts;
 }
 
+std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
+                                     const std::vector<std::uint8_t>& before,
+                                     const std::vector<std::uint8_t>& after) const {
+  return JsonObject()
+      .Raw("held", HeldJson(relied_on.held))
+      .Raw("rivalHeld",
+           HeldJson(options.update_rival ? relied_on.rival.held : std::vector<HeldBytes>{}))
+      .Add("changedMessage", ChangedSinceLoadText(file_->shown).For(Audience::kWindow))
+      .Add("rivalChangedMessage", RivalChangedText(file_->shown).For(Audience::kWindow))
+      .Raw("changes", ChangesJson(before, after))
+      .Text();
+}
+
 std::string PageSession::Save(const std::vector<std::string>& fields, bool update_lab,
                               bool update_rival, bool agreed) {
+  bytes_.clear();
   std::string refusal;
   const std::optional<StarterTexts> texts = Prepare(fields, agreed, false, refusal);
   if (!texts) return refusal;
-  const SaveOptions options = Options(update_lab, update_rival);
+  const SaveOptions options = ChosenOptions(summary_.places, update_lab, update_rival);
   // What the load read and the save relies on, for a write into the file
   // the person chose, which the page checks first as a save here does.
   const StarterPlaces relied_on = summary_.places;
-  const std::vector<std::uint8_t> before = ReadAll(name_);
+  const std::vector<std::uint8_t> before = PageFiles::ReadAll(file_->path);
   std::size_t written = 0;
   try {
-    written = SaveStarters(name_, *texts, summary_.places, options);
+    written = SaveStarters(*file_, *texts, summary_.places, options);
   } catch (const StarterError& e) {
     return Failure(e.what());
   }
-  bytes_ = ReadAll(name_);
+  bytes_ = PageFiles::ReadAll(file_->path);
   // What the lab shows may have changed with the save; the file says.
   try {
-    Shown(InspectImage(name_));
+    Shown(InspectImage(*file_));
   } catch (const StarterError&) {
     // The save itself succeeded; keep what was known.
   }
   return JsonObject()
       .Add("ok", true)
       .Add("message",
-           SaveReport(name_, written, options, ParseStarterTexts(*texts, summary_.places.numbers()),
-                      summary_.places))
+           SaveReport(file_->shown, written, options,
+                      ParseStarterTexts(*texts, summary_.places.numbers()), summary_.places))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
       .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
@@ -359,27 +272,30 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
 
 std::string PageSession::Patch(const std::vector<std::string>& fields, bool update_lab,
                                bool update_rival, bool agreed, const std::string& format) {
+  bytes_.clear();
   std::string refusal;
   const std::optional<StarterTexts> texts = Prepare(fields, agreed, true, refusal);
   if (!texts) return refusal;
-  const SaveOptions options = Options(update_lab, update_rival);
-  const std::string patch = fs::path(name_).stem().string() + (format == "ips" ? ".ips" : ".bps");
+  const SaveOptions options = ChosenOptions(summary_.places, update_lab, update_rival);
+  const FilePath patch =
+      PageFiles::Beside(*file_, std::filesystem::path(file_->shown).stem().string() +
+                                    (format == "ips" ? ".ips" : ".bps"));
   std::size_t changed = 0;
   try {
-    changed = SaveStarterPatch(name_, *texts, summary_.places, options, patch);
+    changed = SaveStarterPatch(*file_, *texts, summary_.places, options, patch);
   } catch (const StarterError& e) {
     return Failure(e.what());
   }
   if (changed > 0) {
-    bytes_ = ReadAll(patch);
-    fs::remove(patch);
+    bytes_ = PageFiles::ReadAll(patch.path);
+    std::filesystem::remove(patch.path);
   }
   return JsonObject()
       .Add("ok", true)
       .Add("message",
-           PatchReport(patch, name_, changed, options,
+           PatchReport(patch.shown, file_->shown, changed, options,
                        ParseStarterTexts(*texts, summary_.places.numbers()), summary_.places))
-      .Add("name", patch)
+      .Add("name", patch.shown)
       .Add("changed", static_cast<long long>(changed))
       .Text();
 }

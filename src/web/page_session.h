@@ -1,12 +1,8 @@
 // The browser page's way into the library: one image at a time, loaded
 // from the bytes of a file the person chose, shown, changed and given back
-// as the changed image's bytes or a patch's. Everything the page shows is
-// the library's own words, the window's, as JSON text.
-//
-// The image is kept as a file in a folder of the session's own (in the
-// browser, a folder in memory), so that the library works on it exactly
-// as on a file on disk; the session makes that folder its working folder,
-// so that messages name the file as the person knows it.
+// as the changed image's bytes or a patch's. Its one job is to turn the
+// page's calls into the library's and the library's results into JSON
+// text: every word the page shows is the library's own, the window's.
 
 #ifndef TAVIRN_WEB_PAGE_SESSION_H_
 #define TAVIRN_WEB_PAGE_SESSION_H_
@@ -19,13 +15,16 @@
 #include <vector>
 
 #include "edit/image_summary.h"
+#include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "game/pictures/front_picture.h"
+#include "web/page_files.h"
 
 namespace tavirn {
 
 class PageSession {
  public:
+  // Keeps its images in `folder`.
   explicit PageSession(const std::string& folder);
 
   // Loads the image called `name` from `bytes`. On success: {"ok":true,
@@ -82,23 +81,17 @@ class PageSession {
  private:
   // The form byte of the creature `slot`'s ball hands over, or 0.
   std::uint8_t FormOf(std::size_t slot) const;
-  // The fields as texts the library saves: species as typed turned into
-  // their numbers; or the refusal of those that cannot be.
-  std::optional<StarterTexts> Texts(const std::vector<std::string>& fields,
-                                    std::string& refusal) const;
-  // What Save and Patch share: the texts to save, or nothing and the
+  // The checks Save and Patch share: the texts to save, or nothing and the
   // `answer` to give instead (no image, a refusal, the question).
   std::optional<StarterTexts> Prepare(const std::vector<std::string>& fields, bool agreed,
-                                      bool patch, std::string& answer);
+                                      bool patch, std::string& answer) const;
   std::string Shown(const ImageSummary& summary);
-  SaveOptions Options(bool update_lab, bool update_rival) const;
   std::string InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
                           const std::vector<std::uint8_t>& before,
                           const std::vector<std::uint8_t>& after) const;
 
-  std::string folder_;  // The session's own; each load in a folder inside.
-  int loads_ = 0;
-  std::string name_;  // The loaded image's file name; empty before a load.
+  PageFiles files_;
+  std::optional<FilePath> file_;  // The loaded image; none before a load.
   ImageSummary summary_;
   FrontPictures pictures_;
   std::vector<std::uint8_t> bytes_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/field_check.h"
 #include "edit/starter_file.h"
 #include "image/starter_error.h"
 #include "support/temp_image.h"
@@ -108,7 +109,7 @@ TEST(SaveProperty, ASaveChangesExactlyTheParsedBytesOrNothing) {
       test::SetStarters(after, slots);
       expected = test::WithChecksumMoved(expected, after);
       ++saved;
-    } catch (const StarterError& e) {
+    } catch (const FieldsRefused& e) {
       ASSERT_EQ(e.fields(), bad) << e.what();
       ++refused;
     }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "edit/field_check.h"
 #include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
@@ -112,7 +113,7 @@ TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
   try {
     SaveStarters(path_, Texts("9b", "5", "0", "300", "FF", ""));
     FAIL() << "save accepted bad texts";
-  } catch (const StarterError& e) {
+  } catch (const FieldsRefused& e) {
     EXPECT_EQ(std::string(e.what()),
               "Pokémon #1 species \"9b\": type a hexadecimal number from 1 to FF in capital "
               "letters, such as 9B\n"

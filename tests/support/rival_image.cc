@@ -174,4 +174,22 @@ PlacedRival BankClassTable(Bytes& bytes, const RivalTables& at, const PlacedRiva
   return moved;
 }
 
+Bytes DamagedRivalBank(std::mt19937& rng) {
+  static const Bytes clean = [] {
+    Bytes image = GoldImageBytes(kShippedStarters);
+    SetRivalTables(image, {0x38000 + kDamagedClasses, 66, 0x38000 + kDamagedEvolutions});
+    return Bytes(image.begin() + 0x38000, image.begin() + 0x3C000);
+  }();
+  Bytes bank = clean;
+  const int changes = 1 + static_cast<int>(rng() % 8);
+  for (int k = 0; k < changes; ++k) {
+    // Mostly where the tables are, sometimes anywhere.
+    std::size_t at = rng() % 4 == 0 ? rng() % bank.size() : kDamagedClasses + rng() % 0x500;
+    if (rng() % 2 == 0) at = kDamagedEvolutions + rng() % 0x300;
+    bank[at] = static_cast<std::uint8_t>(rng());
+  }
+  if (rng() % 8 == 0) bank.resize(rng() % bank.size());
+  return bank;
+}
+
 }  // namespace tavirn::test

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "support/temp_image.h"
@@ -73,6 +74,14 @@ PlacedRival SetRivalTables(Bytes& bytes, const RivalTables& at, const RivalHack&
 // pointer and those parties' old bytes are cleared. `placed` as it is then.
 PlacedRival BankClassTable(Bytes& bytes, const RivalTables& at, const PlacedRival& placed,
                            std::uint64_t table, std::uint64_t late_bank);
+
+// English Gold's rival tables in one bank, the class table at
+// kDamagedClasses and the evolutions at kDamagedEvolutions, then damaged
+// as `rng` draws: a few bytes, mostly where the tables are, and now and
+// then the bank cut short, as at the end of a file.
+inline constexpr std::size_t kDamagedClasses = 0x10;
+inline constexpr std::size_t kDamagedEvolutions = 0x2800;
+Bytes DamagedRivalBank(std::mt19937& rng);
 
 // Species of the evolution table's hand-made entries.
 inline constexpr std::uint8_t kOddish = 0x2B;

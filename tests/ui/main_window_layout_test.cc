@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "ui/about_dialog.h"
 #include "ui/app_info.h"
-#include "ui/frmabout.h"
-#include "ui/zizo_zide.h"
+#include "ui/main_window.h"
 
 namespace tavirn {
 
@@ -25,7 +25,7 @@ class MainWindowLayoutTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    window_ = std::make_unique<ZizoZide>();
+    window_ = std::make_unique<MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -185,7 +185,7 @@ class MainWindowLayoutTest : public QObject {
   }
 
   void about_dialog_controls() {
-    frmabout about;
+    AboutDialog about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.windowTitle(), QString("About Tavirn..."));
@@ -222,7 +222,7 @@ class MainWindowLayoutTest : public QObject {
   }
 
  private:
-  std::unique_ptr<ZizoZide> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace tavirn

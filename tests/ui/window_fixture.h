@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "support/temp_image.h"
-#include "ui/zizo_zide.h"
+#include "ui/main_window.h"
 
 namespace tavirn::test {
 
@@ -24,7 +24,7 @@ class WindowFixture {
     gold_ = QString::fromStdString(dir_->File("gold.gbc"));
     original_ = image;
     WriteFile(gold_.toStdString(), original_);
-    window_ = std::make_unique<ZizoZide>();
+    window_ = std::make_unique<MainWindow>();
     window_->show();
   }
   // Call from cleanup().
@@ -50,7 +50,7 @@ class WindowFixture {
   std::unique_ptr<TempDir> dir_;
   QString gold_;
   Bytes original_;
-  std::unique_ptr<ZizoZide> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace tavirn::test

@@ -81,67 +81,100 @@ class ScriptReading {
     return std::find(ops_.ends.begin(), ops_.ends.end(), op) != ops_.ends.end();
   }
 
+  // Where reading one command leads: on to `at`, to the end of this way
+  // through the script, or to the script's being none.
+  struct Next {
+    enum class Kind { kOn, kEnd, kNone } kind;
+    std::size_t at = 0;
+  };
+  static Next On(std::size_t at) { return {Next::Kind::kOn, at}; }
+  static Next End() { return {Next::Kind::kEnd}; }
+  static Next None() { return {Next::Kind::kNone}; }
+
   // Reads one way through the script from `at`, to its end or to a place
   // already read. False when what it meets makes the whole script none.
   bool Path(std::size_t at, bool straight) {
     for (;;) {
-      if (at < start_ || at - start_ >= kMostScriptBytes) return !straight;
-      if (seen_[at - start_]) return true;
-      if (at >= bytes_.size()) return false;  // Past the bank.
-      // Hacks add commands of their own, numbered past the engine's: the
-      // reading cannot tell what one does, so it must not stand between
-      // the opening and the hand-over; anywhere else the way ends there.
-      // (kNoCommand, which pads the lists of commands, lies past every table.)
-      if (bytes_[at] >= lengths_.size() || bytes_[at] == ops_.inline_text) {
-        return !straight || gives_ > 0;
-      }
-      const std::size_t length = Length(at);
-      if (length == 0) return false;
-      seen_[at - start_] = true;
-      operands_.read.push_back({bank_.FileOffset(at), bank_.FileOffset(at + length)});
-      const std::uint8_t op = bytes_[at];
-      const std::size_t next = at + length;
-      if (straight) end_ = std::max(end_, next);
-      // The local pointer the branches and jumps end with.
-      auto target = [&] { return bank_.At(WordAt(bytes_, next - 2)); };
-      if (op == kCallasm || op == kMemcallasm) return false;
-      if (op == ops_.pokepic || op == ops_.cry) {
-        // A cry of no species; where species have form bytes, species 0
-        // is the party's creature, not one of the script's.
-        if (ops_.form_bytes ? bytes_[at + 1] == 0 : op == ops_.cry && bytes_[at + 2] != 0) {
-          return false;
-        }
-        (op == ops_.pokepic ? operands_.pictures : operands_.cries)
-            .push_back(bank_.FileOffset(at + 1));
-      } else if (op == ops_.getmonname) {
-        (operands_.hidden.size() >= 2 ? operands_.others_names : operands_.names)
-            .push_back(bank_.FileOffset(at + 1));
-      } else if (op == ops_.disappear) {
-        operands_.hidden.push_back(bank_.FileOffset(at + 1));
-      } else if (op == ops_.givepoke) {
-        ++gives_;
-        operands_.give_species = bank_.FileOffset(at + 1);
-        operands_.give_level = bank_.FileOffset(at + (ops_.form_bytes ? 3 : 2));
-      } else if (op == kIftrue || op == kIffalse || op == kIfequal || op == kIfnotequal ||
-                 op == kIfgreater || op == kIfless || op == kScall) {
-        if (const std::optional<std::size_t> to = target()) targets_.push_back(*to);
-      } else if (std::find(std::begin(ops_.branches_ahead), std::end(ops_.branches_ahead), op) !=
-                 std::end(ops_.branches_ahead)) {
-        targets_.push_back(next + bytes_[next - 1]);
-      } else if (op == kSjump || op == ops_.stopandsjump || op == ops_.jump_ahead) {
-        // Straight on where the jump leads ahead; a jump back or out ends
-        // the way.
-        const std::optional<std::size_t> to =
-            op == ops_.jump_ahead ? std::optional<std::size_t>(next + bytes_[next - 1]) : target();
-        if (!to || *to <= at) return true;
-        if (straight) end_ = std::max(end_, *to);
-        at = *to;
-        continue;
-      } else if (Ends(op)) {
-        return true;
-      }
-      at = next;
+      const Next next = Command(at, straight);
+      if (next.kind != Next::Kind::kOn) return next.kind == Next::Kind::kEnd;
+      at = next.at;
     }
+  }
+
+  // Reads the command at `at`, on the straight way or a branch's.
+  Next Command(std::size_t at, bool straight) {
+    if (at < start_ || at - start_ >= kMostScriptBytes) return straight ? None() : End();
+    if (seen_[at - start_]) return End();
+    if (at >= bytes_.size()) return None();  // Past the bank.
+    // Hacks add commands of their own, numbered past the engine's: the
+    // reading cannot tell what one does, so it must not stand between the
+    // opening and the hand-over; anywhere else the way ends there.
+    // (kNoCommand, which pads the lists of commands, lies past every table.)
+    if (bytes_[at] >= lengths_.size() || bytes_[at] == ops_.inline_text) {
+      return !straight || gives_ > 0 ? End() : None();
+    }
+    const std::size_t length = Length(at);
+    if (length == 0) return None();
+    seen_[at - start_] = true;
+    operands_.read.push_back({bank_.FileOffset(at), bank_.FileOffset(at + length)});
+    const std::size_t next = at + length;
+    if (straight) end_ = std::max(end_, next);
+    const std::uint8_t op = bytes_[at];
+    // Machine code could pick any creature.
+    if (op == kCallasm || op == kMemcallasm || !TakeOperands(op, at)) return None();
+    if (IsBranch(op)) {
+      if (const std::optional<std::size_t> to = Target(op, next)) targets_.push_back(*to);
+      return On(next);
+    }
+    if (op == kSjump || op == ops_.stopandsjump || op == ops_.jump_ahead) {
+      // Straight on where the jump leads ahead; a jump back or out ends
+      // the way.
+      const std::optional<std::size_t> to = Target(op, next);
+      if (!to || *to <= at) return End();
+      if (straight) end_ = std::max(end_, *to);
+      return On(*to);
+    }
+    return Ends(op) ? End() : On(next);
+  }
+
+  // Notes the species, names and objects the command `op` at `at` names.
+  // False for a cry of no species; where species have form bytes, species
+  // 0 is the party's creature, not one of the script's.
+  bool TakeOperands(std::uint8_t op, std::size_t at) {
+    const std::uint64_t operand = bank_.FileOffset(at + 1);
+    if (op == ops_.pokepic || op == ops_.cry) {
+      if (ops_.form_bytes ? bytes_[at + 1] == 0 : op == ops_.cry && bytes_[at + 2] != 0) {
+        return false;
+      }
+      (op == ops_.pokepic ? operands_.pictures : operands_.cries).push_back(operand);
+    } else if (op == ops_.getmonname) {
+      (operands_.hidden.size() >= 2 ? operands_.others_names : operands_.names).push_back(operand);
+    } else if (op == ops_.disappear) {
+      operands_.hidden.push_back(operand);
+    } else if (op == ops_.givepoke) {
+      ++gives_;
+      operands_.give_species = operand;
+      operands_.give_level = bank_.FileOffset(at + (ops_.form_bytes ? 3 : 2));
+    }
+    return true;
+  }
+
+  // The commands that may lead elsewhere and come back, or go on.
+  bool IsBranch(std::uint8_t op) const {
+    return op == kIftrue || op == kIffalse || op == kIfequal || op == kIfnotequal ||
+           op == kIfgreater || op == kIfless || op == kScall ||
+           std::find(std::begin(ops_.branches_ahead), std::end(ops_.branches_ahead), op) !=
+               std::end(ops_.branches_ahead);
+  }
+
+  // Where the branch or jump `op`, whose command ends before `next`, leads:
+  // by the byte before `next` ahead, or to the local pointer it ends with.
+  std::optional<std::size_t> Target(std::uint8_t op, std::size_t next) const {
+    const bool ahead = op == ops_.jump_ahead ||
+                       std::find(std::begin(ops_.branches_ahead), std::end(ops_.branches_ahead),
+                                 op) != std::end(ops_.branches_ahead);
+    if (ahead) return next + bytes_[next - 1];
+    return bank_.At(WordAt(bytes_, next - 2));
   }
 
   // The commands read, as few stretches as cover them.

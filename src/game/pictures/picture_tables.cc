@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -364,95 +363,123 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
 
 // The table at `english` when `fits` holds for the bytes there, or else
 // where `search` finds it.
-std::optional<std::uint64_t> AtEnglishPlaceOrSearched(
-    const ImageFile& image, std::uint64_t english, std::size_t length,
-    const std::function<bool(std::span<const std::uint8_t>)>& fits,
-    const std::function<std::optional<std::uint64_t>()>& search, bool& searched) {
-  if (std::optional<std::vector<std::uint8_t>> bytes = ReadIfThere(image, english, length)) {
-    if (fits(*bytes)) return english;
+// Finds one image's tables, each where the English releases keep it or
+// else by its shape, in the order each needs the ones before it: the base
+// stats and the bank fix before any picture can be checked.
+class LayoutFinder {
+ public:
+  LayoutFinder(const ImageFile& image, SearchWindow& window, Engine engine)
+      : image_(image), window_(window), english_(EnglishPictureLayout(engine)) {
+    layout_.engine = engine;
   }
-  searched = true;
-  return search();
-}
 
-}  // namespace
+  PictureLayout Find() {
+    layout_.base_stats = FindBaseStats(image_, window_, layout_.engine, layout_.searched);
+    layout_.bank_fix = BankFix();
+    // Without a bank fix, the stored banks may be the real ones: the
+    // pointer tables are then taken only where their pictures decode.
+    layout_.banks_as_stored = !layout_.bank_fix;
+    layout_.palettes = Palettes();
+    layout_.pointers = Pointers();
+    layout_.unown_pointers = UnownPointers();
+    if (layout_.engine == Engine::kGoldSilver) layout_.egg_code = EggCode();
+    return layout_;
+  }
 
-PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
-  const PictureLayout english = EnglishPictureLayout(engine);
+ private:
+  // The `length` bytes at a table's English place, where the image holds
+  // them.
+  std::optional<std::vector<std::uint8_t>> AtEnglishPlace(const std::optional<std::uint64_t>& at,
+                                                          std::size_t length) const {
+    return ReadIfThere(image_, *at, length);
+  }
+
+  std::optional<std::uint64_t> BankFix() {
+    const Engine engine = layout_.engine;
+    const auto bytes = AtEnglishPlace(english_.bank_fix, BankFixLength(engine));
+    if (bytes && BankFixFits(*bytes, engine)) return english_.bank_fix;
+    layout_.searched = true;
+    if (!layout_.base_stats) return std::nullopt;
+    return SearchBankFix(window_.Bytes(), *layout_.base_stats, engine);
+  }
+
+  // Where Bulbasaur's colours say the palettes start; or, in an image that
+  // recoloured Bulbasaur, at the English place if that has the shape.
+  std::optional<std::uint64_t> Palettes() {
+    const auto bytes = AtEnglishPlace(english_.palettes, kPaletteEntries * kPaletteEntry);
+    const bool english_shape = bytes && PalettesFit(*bytes);
+    if (english_shape && HoldsBulbasaur(*bytes)) return english_.palettes;
+    layout_.searched = true;
+    const OnlyPlace fits = PaletteFits(window_.Bytes());
+    if (fits.Get()) return fits.Get();
+    if (fits.None() && english_shape) return english_.palettes;
+    return std::nullopt;
+  }
+
+  std::optional<std::uint64_t> Pointers() {
+    const std::size_t entries = PointerEntries(layout_.engine);
+    const auto bytes = AtEnglishPlace(english_.pointers, entries * kPointerEntry);
+    if (bytes && PointersFit(*bytes, entries) && BornOut([&](PictureChecker& checker) {
+          PictureLayout candidate = ForChecking(layout_);
+          candidate.pointers = english_.pointers;
+          return PointersCheckOut(window_.Bytes(), candidate, checker);
+        })) {
+      return english_.pointers;
+    }
+    layout_.searched = true;
+    return SearchPointers(window_.Bytes(), ThreeEntries(), layout_);
+  }
+
+  std::optional<std::uint64_t> UnownPointers() {
+    const auto bytes = AtEnglishPlace(english_.unown_pointers, kUnownLetters * kPointerEntry);
+    if (bytes && UnownFits(*bytes) && BornOut([&](PictureChecker& checker) {
+          return UnownCheckOut(layout_, *english_.unown_pointers, checker);
+        })) {
+      return english_.unown_pointers;
+    }
+    layout_.searched = true;
+    return SearchUnown(window_.Bytes(), ThreeEntries(), layout_);
+  }
+
+  std::optional<std::uint64_t> EggCode() {
+    const auto bytes = AtEnglishPlace(english_.egg_code, kEggCodeLength);
+    if (bytes && EggCodeFits(*bytes)) return english_.egg_code;
+    layout_.searched = true;
+    return SearchEggCode(window_.Bytes(), layout_);
+  }
+
+  // Whether a table at its English place stands: with a bank fix, by its
+  // shape alone; with banks as stored, a guess its pictures must bear out.
+  template <typename CheckOut>
+  bool BornOut(CheckOut check_out) {
+    if (!layout_.banks_as_stored) return true;
+    PictureChecker checker(window_.Bytes());
+    return CanCheckPictures(layout_) && check_out(checker);
+  }
+
   // Where three entries in a row hold a front and a back picture at bank
   // addresses (the high bytes at 2, 5, ... 17), for both searches of
   // pointer tables: Bulbasaur, Ivysaur and Venusaur have pictures in every
   // release, and so has every Unown letter. Found only for a search, once.
-  std::optional<MatchingPlaces> three_entries;
-  auto ThreeEntries = [&]() -> const MatchingPlaces& {
-    if (!three_entries) {
-      three_entries =
-          MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(window.Bits(0x40, 0x7F), kBankSize);
+  const MatchingPlaces& ThreeEntries() {
+    if (!three_entries_) {
+      three_entries_ =
+          MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(window_.Bits(0x40, 0x7F), kBankSize);
     }
-    return *three_entries;
-  };
-  PictureLayout layout;
-  layout.engine = engine;
-  bool& searched = layout.searched;
-
-  layout.base_stats = FindBaseStats(image, window, engine, searched);
-  layout.bank_fix = AtEnglishPlaceOrSearched(
-      image, *english.bank_fix, BankFixLength(engine),
-      [&](std::span<const std::uint8_t> bytes) { return BankFixFits(bytes, engine); },
-      [&]() -> std::optional<std::uint64_t> {
-        if (!layout.base_stats) return std::nullopt;
-        return SearchBankFix(window.Bytes(), *layout.base_stats, engine);
-      },
-      searched);
-  // Without a bank fix, the stored banks may be the real ones: the pointer
-  // tables are then taken only where their pictures decode.
-  layout.banks_as_stored = !layout.bank_fix;
-
-  // The palettes: where Bulbasaur's colours say they start; or, in an image
-  // that recoloured Bulbasaur, at the English place if that has the shape.
-  const std::size_t palettes_length = kPaletteEntries * kPaletteEntry;
-  const std::optional<std::vector<std::uint8_t>> english_palettes =
-      ReadIfThere(image, *english.palettes, palettes_length);
-  const bool english_shape = english_palettes && PalettesFit(*english_palettes);
-  if (english_shape && HoldsBulbasaur(*english_palettes)) {
-    layout.palettes = english.palettes;
-  } else {
-    searched = true;
-    const OnlyPlace fits = PaletteFits(window.Bytes());
-    if (fits.Get()) {
-      layout.palettes = fits.Get();
-    } else if (fits.None() && english_shape) {
-      layout.palettes = english.palettes;
-    }
+    return *three_entries_;
   }
 
-  layout.pointers = AtEnglishPlaceOrSearched(
-      image, *english.pointers, PointerEntries(engine) * kPointerEntry,
-      [&](std::span<const std::uint8_t> bytes) {
-        if (!PointersFit(bytes, PointerEntries(engine))) return false;
-        if (!layout.banks_as_stored) return true;
-        // Banks as stored are a guess the pictures must bear out.
-        PictureLayout candidate = ForChecking(layout);
-        candidate.pointers = english.pointers;
-        PictureChecker checker(window.Bytes());
-        return CanCheckPictures(layout) && PointersCheckOut(window.Bytes(), candidate, checker);
-      },
-      [&] { return SearchPointers(window.Bytes(), ThreeEntries(), layout); }, searched);
-  layout.unown_pointers = AtEnglishPlaceOrSearched(
-      image, *english.unown_pointers, kUnownLetters * kPointerEntry,
-      [&](std::span<const std::uint8_t> bytes) {
-        if (!UnownFits(bytes)) return false;
-        if (!layout.banks_as_stored) return true;
-        PictureChecker checker(window.Bytes());
-        return CanCheckPictures(layout) && UnownCheckOut(layout, *english.unown_pointers, checker);
-      },
-      [&] { return SearchUnown(window.Bytes(), ThreeEntries(), layout); }, searched);
-  if (engine == Engine::kGoldSilver) {
-    layout.egg_code = AtEnglishPlaceOrSearched(
-        image, *english.egg_code, kEggCodeLength, EggCodeFits,
-        [&] { return SearchEggCode(window.Bytes(), layout); }, searched);
-  }
-  return layout;
+  const ImageFile& image_;
+  SearchWindow& window_;
+  const PictureLayout english_;
+  PictureLayout layout_;
+  std::optional<MatchingPlaces> three_entries_;
+};
+
+}  // namespace
+
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
+  return LayoutFinder(image, window, engine).Find();
 }
 
 }  // namespace tavirn

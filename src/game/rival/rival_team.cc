@@ -377,7 +377,7 @@ Wording RivalChangedText(const std::string& path) {
 }
 
 void ThrowRivalChanged(const ImageFile& image) {
-  throw StarterError(RivalChangedText(image.path()));
+  throw StarterError(RivalChangedText(image.shown()));
 }
 
 RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,

@@ -1,4 +1,4 @@
-#include "ui/frmabout.h"
+#include "ui/about_dialog.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,7 +9,7 @@
 
 namespace tavirn {
 
-QString frmabout::NoteText() {
+QString AboutDialog::NoteText() {
   // One paragraph for each point; the box wraps the lines.
   return QStringLiteral(
       "Tavirn is the first program of its developers.\n"
@@ -28,35 +28,35 @@ QString frmabout::NoteText() {
       "itself.\n");
 }
 
-frmabout::frmabout(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmabout");
   setWindowTitle("About Tavirn...");
   ApplyWindowIcon(this);
   ApplyFormFont(this);
   setFixedSize(TwipsRect(0, 0, 5025, 3030).size());
 
-  Text1 = new QPlainTextEdit(NoteText(), this);
-  Text1->setObjectName("Text1");
-  Text1->setGeometry(TwipsRect(120, 120, 4095, 2295));
-  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text1->setTabChangesFocus(true);
+  note_ = new QPlainTextEdit(NoteText(), this);
+  note_->setObjectName("Text1");
+  note_->setGeometry(TwipsRect(120, 120, 4095, 2295));
+  note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  note_->setTabChangesFocus(true);
 
-  Command1 = new QPushButton("OK", this);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(TwipsRect(4320, 120, 615, 2295));
-  Command1->setAutoDefault(false);
-  Command1->setDefault(false);
-  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+  ok_button_ = new QPushButton("OK", this);
+  ok_button_->setObjectName("Command1");
+  ok_button_->setGeometry(TwipsRect(4320, 120, 615, 2295));
+  ok_button_->setAutoDefault(false);
+  ok_button_->setDefault(false);
+  connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 
-  Label1 = new QLabel("Report any bugs to Tavirn's issue tracker", this);
-  Label1->setObjectName("Label1");
-  Label1->setGeometry(TwipsRect(120, 2520, 3495, 255));
+  report_line_ = new QLabel("Report any bugs to Tavirn's issue tracker", this);
+  report_line_->setObjectName("Label1");
+  report_line_->setGeometry(TwipsRect(120, 2520, 3495, 255));
 
-  Label2 = new QLabel("Created by the Tavirn developers", this);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(TwipsRect(120, 2760, 2895, 255));
+  credit_line_ = new QLabel("Created by the Tavirn developers", this);
+  credit_line_->setObjectName("Label2");
+  credit_line_->setGeometry(TwipsRect(120, 2760, 2895, 255));
 
-  Text1->setFocus();
+  note_->setFocus();
 }
 
 }  // namespace tavirn

@@ -3,22 +3,29 @@
 // Load, Save, Cancel, Exit and About.
 //
 // The window keeps no logic of its own beyond remembering the loaded file:
-// reading, checking and writing the image are the library's.
+// reading, checking and writing the image are the library's, and so is every
+// word it shows. Its object and its controls keep the names of the form it
+// was first drawn as ("ZizoZide", "Frame1", "Text1" ... "Text6", "Command1"
+// ...), which tests and screen readers look up; its members are named for
+// what they are.
 
-#ifndef TAVIRN_UI_ZIZO_ZIDE_H_
-#define TAVIRN_UI_ZIZO_ZIDE_H_
+#ifndef TAVIRN_UI_MAIN_WINDOW_H_
+#define TAVIRN_UI_MAIN_WINDOW_H_
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <optional>
 
+#include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
+#include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "edit/species_names.h"
+#include "edit/status_text.h"
+#include "game/facts/slots.h"
 #include "game/pictures/front_picture.h"
-#include "image/starter_error.h"
 #include "ui/status_line.h"
 
 class QAction;
@@ -31,11 +38,13 @@ class QPushButton;
 
 namespace tavirn {
 
-class ZizoZide : public QMainWindow {
+struct SlotForm;
+
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit ZizoZide(QWidget* parent = nullptr);
+  explicit MainWindow(QWidget* parent = nullptr);
 
   // Loads `path` as if it had been chosen with File > Load: on failure a
   // message explains why and nothing in the window changes.
@@ -60,27 +69,33 @@ class ZizoZide : public QMainWindow {
   void FieldEdited();
 
  private:
+  // One slot's controls, in its frame.
+  struct SlotControls {
+    QGroupBox* frame = nullptr;
+    QLineEdit* species = nullptr;
+    QLineEdit* level = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* name = nullptr;  // The species' name under the picture.
+  };
+
   void CreateControls();
+  void CreateSlot(std::size_t slot, const SlotForm& form);
   void CreateMenus();
   void SetTabOrder();
-  QGroupBox* CreateFrame(const char* name, const char* caption, int left);
   QLabel* CreateLabel(QWidget* frame, const char* name, const char* caption, QRect geometry);
   QLineEdit* CreateField(QWidget* frame, const char* name, QRect geometry);
-  // Shows `resource` until an image is loaded; `drawn` names what it shows.
-  QLabel* CreatePicture(QWidget* frame, const char* name, const char* resource, const char* drawn);
-  QLabel* CreateSpeciesName(QWidget* frame, const char* name);
   QPushButton* CreateButton(const char* name, const char* caption, int left);
 
   StarterTexts CurrentTexts() const;
   void ShowTexts(const StarterTexts& texts);
   void FocusField(const FieldRef& field);
-  // Shows a refused save's message, moving the focus to the first bad field.
+  // Shows a refusal, moving the focus to the first field it names.
+  void ShowRefusal(const std::string& message, const std::vector<FieldRef>& fields);
   void ShowSaveError(const StarterError& error);
-  // The checks Save! and Save as patch share: the texts first, then, for an
-  // image whose starters were not found, the user's agreement to a save or
-  // a patch. The options to save with, or nothing.
+  // The checks Save! and Save as patch share, in the library's order, with
+  // the question where the starters were not found: the options to save
+  // with, or nothing.
   std::optional<SaveOptions> PrepareSave(const StarterTexts& texts, bool patch);
-  bool ConfirmWriteWhereNotFound(bool patch);
   // The file dialogs, made when first needed.
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();
@@ -89,55 +104,29 @@ class ZizoZide : public QMainWindow {
   // The picture of the species typed in `slot`, from the loaded image.
   void ShowPicture(std::size_t slot);
   void ShowImageFacts(const ImageSummary& summary);
+  void ShowOptions(const OfferedOptions& offered);
   void UpdateStatus();
   void FitStatusLine();
 
-  // Controls, named as the window's objects are named.
-  QWidget* Form = nullptr;    // Holds the client area and the status line.
-  QWidget* Client = nullptr;  // The fixed form of the window's controls.
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label7 = nullptr;
-  QLabel* Label8 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  QLineEdit* Text5 = nullptr;
-  QLineEdit* Text6 = nullptr;
-  QLabel* Picture1 = nullptr;
-  QLabel* Picture2 = nullptr;
-  QLabel* Picture3 = nullptr;
-  QLabel* SpeciesName1 = nullptr;
-  QLabel* SpeciesName2 = nullptr;
-  QLabel* SpeciesName3 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QLabel* StatusLine = nullptr;
-  QFileDialog* CommonDialog1 = nullptr;  // Made on the first Load.
-  QFileDialog* PatchDialog1 = nullptr;   // Made on the first Save as patch.
-  QMenu* MenuFile = nullptr;
-  QAction* MenuFileLoad = nullptr;
-  QAction* MenuFileSavePatch = nullptr;
-  QAction* MenuFileUpdateLab = nullptr;
-  QAction* MenuFileUpdateRival = nullptr;
-  QAction* MenuFileExit = nullptr;
-  QAction* MenuAbout = nullptr;
-
-  // The fields of each slot, in slot order, bound by the slot table's names.
-  std::array<QLineEdit*, kSlotCount> species_fields_{};
-  std::array<QLineEdit*, kSlotCount> level_fields_{};
-  std::array<QLabel*, kSlotCount> species_names_{};
-  std::array<QLabel*, kSlotCount> pictures_{};
+  QWidget* form_ = nullptr;    // Holds the client area and the status line.
+  QWidget* client_ = nullptr;  // The fixed form of the window's controls.
+  std::array<SlotControls, kSlotCount> slots_{};
+  QPushButton* save_button_ = nullptr;
+  QPushButton* cancel_button_ = nullptr;
+  QPushButton* exit_button_ = nullptr;
+  QLabel* status_line_ = nullptr;
+  QFileDialog* open_dialog_ = nullptr;   // Made on the first Load.
+  QFileDialog* patch_dialog_ = nullptr;  // Made on the first Save as patch.
+  QMenu* file_menu_ = nullptr;
+  QAction* load_action_ = nullptr;
+  QAction* save_patch_action_ = nullptr;
+  QAction* update_lab_action_ = nullptr;
+  QAction* update_rival_action_ = nullptr;
+  QAction* exit_action_ = nullptr;
+  QAction* about_action_ = nullptr;
 
   // The path of the loaded image; set only by a load that succeeded.
-  QString CurrentFile;
+  QString current_file_;
   // The texts as last loaded or saved, to tell whether there are edits.
   std::optional<StarterTexts> stored_texts_;
   // Where the loaded image keeps its starters, as the load found them.
@@ -151,4 +140,4 @@ class ZizoZide : public QMainWindow {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_UI_ZIZO_ZIDE_H_
+#endif  // TAVIRN_UI_MAIN_WINDOW_H_

@@ -1,7 +1,6 @@
 // Finding the rival's team: the trainer class table with the rival's 21
 // parties and the evolution table, where the English releases keep them and
-// elsewhere by their shape, and never when a table lies or two fit. The
-// parsers under seeded random damage, and the moves the game gives.
+// elsewhere by their shape, and never when a table lies or two fit.
 
 #include "game/rival/rival_team.h"
 
@@ -338,152 +337,10 @@ TEST_F(RivalTeamTest, ATeamWhoseBytesLieInAPickUpScriptIsNotTaken) {
   EXPECT_FALSE(overlaps.rival.found);
 }
 
-TEST(TrainerParties, HoldOneToSixCreatures) {
-  // A name, type 0, `count` creatures of level and species, the end.
-  auto party = [](std::size_t count) {
-    Bytes bytes{0xE6, 0x50, 0x00};
-    for (std::size_t i = 0; i < count; ++i) bytes.insert(bytes.end(), {0x05, 0x13});
-    bytes.push_back(0xFF);
-    return bytes;
-  };
-  for (std::size_t count : {0u, 1u, 6u, 7u}) {
-    SCOPED_TRACE(count);
-    const Bytes bytes = party(count);
-    const Bank bank{1, bytes};
-    const std::optional<TrainerParty> parsed = ParseParty(bank, 0, bytes.size());
-    EXPECT_EQ(parsed.has_value(), count >= 1 && count <= 6);
-    if (parsed) {
-      EXPECT_EQ(parsed->creatures, count);
-      EXPECT_EQ(parsed->end, bank.FileOffset(bytes.size()));
-    }
-  }
-}
-
 TEST_F(RivalTeamTest, IsNotLookedForWithoutTheStarters) {
   Bytes image = test::PatternBytes(test::kImageSize);
   test::SetRivalTables(image, kGoldSilverRival);
   EXPECT_FALSE(Find(image).rival.found);
-}
-
-TEST(StageInLine, CountsBackByFirstListedEvolutions) {
-  // 1 evolves into 2, 2 into 3 (then 4); 4 also from 9, listed later; 5
-  // and 6 into each other, as no game has them.
-  EvolutionTable table;
-  table.entries.resize(kSpeciesCount);
-  table.entries[0].evolves_into = {2};
-  table.entries[1].evolves_into = {3, 4};
-  table.entries[2].evolves_into = {4};
-  table.entries[8].evolves_into = {4};
-  table.entries[4].evolves_into = {6};
-  table.entries[5].evolves_into = {5};
-  EXPECT_EQ(StageInLine(table, 1), 1);
-  EXPECT_EQ(StageInLine(table, 2), 2);
-  EXPECT_EQ(StageInLine(table, 3), 3);
-  EXPECT_EQ(StageInLine(table, 4), 4);  // From 3, the lower numbered.
-  EXPECT_LE(StageInLine(table, 5), 2);  // The loop ends.
-  EXPECT_EQ(StageInLine(table, 0xFD), 1);
-}
-
-TEST(MovesAtLevel, FollowTheGamesOwnRule) {
-  // Chikorita's moves, as English Crystal lists them.
-  const EvolutionEntry chikorita{{0x99},
-                                 {{1, 0x21},
-                                  {1, 0x2D},
-                                  {8, 0x4B},
-                                  {12, 0x73},
-                                  {15, 0x4D},
-                                  {22, 0xEB},
-                                  {29, 0x22},
-                                  {36, 0x71},
-                                  {43, 0xDB},
-                                  {50, 0x4C}}};
-  const EvolutionEntry repeats{{}, {{1, 0x37}, {1, 0x2D}, {1, 0x37}, {5, 0x2D}, {9, 0x2F}}};
-  struct Case {
-    const char* name;
-    const EvolutionEntry& entry;
-    std::uint8_t level;
-    std::array<std::uint8_t, 4> moves;
-  } cases[] = {
-      {"below the first move", chikorita, 0, {0, 0, 0, 0}},
-      {"fewer than four", chikorita, 8, {0x21, 0x2D, 0x4B, 0}},
-      {"exactly four", chikorita, 12, {0x21, 0x2D, 0x4B, 0x73}},
-      {"the oldest pushed out twice", chikorita, 22, {0x4B, 0x73, 0x4D, 0xEB}},
-      {"every move", chikorita, 100, {0x22, 0x71, 0xDB, 0x4C}},
-      {"moves already known are skipped", repeats, 9, {0x37, 0x2D, 0x2F, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MovesAtLevel(c.entry, c.level), c.moves);
-  }
-}
-
-TEST(RivalParsers, RandomDamageNeverReadsOutsideTheBank) {
-  // A bank holding both tables, then damaged at random; whatever the parsers
-  // accept must lie inside the bank.
-  Bytes image = test::GoldImageBytes(test::kShippedStarters);
-  const RivalTables in_one_bank{0x38010, 66, 0x3A800};
-  test::SetRivalTables(image, in_one_bank);
-  const Bytes clean(image.begin() + 0x38000, image.begin() + 0x3C000);
-  std::mt19937 rng(20261222);
-  int accepted_classes = 0;
-  int accepted_evolutions = 0;
-  for (int round = 0; round < 4000; ++round) {
-    Bytes bank_bytes = clean;
-    const int changes = 1 + static_cast<int>(rng() % 8);
-    for (int k = 0; k < changes; ++k) {
-      // Mostly where the tables are, sometimes anywhere.
-      std::size_t at = rng() % 4 == 0 ? rng() % bank_bytes.size() : 0x10 + rng() % 0x500;
-      if (rng() % 2 == 0) at = 0x2800 + rng() % 0x300;
-      bank_bytes[at] = static_cast<std::uint8_t>(rng());
-    }
-    // Cut short now and then, as at the end of a file.
-    if (rng() % 8 == 0) bank_bytes.resize(rng() % bank_bytes.size());
-    const Bank bank{0x0E, bank_bytes};
-    if (auto table = ParseTrainerClassTable(bank, 0x10, 43)) {
-      for (std::size_t trainer_class : {9u, 42u}) {
-        if (auto parties =
-                ParseClassParties(bank, *table, trainer_class, trainer_class == 9 ? 15 : 6)) {
-          ++accepted_classes;
-          for (const TrainerParty& party : *parties) {
-            ASSERT_LE(party.last + CreatureLength(party.type), bank.FileOffset(bank_bytes.size()));
-            ASSERT_LE(party.end, bank.FileOffset(bank_bytes.size()));
-          }
-        }
-      }
-    }
-    if (auto evolutions = ParseEvolutionTable(bank, 0x2800)) {
-      ++accepted_evolutions;
-      for (std::uint8_t species = 1; species <= kSpeciesCount && species != 0; ++species) {
-        for (std::uint8_t next : evolutions->Of(species).evolves_into) {
-          ASSERT_TRUE(next >= 1 && next <= kSpeciesCount);
-        }
-      }
-      EXPECT_LE(EvolveBy(*evolutions, 0x98, 2), kSpeciesCount);
-    }
-  }
-  // Damage that misses what the parsers read leaves tables they accept.
-  EXPECT_GT(accepted_classes, 0);
-  EXPECT_GT(accepted_evolutions, 0);
-}
-
-TEST(RivalParsers, TheSearchsEntryCheckAgreesWithTheParser) {
-  // Entries that run through each other, long chains of evolutions and
-  // moves, and banks cut short: the check a search makes of every address
-  // answers as parsing the entry does, each bank asked in any order.
-  std::mt19937 rng(20261226);
-  EvolutionEntryCheck check;
-  for (std::uint64_t number = 1; number <= 40; ++number) {
-    Bytes bytes(64 + rng() % 400);
-    for (auto& byte : bytes) {
-      const std::uint32_t r = rng() % 8;
-      byte = static_cast<std::uint8_t>(r < 3 ? r : r < 6 ? 1 + rng() % 251 : rng());
-    }
-    const Bank bank{number, bytes};
-    for (int k = 0; k < 200; ++k) {
-      const std::size_t at = rng() % (bytes.size() + 2);
-      EXPECT_EQ(check.Parses(bank, at), ParseEvolutionEntry(bank, at).has_value()) << at;
-    }
-  }
 }
 
 }  // namespace

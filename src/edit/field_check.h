@@ -1,0 +1,74 @@
+// The fields of a save as the user typed them, checked: the values of each
+// slot, or what is wrong with each field, as data that every front end
+// shows its own way (the window moves to the field, the page marks it, the
+// command line names the slot).
+
+#ifndef TAVIRN_EDIT_FIELD_CHECK_H_
+#define TAVIRN_EDIT_FIELD_CHECK_H_
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "edit/field_text.h"
+#include "edit/species_names.h"
+#include "game/facts/slots.h"
+#include "game/facts/species.h"
+#include "image/starter_error.h"
+#include "image/wording.h"
+
+namespace tavirn {
+
+enum class FieldKind { kSpecies, kLevel };
+
+// A field: slot index 0..2 in SlotTable order, and which of its fields.
+struct FieldRef {
+  std::size_t slot;
+  FieldKind kind;
+
+  bool operator==(const FieldRef&) const = default;
+};
+
+// What is wrong with one field, as a line that names it: "Pokémon #1
+// species "9b": type a hexadecimal number ...".
+struct FieldError {
+  FieldRef field;
+  Wording words;
+};
+
+struct FieldCheck {
+  std::array<StarterSlot, kSlotCount> slots{};  // Where every field converts.
+  std::vector<FieldError> errors;               // In slot order, species before level.
+
+  bool ok() const { return errors.empty(); }
+  std::vector<FieldRef> Fields() const;
+  // Each error's words, one a line.
+  Wording Lines() const;
+};
+
+// The six texts as the window holds them: species exactly as FormatSpecies
+// gives the numbers `numbers` take, levels in decimal.
+FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers);
+
+// The same for texts typed as the page takes them: a species as a number
+// in any of its forms or a name (LookUpSpecies), refused in the look-up's
+// own words. `texts` becomes what a save takes: each species that was
+// found as its number.
+FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names,
+                            StarterTexts& texts);
+
+// A save refused for its fields, with the check that refused it.
+class FieldsRefused : public StarterError {
+ public:
+  explicit FieldsRefused(FieldCheck check)
+      : StarterError(check.Lines()), check_(std::move(check)) {}
+  const FieldCheck& check() const { return check_; }
+  std::vector<FieldRef> fields() const { return check_.Fields(); }
+
+ private:
+  FieldCheck check_;
+};
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_EDIT_FIELD_CHECK_H_

@@ -1,0 +1,507 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "edit/image_summary.h"
+#include "edit/save_checks.h"
+#include "edit/save_report.h"
+#include "edit/species_names.h"
+#include "edit/starter_file.h"
+#include "game/facts/species.h"
+#include "patch/patch_file.h"
+#include "ui/about_dialog.h"
+#include "ui/app_info.h"
+#include "ui/message_box.h"
+#include "ui/picture_pixmap.h"
+#include "ui/status_accessible.h"
+#include "ui/twips.h"
+
+namespace tavirn {
+
+namespace {
+
+// The client area below the menu bar, 5775 x 3240 twips.
+constexpr int kClientWidth = 5775;
+constexpr int kClientHeight = 3240;
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString FromCore(const char* text) { return QString::fromUtf8(text); }
+
+std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+}  // namespace
+
+// Where each slot's controls stand in its frame, in twips, and the names
+// of the form's objects: the second and third frames set their fields a
+// little further right, and the third names its labels 8 and 7.
+struct SlotForm {
+  int left;        // The frame's, in the client area.
+  int field_left;  // Both fields'.
+  int level_top;   // The level field's.
+  const char* frame;
+  const char* species_label;
+  const char* species_field;
+  const char* level_label;
+  const char* level_field;
+  const char* picture;
+  const char* name;
+  const char* drawing;  // Shown until an image is loaded,
+  const char* drawn;    // and what it shows.
+};
+
+namespace {
+
+constexpr SlotForm kSlotForms[kSlotCount] = {
+    {120, 840, 720, "Frame1", "Label1", "Text1", "Label2", "Text2", "Picture1", "SpeciesName1",
+     ":/picture1.png", "Cyndaquil"},
+    {2040, 960, 840, "Frame2", "Label3", "Text3", "Label4", "Text4", "Picture2", "SpeciesName2",
+     ":/picture2.png", "Totodile"},
+    {3960, 960, 840, "Frame3", "Label8", "Text5", "Label7", "Text6", "Picture3", "SpeciesName3",
+     ":/picture3.png", "Chikorita"},
+};
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("ZizoZide");
+  setWindowTitle(kWindowTitle);
+  ApplyWindowIcon(this);
+  setAcceptDrops(true);
+  CreateControls();
+  CreateMenus();
+  SetTabOrder();
+  UpdateStatus();
+  FitStatusLine();
+  slots_[0].species->setFocus();
+}
+
+void MainWindow::CreateControls() {
+  // Below the menu bar: the form at its fixed size, then the status line.
+  form_ = new QWidget(this);
+  form_->setObjectName("Form");
+  setCentralWidget(form_);
+  client_ = new QWidget(form_);
+  client_->setObjectName("Client");
+  client_->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight));
+  ApplyFormFont(client_);
+
+  for (std::size_t i = 0; i < kSlotCount; ++i) CreateSlot(i, kSlotForms[i]);
+
+  save_button_ = CreateButton("Command1", "Save!", 480);
+  cancel_button_ = CreateButton("Command2", "Cancel", 2400);
+  exit_button_ = CreateButton("Command3", "Exit", 4320);
+  connect(save_button_, &QPushButton::clicked, this, &MainWindow::Save);
+  // Cancel has no action: there is nothing to cancel between commands.
+  connect(exit_button_, &QPushButton::clicked, this, &MainWindow::close);
+
+  status_line_ = new QLabel(form_);
+  status_line_->setObjectName("StatusLine");
+  status_line_->setWordWrap(true);
+  status_line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  status_line_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  status_line_->setMargin(3);
+  ApplyFormFont(status_line_);
+  MarkAsStatusLine(status_line_);
+}
+
+void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
+  SlotControls& controls = slots_[slot];
+  const QString caption = QString::fromStdString(SlotCaption(slot));
+  controls.frame = new QGroupBox(caption, client_);
+  controls.frame->setObjectName(form.frame);
+  controls.frame->setGeometry(TwipsRect(form.left, 120, 1695, 2415));
+  QWidget* frame = controls.frame;
+  CreateLabel(frame, form.species_label, "Hex #", TwipsRect(120, 360, 735, 255));
+  controls.species =
+      CreateField(frame, form.species_field, TwipsRect(form.field_left, 240, 615, 285));
+  CreateLabel(frame, form.level_label, "Level", TwipsRect(120, 840, 735, 255));
+  controls.level =
+      CreateField(frame, form.level_field, TwipsRect(form.field_left, form.level_top, 615, 285));
+  // Each field named on its own, since a screen reader does not say the
+  // frame's caption with it.
+  controls.species->setAccessibleName(caption + " species (hexadecimal)");
+  controls.level->setAccessibleName(caption + " level");
+  connect(controls.species, &QLineEdit::textChanged, this, [this, slot] { ShowPicture(slot); });
+
+  // Drawn at its own 50 x 50 size from the top left corner; the 49-pixel box
+  // cuts off the right and bottom edges.
+  controls.picture = new QLabel(frame);
+  controls.picture->setObjectName(form.picture);
+  controls.picture->setGeometry(TwipsRect(480, 1320, 735, 735));
+  controls.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  controls.picture->setPixmap(QPixmap(form.drawing));
+  controls.picture->setAccessibleName(form.drawn);
+
+  controls.name = new QLabel(frame);
+  controls.name->setObjectName(form.name);
+  controls.name->setGeometry(TwipsRect(120, 2100, 1455, 255));
+  controls.name->setAlignment(Qt::AlignCenter);
+}
+
+QFileDialog* MainWindow::OpenDialog() {
+  // Made on the first Load, not with the window: a file dialog costs memory
+  // and start-up time that a window shown for one quick edit never needs.
+  if (open_dialog_ == nullptr) {
+    open_dialog_ = new QFileDialog(this);
+    open_dialog_->setObjectName("CommonDialog1");
+    open_dialog_->setFileMode(QFileDialog::ExistingFile);
+  }
+  return open_dialog_;
+}
+
+QFileDialog* MainWindow::PatchDialog() {
+  if (patch_dialog_ == nullptr) {
+    patch_dialog_ = new QFileDialog(this, "Save as Patch");
+    patch_dialog_->setObjectName("PatchDialog1");
+    patch_dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    patch_dialog_->setNameFilters({"BPS patch (*.bps)", "IPS patch (*.ips)"});
+    patch_dialog_->setDefaultSuffix("bps");
+    // A name typed without an extension gets the one of the format chosen.
+    connect(patch_dialog_, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+      patch_dialog_->setDefaultSuffix(filter.contains("*.ips") ? "ips" : "bps");
+    });
+  }
+  return patch_dialog_;
+}
+
+void MainWindow::CreateMenus() {
+  file_menu_ = menuBar()->addMenu("&File");
+  file_menu_->setObjectName("MenuFile");
+  load_action_ = file_menu_->addAction("&Load", this, &MainWindow::Load);
+  load_action_->setObjectName("MenuFileLoad");
+  save_patch_action_ = file_menu_->addAction("Save as pa&tch…", this, &MainWindow::SavePatch);
+  save_patch_action_->setObjectName("MenuFileSavePatch");
+  save_patch_action_->setEnabled(false);  // Until an image is loaded.
+  update_lab_action_ = file_menu_->addAction("Also update the lab's &picture, cry and name");
+  update_lab_action_->setObjectName("MenuFileUpdateLab");
+  update_lab_action_->setCheckable(true);
+  update_rival_action_ = file_menu_->addAction("Also update the &rival's team");
+  update_rival_action_->setObjectName("MenuFileUpdateRival");
+  update_rival_action_->setCheckable(true);
+  ShowOptions(OptionsOffered(nullptr));  // None until an image is loaded.
+  exit_action_ = file_menu_->addAction("E&xit", this, &MainWindow::close);
+  exit_action_->setObjectName("MenuFileExit");
+  file_menu_->setToolTipsVisible(true);
+
+  // An item on the menu bar itself, acting when chosen, with no menu.
+  about_action_ = menuBar()->addAction("About", this, &MainWindow::ShowAbout);
+  about_action_->setObjectName("MenuAbout");
+}
+
+void MainWindow::SetTabOrder() {
+  QWidget* order[] = {slots_[0].species, slots_[0].level, save_button_,
+                      cancel_button_,    slots_[2].level, slots_[2].species,
+                      slots_[1].species, slots_[1].level, exit_button_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+QLabel* MainWindow::CreateLabel(QWidget* frame, const char* name, const char* caption,
+                                QRect geometry) {
+  auto* label = new QLabel(caption, frame);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QLineEdit* MainWindow::CreateField(QWidget* frame, const char* name, QRect geometry) {
+  // Any text may be typed; only the save judges it.
+  auto* field = new QLineEdit(frame);
+  field->setObjectName(name);
+  field->setGeometry(geometry);
+  // A file dropped on a field loads it, like one dropped anywhere else.
+  field->setAcceptDrops(false);
+  connect(field, &QLineEdit::textChanged, this, &MainWindow::FieldEdited);
+  return field;
+}
+
+QPushButton* MainWindow::CreateButton(const char* name, const char* caption, int left) {
+  auto* button = new QPushButton(caption, client_);
+  button->setObjectName(name);
+  button->setGeometry(TwipsRect(left, 2760, 855, 375));
+  // No button answers Enter or Escape.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+void MainWindow::CenterOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+bool MainWindow::LoadFile(const QString& path) {
+  ImageSummary summary;
+  try {
+    summary = InspectImage(LocalPath(path));
+  } catch (const StarterError& e) {
+    ShowMessage(this, FromCore(e.what()));
+    return false;
+  }
+  current_file_ = path;
+  names_ = summary.names;
+  pictures_of_image_ = FrontPictures(LocalPath(path), summary.pictures);
+  ShowTexts(summary.starters);
+  // Also for fields whose text the load left as it was: their pictures
+  // now come from this image.
+  for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
+  UpdateSpeciesNames();  // Their names too, in this image's language.
+  stored_texts_ = summary.starters;
+  status_.file_name = QFileInfo(path).fileName().toStdString();
+  ShowImageFacts(summary);
+  return true;
+}
+
+void MainWindow::ShowImageFacts(const ImageSummary& summary) {
+  places_ = summary.places;
+  status_.header = summary.header;
+  status_.language = summary.language;
+  status_.places = summary.places;
+  status_.lab_notes = LabDisagreements(summary.lab);
+  save_patch_action_->setEnabled(true);
+  ShowOptions(OptionsOffered(&summary.places));
+  UpdateStatus();
+  FitStatusLine();
+}
+
+void MainWindow::ShowOptions(const OfferedOptions& offered) {
+  auto show = [](QAction* action, const OfferedOption& option) {
+    action->setEnabled(option.offered);
+    if (!option.offered) action->setChecked(false);
+    action->setToolTip(QString::fromStdString(option.reason));
+  };
+  show(update_lab_action_, offered.lab);
+  show(update_rival_action_, offered.rival);
+}
+
+void MainWindow::OpenAtStart(const QStringList& files) {
+  if (files.isEmpty()) return;
+  status_.ignored_files = static_cast<int>(files.size()) - 1;
+  UpdateStatus();
+  FitStatusLine();
+  LoadFile(files.first());
+}
+
+void MainWindow::Load() {
+  // Cancelling the dialog changes nothing: the edits and the loaded file stay.
+  QFileDialog* dialog = OpenDialog();
+  if (dialog->exec() != QDialog::Accepted) return;
+  const QStringList files = dialog->selectedFiles();
+  if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
+}
+
+std::optional<SaveOptions> MainWindow::PrepareSave(const StarterTexts& texts, bool patch) {
+  const SaveStep step =
+      CheckBeforeSave(LocalPath(current_file_), places_, CheckFields(texts, places_.numbers()));
+  if (step.next == SaveStep::Next::kRefuse) {
+    ShowRefusal(step.message.For(Audience::kWindow), step.fields.Fields());
+    return std::nullopt;
+  }
+  if (step.next == SaveStep::Next::kAsk &&
+      !AskQuestion(this, FromCore(NotFoundQuestion(FileName(current_file_), patch).c_str()),
+                   FromCore(kWriteAnyway))) {
+    return std::nullopt;
+  }
+  return ChosenOptions(places_, update_lab_action_->isChecked(), update_rival_action_->isChecked());
+}
+
+void MainWindow::Save() {
+  if (current_file_.isEmpty()) return;
+  const StarterTexts texts = CurrentTexts();
+  const std::optional<SaveOptions> prepared = PrepareSave(texts, /*patch=*/false);
+  if (!prepared) return;
+  const SaveOptions options = *prepared;
+  std::size_t written = 0;
+  try {
+    written = SaveStarters(LocalPath(current_file_), texts, places_, options);
+  } catch (const StarterError& e) {
+    ShowSaveError(e);
+    return;
+  }
+  stored_texts_ = texts;
+  // What the lab shows may have changed with the save; the file says.
+  try {
+    ShowImageFacts(InspectImage(LocalPath(current_file_)));
+  } catch (const StarterError&) {
+    UpdateStatus();  // The save itself succeeded; keep what was known.
+  }
+  ShowMessage(this, FromCore(SaveReport(FileName(current_file_), written, options,
+                                        ParseStarterTexts(texts, places_.numbers()), places_)
+                                 .c_str()));
+}
+
+void MainWindow::SavePatch() {
+  if (current_file_.isEmpty()) return;
+  const StarterTexts texts = CurrentTexts();
+  const std::optional<SaveOptions> options = PrepareSave(texts, /*patch=*/true);
+  if (!options) return;
+
+  QFileDialog* dialog = PatchDialog();
+  const QFileInfo image(current_file_);
+  dialog->setDirectory(image.absolutePath());
+  dialog->selectFile(image.completeBaseName() + "." + dialog->defaultSuffix());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  const QString patch = dialog->selectedFiles().first();
+  std::size_t changed = 0;
+  try {
+    changed =
+        SaveStarterPatch(LocalPath(current_file_), texts, places_, *options, LocalPath(patch));
+  } catch (const StarterError& e) {
+    ShowSaveError(e);
+    return;
+  }
+  ShowMessage(this,
+              FromCore(PatchReport(FileName(patch), FileName(current_file_), changed, *options,
+                                   ParseStarterTexts(texts, places_.numbers()), places_)
+                           .c_str()));
+}
+
+void MainWindow::ShowRefusal(const std::string& message, const std::vector<FieldRef>& fields) {
+  ShowMessage(this, FromCore(message.c_str()));
+  if (!fields.empty()) FocusField(fields.front());
+}
+
+void MainWindow::ShowSaveError(const StarterError& error) {
+  if (const auto* refused = dynamic_cast<const FieldsRefused*>(&error)) {
+    ShowRefusal(FieldsRefusal(error.what()), refused->fields());
+    return;
+  }
+  ShowRefusal(error.what(), {});
+}
+
+void MainWindow::ShowAbout() {
+  // Built afresh for every showing, so edits to the note do not survive.
+  AboutDialog dialog(this);
+  dialog.exec();
+}
+
+void MainWindow::FieldEdited() {
+  UpdateSpeciesNames();
+  UpdateStatus();
+}
+
+StarterTexts MainWindow::CurrentTexts() const {
+  StarterTexts texts;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    texts.slots[i].species = slots_[i].species->text().toStdString();
+    texts.slots[i].level = slots_[i].level->text().toStdString();
+  }
+  return texts;
+}
+
+void MainWindow::ShowTexts(const StarterTexts& texts) {
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    slots_[i].species->setText(QString::fromStdString(texts.slots[i].species));
+    slots_[i].level->setText(QString::fromStdString(texts.slots[i].level));
+  }
+}
+
+void MainWindow::FocusField(const FieldRef& field) {
+  const SlotControls& slot = slots_[field.slot];
+  QLineEdit* edit = field.kind == FieldKind::kSpecies ? slot.species : slot.level;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+}
+
+void MainWindow::UpdateSpeciesNames() {
+  for (const SlotControls& slot : slots_) {
+    SpeciesNote note = DescribeSpeciesText(slot.species->text().toStdString(), names_);
+    bool problem = note.kind == SpeciesNote::Kind::kInvalid;
+    slot.name->setText(QString::fromStdString(note.text));
+    slot.name->setProperty("problem", problem);
+    slot.name->setStyleSheet(problem ? "color: #b3261e;" : "");
+    FitSpeciesName(slot.name);
+  }
+}
+
+void MainWindow::FitSpeciesName(QLabel* label) {
+  // A name with its English one beside it ("ヒノアラシ / Cyndaquil") may be
+  // wider than the frame: smaller letters then, never a clipped name.
+  QFont font = client_->font();
+  const int room = label->width() - 4;
+  const int wide = QFontMetrics(font).horizontalAdvance(label->text());
+  const int pixels = font.pixelSize();  // The form's letters are sized in pixels.
+  if (wide > room && pixels > 0) font.setPixelSize(std::max(pixels * room / wide, pixels * 3 / 5));
+  label->setFont(font);
+}
+
+void MainWindow::ShowPicture(std::size_t slot) {
+  // The drawings stay until an image is loaded; from then on each slot shows
+  // the species typed as the image draws it, or nothing.
+  if (current_file_.isEmpty()) return;
+  QLabel* box = slots_[slot].picture;
+  const std::optional<Species> species =
+      ParseSpecies(slots_[slot].species->text().toStdString(), names_.numbers());
+  const FrontPicture* front =
+      species ? pictures_of_image_.Get(*species, places_.FormByte(slot)) : nullptr;
+  if (front == nullptr) {
+    box->clear();
+    box->setAccessibleName(QString::fromStdString(SlotCaption(slot)) + ": no picture");
+    return;
+  }
+  box->setAlignment(Qt::AlignCenter);
+  box->setPixmap(PicturePixmap(*front, box->size(), box->devicePixelRatioF()));
+  box->setAccessibleName(QString::fromUtf8(names_.Name(*species)));
+}
+
+void MainWindow::UpdateStatus() {
+  status_.unsaved = stored_texts_.has_value() && CurrentTexts() != *stored_texts_;
+  const QString text = StatusLineText(status_);
+  if (text == status_line_->text()) return;
+  status_line_->setText(text);
+  AnnounceStatusChange(status_line_);
+}
+
+void MainWindow::FitStatusLine() {
+  // Tall enough for the text with "unsaved changes" added, so typing never
+  // changes the window's size; only loading another image may. The form
+  // above keeps its place and the window has a fixed size.
+  StatusFacts edited = status_;
+  edited.unsaved = !edited.file_name.empty();
+  // Placed by hand rather than by a layout, so the sizes are known at once.
+  status_line_->setGeometry(0, client_->height(), client_->width(), 100);
+  QRect room = status_line_->contentsRect();
+  room.adjust(status_line_->margin(), 0, -status_line_->margin(), 0);
+  QRect needed = status_line_->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                          Qt::TextWordWrap, StatusLineText(edited));
+  int height =
+      needed.height() + status_line_->height() - room.height() + 2 * status_line_->margin();
+  status_line_->setGeometry(0, client_->height(), client_->width(), height);
+  form_->setFixedSize(client_->width(), client_->height() + height);
+  layout()->invalidate();
+  setFixedSize(sizeHint());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (!urls.isEmpty() && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  LoadFile(urls.first().toLocalFile());
+}
+
+}  // namespace tavirn
