@@ -312,9 +312,15 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
                            HoldsPlaceholders, KanaTableAt);
   }
   // A table of more names than the releases' holds such runs a record
-  // apart: its own starts where no name comes before it.
-  auto starts = [](std::span<const std::uint8_t> bytes, std::size_t at) {
-    return at < kNameLength || !IsName(bytes.subspan(at - kNameLength, kNameLength));
+  // apart: its own starts where no name comes before it, which is where the
+  // run a record before does not start too.
+  std::array<std::size_t, kNameLength> last_start;
+  last_start.fill(~std::size_t{0});
+  auto starts = [&](std::span<const std::uint8_t>, std::size_t at) {
+    std::size_t& last = last_start[at % kNameLength];
+    const bool follows = at >= kNameLength && last == at - kNameLength;
+    last = at;
+    return !follows;
   };
   return KnownOrSearched(image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names},
                          kNameLength, kSpeciesCount, IsName, starts, TableAt);
