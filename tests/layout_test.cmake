@@ -5,7 +5,7 @@
 # it, so that no two rooms lean on each other.
 #   cmake -DSOURCE_DIR=<src> -P layout_test.cmake
 set(order image game edit patch web cli ui)
-set(rooms facts search names pictures lab rival starters)
+set(rooms facts search names items pictures lab rival starters)
 set(bad "")
 
 # The rank of `path`'s first part in `list`, or -1.

@@ -9,6 +9,7 @@
 #include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
+#include "edit/item_lookup.h"
 #include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "edit/species_lookup.h"
@@ -27,20 +28,24 @@ namespace tavirn {
 
 namespace {
 
-// "1=9E:50", "3=FA" or "2=:30".
+// "1=9E:50", "3=FA", "2=:30", "1=::AD" or "2=19:12:92": species, level and
+// item, each left out where empty, the last one given not empty.
 std::optional<SlotChange> ParseSlotChange(const std::string& text) {
   if (text.size() < 3 || text[1] != '=' || text[0] < '1' || text[0] > '3') return std::nullopt;
   SlotChange change;
   change.slot = static_cast<std::size_t>(text[0] - '1');
-  std::string value = text.substr(2);
-  std::size_t colon = value.find(':');
-  std::string species = value.substr(0, colon);
-  if (!species.empty()) change.species = species;
-  if (colon != std::string::npos) {
-    change.level = value.substr(colon + 1);
-    if (change.level->empty()) return std::nullopt;
+  std::vector<std::string> parts;
+  for (std::size_t from = 2;;) {
+    const std::size_t colon = text.find(':', from);
+    parts.push_back(text.substr(from, colon - from));
+    if (colon == std::string::npos) break;
+    from = colon + 1;
   }
-  if (!change.species && !change.level) return std::nullopt;
+  if (parts.size() > 3 || parts.back().empty()) return std::nullopt;
+  std::optional<std::string>* values[] = {&change.species, &change.level, &change.item};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!parts[i].empty()) *values[i] = parts[i];
+  }
   return change;
 }
 
@@ -60,8 +65,8 @@ std::string AddChange(const std::string& text, CommandLine& line) {
   std::optional<SlotChange> change = ParseSlotChange(text);
   if (!change) {
     return "--set " + text +
-           ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL or SLOT=:LEVEL, with SLOT 1, 2 "
-           "or 3, such as --set 1=9B:5.";
+           ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL, SLOT=:LEVEL, SLOT=SPECIES:LEVEL:ITEM or "
+           "SLOT=::ITEM, with SLOT 1, 2 or 3, such as --set 1=9B:5.";
   }
   auto same_slot = [&](const SlotChange& c) { return c.slot == change->slot; };
   if (std::any_of(line.changes.begin(), line.changes.end(), same_slot)) {
@@ -179,6 +184,22 @@ std::string NameOf(const SpeciesNames& names, Species species) {
   return name.empty() ? names.Note(species) : std::string(name);
 }
 
+// "holding Berry (AD)", "holding nothing", and for a number the image
+// gives no name, "holding 44 (name not known)" or "holding 6 (not an item)".
+std::string Holding(const ItemNames& items, const std::string& text) {
+  const std::optional<Species> number = ParseSpecies(text, kByteSpecies);
+  if (!number) return "holding nothing";
+  const auto item = static_cast<std::uint8_t>(*number);
+  const ItemKind kind = items.KindOf(item);
+  if (kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
+      kind == ItemKind::kPastRange) {
+    return "holding " + text + " (not an item)";
+  }
+  const std::string shown = items.Shown(item);
+  if (shown.empty()) return "holding " + text + " (name not known)";
+  return "holding " + shown + " (" + text + ")";
+}
+
 // A line a ball: the rival's creature with its level in each of his
 // battles; then, where Lyra's lab battle follows the balls, hers.
 void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream& out) {
@@ -213,7 +234,8 @@ int Show(const CommandLine& line, std::ostream& out) {
     // The text of byte 0 parses as nothing, and names no species either way.
     out << i + 1 << "  " << slot.species << "  "
         << NameOf(summary.names, ParseSpecies(slot.species, summary.names.numbers()).value_or(0))
-        << "  level " << slot.level << "\n";
+        << "  level " << slot.level << "  " << Holding(summary.items, slot.item.value_or("0"))
+        << "\n";
   }
   if (summary.places.rival.found) {
     ShowRival(summary.places.rival, summary.names, out);
@@ -243,6 +265,18 @@ bool MakeChanges(const CommandLine& line, const ImageSummary& summary, StarterTe
       texts.slots[change.slot].species = lookup.bad_number ? *change.species : lookup.text;
     }
     if (change.level) texts.slots[change.slot].level = *change.level;
+    if (change.item) {
+      // Like a species: a number the image does not take is a bad value; a
+      // name that fits none or several, a mistake.
+      const ItemLookup lookup = LookUpItem(*change.item, summary.items);
+      if (!lookup.item && !lookup.bad_number) {
+        err << "tavirn: --set " << change.slot + 1 << "=::" << *change.item << ": "
+            << ItemLookupMistake(*change.item, lookup, summary.items) << "\n"
+            << HelpHint(line.program) << "\n";
+        return false;
+      }
+      texts.slots[change.slot].item = lookup.item ? FormatItem(*lookup.item) : *change.item;
+    }
   }
   return true;
 }
@@ -283,8 +317,8 @@ void Write(const CommandLine& line, const ImageSummary& summary, const StarterTe
     out << SavedMessage(line.image, written) << "\n";
   }
   if (line.update_rival) {
-    const std::string left =
-        RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()), summary.places);
+    const std::string left = RivalLeftAsItWas(
+        ParseStarterTexts(texts, summary.places.numbers(), summary.items), summary.places);
     if (!left.empty()) out << left << "\n";
   }
 }
@@ -294,8 +328,8 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
   CheckChangeable(line.image, summary.places);  // --force or not, before any name is judged.
   StarterTexts texts;
   if (!MakeChanges(line, summary, texts, err)) return kExitMistake;
-  const SaveStep step =
-      CheckBeforeSave(line.image, summary.places, CheckFields(texts, summary.places.numbers()));
+  const SaveStep step = CheckBeforeSave(
+      line.image, summary.places, CheckFields(texts, summary.places.numbers(), summary.items));
   if (step.next == SaveStep::Next::kRefuse) {
     ShowFieldsRefused(line, step.fields, err);
     return kExitRefused;

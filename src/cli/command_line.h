@@ -17,6 +17,7 @@ struct SlotChange {
   std::size_t slot = 0;  // 0..2
   std::optional<std::string> species;
   std::optional<std::string> level;
+  std::optional<std::string> item;
 };
 
 struct CommandLine {

@@ -13,12 +13,13 @@ namespace {
 constexpr std::string_view kSynopsis[] = {
     "tavirn [FILE]",
     "tavirn --show IMAGE",
-    "tavirn --set SLOT=SPECIES[:LEVEL]... [OPTION]... IMAGE",
+    "tavirn --set SLOT=SPECIES[:LEVEL[:ITEM]]... [OPTION]... IMAGE",
 };
 
 constexpr std::string_view kDescription[] = {
-    "Changes the three starting Pok\u00e9mon, species and level, that Pok\u00e9mon Gold, Silver "
-    "and Crystal game images offer the player, in every language and in hacks built on them, "
+    "Changes the three starting Pok\u00e9mon, species, level and held item, that Pok\u00e9mon "
+    "Gold, Silver and Crystal game images offer the player, in every language and in hacks built "
+    "on them, "
     "Polished Crystal 3.2 among them.",
     "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
     "below it works without a window and needs no display; tavirn-cli takes the same options "
@@ -37,20 +38,24 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--show",
      "Print the game, where its starters are, and each slot's number, species in "
-     "hexadecimal, name (in the image's own language where it holds its names) and level; where "
+     "hexadecimal, name (in the image's own language where it holds its names), level and held "
+     "item, named likewise with its number; where "
      "the rival's team was found, also his creature and "
      "its level in each of his seven battles, for each ball he may take, and in Polished "
      "Crystal Lyra's in her battle in the lab."},
-    {"--set SLOT=SPECIES[:LEVEL]",
+    {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
      "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
      "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before it "
      "(9B, 9b, 09B, 0x9B or $9B), or its name in the "
      "image's language or in English, whatever its case, accents and marks, such as feurigel, "
      "Pikachu or farfetchd; and after a colon a new level from 0 to 255. A name that fits no "
-     "species or several is refused, naming the closest or every one it fits. SLOT=:LEVEL "
-     "changes only the level. Repeat for "
-     "more slots; a slot not named keeps its bytes, a level not given keeps its level. The "
-     "image is changed in place, its checksum kept correct."},
+     "species or several is refused, naming the closest or every one it fits. After a second "
+     "colon, the item it holds: its number in hexadecimal in the same forms (AD), 0 or none "
+     "for nothing, a TM as TM01 or with the image's own prefix, or its name, such as "
+     "leftovers; key items, HMs, mail and numbers that name no item are refused, saying why. "
+     "SLOT=:LEVEL changes only the level, SLOT=::ITEM only the item. Repeat for more slots; a "
+     "slot not named keeps its bytes, a level or item not given keeps its own. The image is "
+     "changed in place, its checksum kept correct."},
     {"--update-lab",
      "Also write each species into the lab's picture, cry and name, so the lab "
      "shows the creature it hands over; in Polished Crystal also into the name Lyra gives the "
@@ -80,7 +85,8 @@ struct Status {
 constexpr Status kStatuses[] = {
     {"0", "Done."},
     {"1",
-     "Refused or failed: a bad species or level, a file problem, the starters or the rival's "
+     "Refused or failed: a bad species, level or item, a file problem, the starters or the "
+     "rival's "
      "team not found, or output that could not be written. The message says what happened: "
      "the image is as it was unless it says that a save stopped partway or that the image was "
      "saved."},
@@ -101,6 +107,9 @@ constexpr Example kExamples[] = {
      "Raichu."},
     {"tavirn --set 2=:30 --patch level30.bps crystal.gbc",
      "Write a patch that hands over the second starter at level 30."},
+    {"tavirn --set 1=::leftovers --set 2=19:12:92 gold.gbc",
+     "Let the first starter hold Leftovers, and make the second Pikachu at level 12 holding "
+     "item 92."},
 };
 
 // `text` wrapped to `width` columns, each line after `indent` blanks.

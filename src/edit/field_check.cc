@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "edit/item_lookup.h"
+#include "edit/name_match.h"
 #include "edit/species_lookup.h"
 
 namespace tavirn {
@@ -37,6 +39,28 @@ Wording LevelMistake(std::size_t slot, std::string_view text) {
   return FieldLead(slot, "level", text) + ": type a whole number from 0 to 255";
 }
 
+// The held item `text` stands for, or its error.
+std::optional<std::uint8_t> CheckItem(std::size_t slot, const std::string& text,
+                                      const ItemNames& items, FieldCheck& check) {
+  const FieldRef field{slot, FieldKind::kItem};
+  const std::string lead = FieldLead(slot, "held item", text);
+  if (Trimmed(text).empty()) {
+    check.errors.push_back(
+        {field, lead + ": type an item's number, such as AD, its name, or 0 for nothing"});
+    return std::nullopt;
+  }
+  const ItemLookup lookup = LookUpItem(text, items);
+  if (!lookup.item) {
+    check.errors.push_back({field, lead + ": " + ItemLookupMistake(text, lookup, items)});
+    return std::nullopt;
+  }
+  if (const std::string refusal = ItemRefusal(*lookup.item, items); !refusal.empty()) {
+    check.errors.push_back({field, lead + ": " + refusal});
+    return std::nullopt;
+  }
+  return lookup.item;
+}
+
 }  // namespace
 
 std::vector<FieldRef> FieldCheck::Fields() const {
@@ -54,8 +78,10 @@ Wording FieldCheck::Lines() const {
   return lines;
 }
 
-FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers) {
+FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
+                       const ItemNames& items) {
   FieldCheck check;
+  check.texts = texts;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = texts.slots[i];
     if (std::optional<Species> species = ParseSpecies(slot.species, numbers)) {
@@ -68,18 +94,22 @@ FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers)
     } else {
       check.errors.push_back({{i, FieldKind::kLevel}, LevelMistake(i, slot.level)});
     }
+    if (slot.item) {
+      check.slots[i].item = CheckItem(i, *slot.item, items, check);
+      if (check.slots[i].item) check.texts.slots[i].item = FormatItem(*check.slots[i].item);
+    }
   }
   return check;
 }
 
 FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names,
-                            StarterTexts& texts) {
-  texts = typed;
+                            const ItemNames& items) {
+  StarterTexts texts = typed;
   for (SlotTexts& slot : texts.slots) {
     const SpeciesLookup lookup = LookUpSpecies(slot.species, names);
     if (!lookup.text.empty()) slot.species = lookup.text;
   }
-  FieldCheck check = CheckFields(texts, names.numbers());
+  FieldCheck check = CheckFields(texts, names.numbers(), items);
   // A species the page takes in more forms than the window is refused in
   // the words of the look-up that could not take it.
   for (FieldError& error : check.errors) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edit/field_text.h"
+#include "edit/item_names.h"
 #include "edit/species_names.h"
 #include "game/facts/slots.h"
 #include "game/facts/species.h"
@@ -19,7 +20,7 @@
 
 namespace tavirn {
 
-enum class FieldKind { kSpecies, kLevel };
+enum class FieldKind { kSpecies, kLevel, kItem };
 
 // A field: slot index 0..2 in SlotTable order, and which of its fields.
 struct FieldRef {
@@ -38,7 +39,9 @@ struct FieldError {
 
 struct FieldCheck {
   std::array<StarterSlot, kSlotCount> slots{};  // Where every field converts.
-  std::vector<FieldError> errors;               // In slot order, species before level.
+  // The texts a save takes: each species and item as its number.
+  StarterTexts texts;
+  std::vector<FieldError> errors;  // In slot order: species, level, then held item.
 
   bool ok() const { return errors.empty(); }
   std::vector<FieldRef> Fields() const;
@@ -46,16 +49,17 @@ struct FieldCheck {
   Wording Lines() const;
 };
 
-// The six texts as the window holds them: species exactly as FormatSpecies
-// gives the numbers `numbers` take, levels in decimal.
-FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers);
+// The texts as the window holds them: species exactly as FormatSpecies
+// gives the numbers `numbers` take, levels in decimal, held items as
+// LookUpItem takes them, each one a creature may hold as `items` says.
+FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
+                       const ItemNames& items = ItemNames());
 
 // The same for texts typed as the page takes them: a species as a number
 // in any of its forms or a name (LookUpSpecies), refused in the look-up's
-// own words. `texts` becomes what a save takes: each species that was
-// found as its number.
+// own words.
 FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names,
-                            StarterTexts& texts);
+                            const ItemNames& items);
 
 // A save refused for its fields, with the check that refused it.
 class FieldsRefused : public StarterError {

@@ -46,6 +46,8 @@ std::string SpeciesRange(const SpeciesNumbers& numbers) {
   return range;
 }
 
+std::string FormatItem(std::uint8_t item) { return FormatSpecies(item); }
+
 std::string FormatLevel(std::uint8_t level) { return std::to_string(level); }
 
 std::optional<std::uint8_t> ParseLevel(std::string_view text) {

@@ -23,6 +23,9 @@ namespace tavirn {
 struct SlotTexts {
   std::string species;
   std::string level;
+  // The held item, where the front end has a field for it; none leaves
+  // the item the image holds.
+  std::optional<std::string> item{};
 
   bool operator==(const SlotTexts&) const = default;
 };
@@ -49,6 +52,10 @@ std::optional<Species> ParseSpecies(std::string_view text,
 // The numbers a species field takes, as messages name them: "1 to FF", or
 // "1 to 123 but 100".
 std::string SpeciesRange(const SpeciesNumbers& numbers);
+
+// An item's number as its field shows it, as a species' is: 0 -> "0",
+// 0xAD -> "AD".
+std::string FormatItem(std::uint8_t item);
 
 // 5 -> "5", 100 -> "100".
 std::string FormatLevel(std::uint8_t level);

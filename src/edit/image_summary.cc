@@ -5,6 +5,7 @@
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/facts/species.h"
+#include "game/names/item_names.h"
 #include "game/names/name_table.h"
 #include "game/pictures/picture_tables.h"
 #include "game/pictures/polished_picture_tables.h"
@@ -37,6 +38,10 @@ ImageSummary InspectImage(const FilePath& file) {
     summary.names = SpeciesNames(table->names, table->egg, table->kana, numbers);
     summary.language = table->language;
   }
+  const std::optional<ItemNameTable> items = FindItemNames(image, window, summary.header, polished);
+  const char region = summary.header.code.size() == 4 ? summary.header.code.back() : 'E';
+  summary.items = ItemNames(items ? &*items : nullptr, summary.places.held_items,
+                            EngineOf(summary.header, summary.places), region);
   if (polished) {
     summary.pictures = FindPolishedPictureLayout(window);
   } else {

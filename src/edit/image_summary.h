@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edit/field_text.h"
+#include "edit/item_names.h"
 #include "edit/species_names.h"
 #include "game/pictures/front_picture.h"
 #include "game/starters/lab_scripts.h"
@@ -25,6 +26,7 @@ struct ImageSummary {
   StarterPlaces places;
   LabScripts lab;
   SpeciesNames names;      // In the image's own language where it holds them.
+  ItemNames items;         // Likewise, with which a starter may hold.
   std::string language;    // That language, where the header does not name it but the names do.
   PictureLayout pictures;  // Where the tables the pictures are drawn from are.
 };

@@ -137,6 +137,9 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     writes.push_back({places.LevelOffset(i), slots[i].level});
   }
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    if (slots[i].item) writes.push_back({places.ItemOffset(i), *slots[i].item});
+  }
   if (options.update_rival) {
     std::array<Species, kSlotCount> balls{};
     for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;

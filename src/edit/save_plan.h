@@ -34,7 +34,8 @@ struct SaveOptions {
 // Checks that `image` is still as the load found it (`places`) and may be
 // written as `options` ask, then gives the writes of the save in order,
 // leaving out every byte that already holds its value: for each slot the
-// lab bytes, if asked for, and the species; then the levels; then the
+// lab bytes, if asked for, and the species; then the levels; then the held
+// items, where the fields have them; then the
 // rival's bytes, if asked for; last the cartridge's global checksum, moved
 // by what the other writes change, so that a checksum that was right stays
 // right. Empty when the image already holds every value. Throws

@@ -18,15 +18,21 @@ StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     texts.slots[i].species = FormatSpecies(places.HeldSpecies(places.SpeciesOffset(i)));
     texts.slots[i].level = FormatLevel(places.HeldByte(places.LevelOffset(i)));
+    texts.slots[i].item = FormatItem(places.HeldByte(places.ItemOffset(i)));
   }
   return texts;
+}
+
+ItemNames ItemsOf(const StarterPlaces& places) {
+  return ItemNames(places.held_items, places.found() ? places.engine : Engine::kGoldSilver);
 }
 
 StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).starters; }
 
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
-                                                      const SpeciesNumbers& numbers) {
-  FieldCheck check = CheckFields(texts, numbers);
+                                                      const SpeciesNumbers& numbers,
+                                                      const ItemNames& items) {
+  FieldCheck check = CheckFields(texts, numbers, items);
   if (!check.ok()) throw FieldsRefused(std::move(check));
   return check.slots;
 }
@@ -36,10 +42,10 @@ namespace {
 // Patches `image` with the plan that `plan` makes from it, then syncs.
 template <typename Plan>
 std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
-                       const SpeciesNumbers& numbers, Plan plan) {
+                       const SpeciesNumbers& numbers, const ItemNames& items, Plan plan) {
   // Nothing is opened until every text has converted, so a refused save
   // leaves the file exactly as it was.
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers);
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers, items);
   ImageFile image(file, ImageFile::Mode::kPatch);
   const std::vector<ByteWrite> writes = plan(image, slots);
   if (writes.empty()) {
@@ -67,9 +73,10 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
   CheckChangeable(file.shown, places);
-  return PatchImage(file, texts, places.numbers(), [&](const ImageFile& image, const auto& slots) {
-    return PlanSave(image, places, slots, options);
-  });
+  return PatchImage(file, texts, places.numbers(), ItemsOf(places),
+                    [&](const ImageFile& image, const auto& slots) {
+                      return PlanSave(image, places, slots, options);
+                    });
 }
 
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
@@ -77,21 +84,25 @@ std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
   // Texts that no engine takes are refused before the file is opened, in
   // the words of the engines whose species are bytes; then the image's
   // own numbers count.
+  const ItemNames polished_items(EnglishHeldItems(Engine::kPolishedCrystal),
+                                 Engine::kPolishedCrystal);
   try {
-    ParseStarterTexts(texts, kByteSpecies);
+    ParseStarterTexts(texts, kByteSpecies, ItemNames());
   } catch (const StarterError&) {
     bool polished_takes = true;
     try {
-      ParseStarterTexts(texts, kPolishedSpecies);
+      ParseStarterTexts(texts, kPolishedSpecies, polished_items);
     } catch (const StarterError&) {
       polished_takes = false;
     }
     if (!polished_takes) throw;
   }
-  return PatchImage(file, texts, kPolishedSpecies, [&](const ImageFile& image, const auto&) {
-    const StarterPlaces places = FindStarters(image);
-    return PlanSave(image, places, ParseStarterTexts(texts, places.numbers()), options);
-  });
+  return PatchImage(
+      file, texts, kPolishedSpecies, polished_items, [&](const ImageFile& image, const auto&) {
+        const StarterPlaces places = FindStarters(image);
+        return PlanSave(image, places, ParseStarterTexts(texts, places.numbers(), ItemsOf(places)),
+                        options);
+      });
 }
 
 }  // namespace tavirn

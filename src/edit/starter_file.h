@@ -17,6 +17,7 @@
 #include <string>
 
 #include "edit/field_text.h"
+#include "edit/item_names.h"
 #include "edit/save_plan.h"
 #include "game/facts/slots.h"
 #include "game/starters/starter_places.h"
@@ -31,10 +32,16 @@ StarterTexts LoadStarters(const std::string& path);
 // The six texts at `places`, as the load that found them read them.
 StarterTexts ReadStarterTexts(const StarterPlaces& places);
 
-// Turns all six texts into values, species those `numbers` take, or throws
-// FieldsRefused naming every field that does not convert, in slot order.
+// What a save knows of the image's items from `places` alone, without
+// their names: which numbers a starter may hold.
+ItemNames ItemsOf(const StarterPlaces& places);
+
+// Turns every text into values, species those `numbers` take and items
+// those `items` let a starter hold, or throws FieldsRefused naming every
+// field that does not convert, in slot order.
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
-                                                      const SpeciesNumbers& numbers);
+                                                      const SpeciesNumbers& numbers,
+                                                      const ItemNames& items);
 
 // Checks every text first, then that the image is still as the load found
 // it (`places`), then patches the bytes of PlanSave in place, syncs and

@@ -60,7 +60,8 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
                              const StarterPlaces& places, const SaveOptions& options,
                              const FilePath& patch_file) {
   CheckChangeable(image_file.shown, places);
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, places.numbers());
+  const std::array<StarterSlot, kSlotCount> slots =
+      ParseStarterTexts(texts, places.numbers(), ItemsOf(places));
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_file.path, patch_file.path)) {
     throw StarterError(Quoted(patch_file.shown) + " is the image itself. " +

@@ -20,15 +20,18 @@
 #include <algorithm>
 
 #include "edit/image_summary.h"
+#include "edit/item_lookup.h"
 #include "edit/save_checks.h"
 #include "edit/save_report.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "edit/suggestions.h"
 #include "game/facts/species.h"
 #include "patch/patch_file.h"
 #include "ui/about_dialog.h"
 #include "ui/app_info.h"
 #include "ui/message_box.h"
+#include "ui/number_completer.h"
 #include "ui/picture_pixmap.h"
 #include "ui/status_accessible.h"
 #include "ui/twips.h"
@@ -37,9 +40,13 @@ namespace tavirn {
 
 namespace {
 
-// The client area below the menu bar, 5775 x 3240 twips.
+// The client area below the menu bar, 5775 x 3960 twips: each frame holds
+// a species, a level and a held item, the item's name, the picture and the
+// species' name; the buttons stand below.
 constexpr int kClientWidth = 5775;
-constexpr int kClientHeight = 3240;
+constexpr int kClientHeight = 3960;
+constexpr int kFrameHeight = 3195;
+constexpr int kButtonsTop = 3480;
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -61,6 +68,9 @@ struct SlotForm {
   const char* species_field;
   const char* level_label;
   const char* level_field;
+  const char* item_label;
+  const char* item_field;
+  const char* item_name;
   const char* picture;
   const char* name;
   const char* drawing;  // Shown until an image is loaded,
@@ -70,12 +80,12 @@ struct SlotForm {
 namespace {
 
 constexpr SlotForm kSlotForms[kSlotCount] = {
-    {120, 840, 720, "Frame1", "Label1", "Text1", "Label2", "Text2", "Picture1", "SpeciesName1",
-     ":/picture1.png", "Cyndaquil"},
-    {2040, 960, 840, "Frame2", "Label3", "Text3", "Label4", "Text4", "Picture2", "SpeciesName2",
-     ":/picture2.png", "Totodile"},
-    {3960, 960, 840, "Frame3", "Label8", "Text5", "Label7", "Text6", "Picture3", "SpeciesName3",
-     ":/picture3.png", "Chikorita"},
+    {120, 840, 720, "Frame1", "Label1", "Text1", "Label2", "Text2", "Label9", "Text7", "ItemName1",
+     "Picture1", "SpeciesName1", ":/picture1.png", "Cyndaquil"},
+    {2040, 960, 840, "Frame2", "Label3", "Text3", "Label4", "Text4", "Label10", "Text8",
+     "ItemName2", "Picture2", "SpeciesName2", ":/picture2.png", "Totodile"},
+    {3960, 960, 840, "Frame3", "Label8", "Text5", "Label7", "Text6", "Label11", "Text9",
+     "ItemName3", "Picture3", "SpeciesName3", ":/picture3.png", "Chikorita"},
 };
 
 }  // namespace
@@ -103,6 +113,11 @@ void MainWindow::CreateControls() {
   client_->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight));
   ApplyFormFont(client_);
 
+  // The English names until an image is loaded.
+  species_completer_ = new NumberCompleter(this);
+  species_completer_->SetNames(SpeciesSuggestions(names_));
+  item_completer_ = new NumberCompleter(this);
+  item_completer_->SetNames(ItemSuggestions(items_));
   for (std::size_t i = 0; i < kSlotCount; ++i) CreateSlot(i, kSlotForms[i]);
 
   save_button_ = CreateButton("Command1", "Save!", 480);
@@ -127,32 +142,40 @@ void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
   const QString caption = QString::fromStdString(SlotCaption(slot));
   controls.frame = new QGroupBox(caption, client_);
   controls.frame->setObjectName(form.frame);
-  controls.frame->setGeometry(TwipsRect(form.left, 120, 1695, 2415));
+  controls.frame->setGeometry(TwipsRect(form.left, 120, 1695, kFrameHeight));
   QWidget* frame = controls.frame;
+  const int item_top = form.level_top + 480;
   CreateLabel(frame, form.species_label, "Hex #", TwipsRect(120, 360, 735, 255));
   controls.species =
       CreateField(frame, form.species_field, TwipsRect(form.field_left, 240, 615, 285));
   CreateLabel(frame, form.level_label, "Level", TwipsRect(120, 840, 735, 255));
   controls.level =
       CreateField(frame, form.level_field, TwipsRect(form.field_left, form.level_top, 615, 285));
+  CreateLabel(frame, form.item_label, "Item", TwipsRect(120, 1320, 735, 255));
+  controls.item =
+      CreateField(frame, form.item_field, TwipsRect(form.field_left, item_top, 615, 285));
   // Each field named on its own, since a screen reader does not say the
   // frame's caption with it.
   controls.species->setAccessibleName(caption + " species (hexadecimal)");
   controls.level->setAccessibleName(caption + " level");
+  controls.item->setAccessibleName(caption + " held item");
+  controls.species->setCompleter(species_completer_);
+  controls.item->setCompleter(item_completer_);
   connect(controls.species, &QLineEdit::textChanged, this, [this, slot] { ShowPicture(slot); });
+
+  controls.item_name = CreateLabel(frame, form.item_name, "", TwipsRect(120, 1680, 1455, 255));
+  controls.item_name->setAlignment(Qt::AlignCenter);
 
   // Drawn at its own 50 x 50 size from the top left corner; the 49-pixel box
   // cuts off the right and bottom edges.
   controls.picture = new QLabel(frame);
   controls.picture->setObjectName(form.picture);
-  controls.picture->setGeometry(TwipsRect(480, 1320, 735, 735));
+  controls.picture->setGeometry(TwipsRect(480, 2040, 735, 735));
   controls.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   controls.picture->setPixmap(QPixmap(form.drawing));
   controls.picture->setAccessibleName(form.drawn);
 
-  controls.name = new QLabel(frame);
-  controls.name->setObjectName(form.name);
-  controls.name->setGeometry(TwipsRect(120, 2100, 1455, 255));
+  controls.name = CreateLabel(frame, form.name, "", TwipsRect(120, 2820, 1455, 255));
   controls.name->setAlignment(Qt::AlignCenter);
 }
 
@@ -207,9 +230,10 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::SetTabOrder() {
-  QWidget* order[] = {slots_[0].species, slots_[0].level, save_button_,
-                      cancel_button_,    slots_[2].level, slots_[2].species,
-                      slots_[1].species, slots_[1].level, exit_button_};
+  // Each slot's held item after its level.
+  QWidget* order[] = {slots_[0].species, slots_[0].level, slots_[0].item, save_button_,
+                      cancel_button_,    slots_[2].level, slots_[2].item, slots_[2].species,
+                      slots_[1].species, slots_[1].level, slots_[1].item, exit_button_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -235,7 +259,7 @@ QLineEdit* MainWindow::CreateField(QWidget* frame, const char* name, QRect geome
 QPushButton* MainWindow::CreateButton(const char* name, const char* caption, int left) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, 2760, 855, 375));
+  button->setGeometry(TwipsRect(left, kButtonsTop, 855, 375));
   // No button answers Enter or Escape.
   button->setAutoDefault(false);
   button->setDefault(false);
@@ -260,12 +284,15 @@ bool MainWindow::LoadFile(const QString& path) {
   }
   current_file_ = path;
   names_ = summary.names;
+  items_ = summary.items;
+  species_completer_->SetNames(SpeciesSuggestions(names_));
+  item_completer_->SetNames(ItemSuggestions(items_));
   pictures_of_image_ = FrontPictures(LocalPath(path), summary.pictures);
   ShowTexts(summary.starters);
   // Also for fields whose text the load left as it was: their pictures
   // now come from this image.
   for (std::size_t i = 0; i < kSlotCount; ++i) ShowPicture(i);
-  UpdateSpeciesNames();  // Their names too, in this image's language.
+  UpdateNames();  // Their names too, in this image's language.
   stored_texts_ = summary.starters;
   status_.file_name = QFileInfo(path).fileName().toStdString();
   ShowImageFacts(summary);
@@ -310,9 +337,9 @@ void MainWindow::Load() {
   if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
 }
 
-std::optional<SaveOptions> MainWindow::PrepareSave(const StarterTexts& texts, bool patch) {
-  const SaveStep step =
-      CheckBeforeSave(LocalPath(current_file_), places_, CheckFields(texts, places_.numbers()));
+std::optional<MainWindow::Prepared> MainWindow::PrepareSave(const StarterTexts& texts, bool patch) {
+  const SaveStep step = CheckBeforeSave(LocalPath(current_file_), places_,
+                                        CheckFields(texts, places_.numbers(), items_));
   if (step.next == SaveStep::Next::kRefuse) {
     ShowRefusal(step.message.For(Audience::kWindow), step.fields.Fields());
     return std::nullopt;
@@ -322,18 +349,20 @@ std::optional<SaveOptions> MainWindow::PrepareSave(const StarterTexts& texts, bo
                    FromCore(kWriteAnyway))) {
     return std::nullopt;
   }
-  return ChosenOptions(places_, update_lab_action_->isChecked(), update_rival_action_->isChecked());
+  return Prepared{
+      ChosenOptions(places_, update_lab_action_->isChecked(), update_rival_action_->isChecked()),
+      step.fields.texts};
 }
 
 void MainWindow::Save() {
   if (current_file_.isEmpty()) return;
   const StarterTexts texts = CurrentTexts();
-  const std::optional<SaveOptions> prepared = PrepareSave(texts, /*patch=*/false);
+  const std::optional<Prepared> prepared = PrepareSave(texts, /*patch=*/false);
   if (!prepared) return;
-  const SaveOptions options = *prepared;
+  const SaveOptions& options = prepared->options;
   std::size_t written = 0;
   try {
-    written = SaveStarters(LocalPath(current_file_), texts, places_, options);
+    written = SaveStarters(LocalPath(current_file_), prepared->texts, places_, options);
   } catch (const StarterError& e) {
     ShowSaveError(e);
     return;
@@ -345,16 +374,17 @@ void MainWindow::Save() {
   } catch (const StarterError&) {
     UpdateStatus();  // The save itself succeeded; keep what was known.
   }
-  ShowMessage(this, FromCore(SaveReport(FileName(current_file_), written, options,
-                                        ParseStarterTexts(texts, places_.numbers()), places_)
-                                 .c_str()));
+  ShowMessage(
+      this,
+      FromCore(SaveReport(FileName(current_file_), written, options,
+                          ParseStarterTexts(prepared->texts, places_.numbers(), items_), places_)
+                   .c_str()));
 }
 
 void MainWindow::SavePatch() {
   if (current_file_.isEmpty()) return;
-  const StarterTexts texts = CurrentTexts();
-  const std::optional<SaveOptions> options = PrepareSave(texts, /*patch=*/true);
-  if (!options) return;
+  const std::optional<Prepared> prepared = PrepareSave(CurrentTexts(), /*patch=*/true);
+  if (!prepared) return;
 
   QFileDialog* dialog = PatchDialog();
   const QFileInfo image(current_file_);
@@ -364,16 +394,17 @@ void MainWindow::SavePatch() {
   const QString patch = dialog->selectedFiles().first();
   std::size_t changed = 0;
   try {
-    changed =
-        SaveStarterPatch(LocalPath(current_file_), texts, places_, *options, LocalPath(patch));
+    changed = SaveStarterPatch(LocalPath(current_file_), prepared->texts, places_,
+                               prepared->options, LocalPath(patch));
   } catch (const StarterError& e) {
     ShowSaveError(e);
     return;
   }
-  ShowMessage(this,
-              FromCore(PatchReport(FileName(patch), FileName(current_file_), changed, *options,
-                                   ParseStarterTexts(texts, places_.numbers()), places_)
-                           .c_str()));
+  ShowMessage(
+      this,
+      FromCore(PatchReport(FileName(patch), FileName(current_file_), changed, prepared->options,
+                           ParseStarterTexts(prepared->texts, places_.numbers(), items_), places_)
+                   .c_str()));
 }
 
 void MainWindow::ShowRefusal(const std::string& message, const std::vector<FieldRef>& fields) {
@@ -396,7 +427,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::FieldEdited() {
-  UpdateSpeciesNames();
+  UpdateNames();
   UpdateStatus();
 }
 
@@ -405,6 +436,7 @@ StarterTexts MainWindow::CurrentTexts() const {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     texts.slots[i].species = slots_[i].species->text().toStdString();
     texts.slots[i].level = slots_[i].level->text().toStdString();
+    texts.slots[i].item = slots_[i].item->text().toStdString();
   }
   return texts;
 }
@@ -413,28 +445,35 @@ void MainWindow::ShowTexts(const StarterTexts& texts) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     slots_[i].species->setText(QString::fromStdString(texts.slots[i].species));
     slots_[i].level->setText(QString::fromStdString(texts.slots[i].level));
+    slots_[i].item->setText(QString::fromStdString(texts.slots[i].item.value_or("")));
   }
 }
 
 void MainWindow::FocusField(const FieldRef& field) {
   const SlotControls& slot = slots_[field.slot];
-  QLineEdit* edit = field.kind == FieldKind::kSpecies ? slot.species : slot.level;
+  QLineEdit* edit = field.kind == FieldKind::kSpecies ? slot.species
+                    : field.kind == FieldKind::kLevel ? slot.level
+                                                      : slot.item;
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
 }
 
-void MainWindow::UpdateSpeciesNames() {
+void MainWindow::UpdateNames() {
+  auto show = [this](QLabel* label, const std::string& text, bool problem) {
+    label->setText(QString::fromStdString(text));
+    label->setProperty("problem", problem);
+    label->setStyleSheet(problem ? "color: #b3261e;" : "");
+    FitName(label);
+  };
   for (const SlotControls& slot : slots_) {
-    SpeciesNote note = DescribeSpeciesText(slot.species->text().toStdString(), names_);
-    bool problem = note.kind == SpeciesNote::Kind::kInvalid;
-    slot.name->setText(QString::fromStdString(note.text));
-    slot.name->setProperty("problem", problem);
-    slot.name->setStyleSheet(problem ? "color: #b3261e;" : "");
-    FitSpeciesName(slot.name);
+    const SpeciesNote species = DescribeSpeciesText(slot.species->text().toStdString(), names_);
+    show(slot.name, species.text, species.kind == SpeciesNote::Kind::kInvalid);
+    const ItemNote item = DescribeItemText(slot.item->text().toStdString(), items_);
+    show(slot.item_name, item.text, item.problem);
   }
 }
 
-void MainWindow::FitSpeciesName(QLabel* label) {
+void MainWindow::FitName(QLabel* label) {
   // A name with its English one beside it ("ヒノアラシ / Cyndaquil") may be
   // wider than the frame: smaller letters then, never a clipped name.
   QFont font = client_->font();

@@ -20,6 +20,7 @@
 #include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
+#include "edit/item_names.h"
 #include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "edit/species_names.h"
@@ -38,6 +39,7 @@ class QPushButton;
 
 namespace tavirn {
 
+class NumberCompleter;
 struct SlotForm;
 
 class MainWindow : public QMainWindow {
@@ -74,8 +76,15 @@ class MainWindow : public QMainWindow {
     QGroupBox* frame = nullptr;
     QLineEdit* species = nullptr;
     QLineEdit* level = nullptr;
+    QLineEdit* item = nullptr;
+    QLabel* item_name = nullptr;  // The held item's name under its field.
     QLabel* picture = nullptr;
     QLabel* name = nullptr;  // The species' name under the picture.
+  };
+  // What a save goes on with once its checks are passed.
+  struct Prepared {
+    SaveOptions options;
+    StarterTexts texts;  // Each species and item as its number.
   };
 
   void CreateControls();
@@ -95,12 +104,13 @@ class MainWindow : public QMainWindow {
   // The checks Save! and Save as patch share, in the library's order, with
   // the question where the starters were not found: the options to save
   // with, or nothing.
-  std::optional<SaveOptions> PrepareSave(const StarterTexts& texts, bool patch);
+  std::optional<Prepared> PrepareSave(const StarterTexts& texts, bool patch);
   // The file dialogs, made when first needed.
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();
-  void UpdateSpeciesNames();
-  void FitSpeciesName(QLabel* label);
+  void UpdateNames();
+  // A name beside a field, in smaller letters where it is wider.
+  void FitName(QLabel* label);
   // The picture of the species typed in `slot`, from the loaded image.
   void ShowPicture(std::size_t slot);
   void ShowImageFacts(const ImageSummary& summary);
@@ -111,6 +121,8 @@ class MainWindow : public QMainWindow {
   QWidget* form_ = nullptr;    // Holds the client area and the status line.
   QWidget* client_ = nullptr;  // The fixed form of the window's controls.
   std::array<SlotControls, kSlotCount> slots_{};
+  NumberCompleter* species_completer_ = nullptr;  // Shared by the species fields,
+  NumberCompleter* item_completer_ = nullptr;     // and by the item fields.
   QPushButton* save_button_ = nullptr;
   QPushButton* cancel_button_ = nullptr;
   QPushButton* exit_button_ = nullptr;
@@ -131,8 +143,10 @@ class MainWindow : public QMainWindow {
   std::optional<StarterTexts> stored_texts_;
   // Where the loaded image keeps its starters, as the load found them.
   StarterPlaces places_;
-  // The species names of the loaded image, in its own language if it has them.
+  // The species and item names of the loaded image, in its own language if
+  // it has them, and which items a starter may hold there.
   SpeciesNames names_;
+  ItemNames items_;
   // The pictures of the loaded image, each read when first shown.
   FrontPictures pictures_of_image_;
   StatusFacts status_;

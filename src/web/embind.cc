@@ -38,6 +38,8 @@ val Picture(int slot, const std::string& typed) {
   return View(rgba);
 }
 std::string Names() { return Session().Names(); }
+std::string Item(const std::string& typed) { return Session().Item(typed); }
+std::string ItemNames() { return Session().ItemNameList(); }
 std::string Status(bool unsaved) { return Session().Status(unsaved); }
 std::string Check(const std::vector<std::string>& fields) { return Session().Check(fields); }
 std::string Save(const std::vector<std::string>& fields, bool lab, bool rival, bool agreed) {
@@ -57,6 +59,8 @@ EMSCRIPTEN_BINDINGS(tavirn) {
   emscripten::function("slot", &Slot);
   emscripten::function("picture", &Picture);
   emscripten::function("names", &Names);
+  emscripten::function("item", &Item);
+  emscripten::function("itemNames", &ItemNames);
   emscripten::function("status", &Status);
   emscripten::function("check", &Check);
   emscripten::function("save", &Save);

@@ -4,11 +4,13 @@
 
 #include "edit/field_check.h"
 #include "edit/field_text.h"
+#include "edit/item_lookup.h"
 #include "edit/save_report.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "edit/status_text.h"
+#include "edit/suggestions.h"
 #include "game/facts/species.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
@@ -62,14 +64,24 @@ std::string ChangesJson(const std::vector<std::uint8_t>& before,
   return JsonList(changes);
 }
 
-// The page's six fields as the library's texts.
+// The page's fields, three a slot, as the library's texts.
+constexpr std::size_t kFieldsOfSlot = 3;
+
 StarterTexts TextsOf(const std::vector<std::string>& fields) {
   StarterTexts texts;
+  auto field = [&](std::size_t slot, std::size_t which) {
+    const std::size_t at = kFieldsOfSlot * slot + which;
+    return at < fields.size() ? fields[at] : "";
+  };
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    texts.slots[i].species = 2 * i < fields.size() ? fields[2 * i] : "";
-    texts.slots[i].level = 2 * i + 1 < fields.size() ? fields[2 * i + 1] : "";
+    texts.slots[i] = {field(i, 0), field(i, 1), field(i, 2)};
   }
   return texts;
+}
+
+// The index of `field` among the page's fields.
+std::size_t IndexOf(const FieldRef& field) {
+  return kFieldsOfSlot * field.slot + static_cast<std::size_t>(field.kind);
 }
 
 // A refusal: its words, and where fields refused, the index of each.
@@ -78,9 +90,7 @@ std::string Refusal(const Wording& message, const FieldCheck& fields) {
   refusal.Add("ok", false).Add("message", message.For(Audience::kWindow));
   if (fields.ok()) return refusal.Text();
   std::vector<std::string> indices;
-  for (const FieldRef& field : fields.Fields()) {
-    indices.push_back(std::to_string(2 * field.slot + (field.kind == FieldKind::kLevel ? 1 : 0)));
-  }
+  for (const FieldRef& field : fields.Fields()) indices.push_back(std::to_string(IndexOf(field)));
   return refusal.Raw("fields", JsonList(indices)).Text();
 }
 
@@ -109,6 +119,7 @@ std::string PageSession::Shown(const ImageSummary& summary) {
   for (const SlotTexts& slot : summary.starters.slots) {
     fields.push_back(JsonString(slot.species));
     fields.push_back(JsonString(slot.level));
+    fields.push_back(JsonString(slot.item.value_or("")));
   }
   const OfferedOptions offered = OptionsOffered(&summary.places);
   return JsonObject()
@@ -165,16 +176,35 @@ std::vector<std::uint8_t> PageSession::Picture(std::size_t slot, const std::stri
   return rgba;
 }
 
-std::string PageSession::Names() const {
-  std::vector<std::string> names;
-  const SpeciesNames& image_names = summary_.names;
-  for (Species species = 1; species <= image_names.numbers().most; ++species) {
-    const std::string_view own = image_names.Name(species);
-    if (own.empty()) continue;
-    names.push_back(JsonList({JsonString(FormatSpecies(species)), JsonString(own),
-                              JsonString(image_names.English(species))}));
+std::string PageSession::Item(const std::string& typed) const {
+  const ItemNote note = DescribeItemText(typed, summary_.items);
+  return JsonObject()
+      .Add("item", ItemText(typed, summary_.items))
+      .Add("note", note.text)
+      .Add("problem", note.problem)
+      .Text();
+}
+
+namespace {
+
+// Suggestions as [["9B","Feurigel","Cyndaquil"], ...].
+std::string SuggestionsJson(const std::vector<Suggestion>& suggestions) {
+  std::vector<std::string> list;
+  for (const Suggestion& one : suggestions) {
+    list.push_back(
+        JsonList({JsonString(one.number), JsonString(one.own), JsonString(one.english)}));
   }
-  return JsonList(names);
+  return JsonList(list);
+}
+
+}  // namespace
+
+std::string PageSession::ItemNameList() const {
+  return SuggestionsJson(ItemSuggestions(summary_.items));
+}
+
+std::string PageSession::Names() const {
+  return SuggestionsJson(SpeciesSuggestions(summary_.names));
 }
 
 std::string PageSession::Status(bool unsaved) const {
@@ -190,8 +220,7 @@ std::string PageSession::Status(bool unsaved) const {
 }
 
 std::string PageSession::Check(const std::vector<std::string>& fields) const {
-  StarterTexts texts;
-  FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, texts);
+  FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, summary_.items);
   if (!file_) {
     if (check.ok()) return JsonObject().Add("ok", true).Text();
     return Refusal(FieldsRefusal(check.Lines().For(Audience::kWindow)), check);
@@ -208,9 +237,9 @@ std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>&
     answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
     return std::nullopt;
   }
-  StarterTexts texts;
-  const SaveStep step = CheckBeforeSave(file_->shown, summary_.places,
-                                        CheckTypedFields(TextsOf(fields), summary_.names, texts));
+  const SaveStep step =
+      CheckBeforeSave(file_->shown, summary_.places,
+                      CheckTypedFields(TextsOf(fields), summary_.names, summary_.items));
   if (step.next == SaveStep::Next::kRefuse) {
     answer = Refusal(step.message, step.fields);
     return std::nullopt;
@@ -219,7 +248,7 @@ std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>&
     answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(file_->shown, patch)).Text();
     return std::nullopt;
   }
-  return texts;
+  return step.fields.texts;
 }
 
 std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
@@ -263,7 +292,8 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
       .Add("ok", true)
       .Add("message",
            SaveReport(file_->shown, written, options,
-                      ParseStarterTexts(*texts, summary_.places.numbers()), summary_.places))
+                      ParseStarterTexts(*texts, summary_.places.numbers(), summary_.items),
+                      summary_.places))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
       .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
@@ -294,7 +324,8 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
       .Add("ok", true)
       .Add("message",
            PatchReport(patch.shown, file_->shown, changed, options,
-                       ParseStarterTexts(*texts, summary_.places.numbers()), summary_.places))
+                       ParseStarterTexts(*texts, summary_.places.numbers(), summary_.items),
+                       summary_.places))
       .Add("name", patch.shown)
       .Add("changed", static_cast<long long>(changed))
       .Text();

@@ -28,9 +28,9 @@ class PageSession {
   explicit PageSession(const std::string& folder);
 
   // Loads the image called `name` from `bytes`. On success: {"ok":true,
-  // "fields":[six texts], "status", "found", "lab":{"offered","reason"},
-  // "rival":{"offered","reason"}}; otherwise {"ok":false,"message"}, and
-  // the image loaded before, if any, stays.
+  // "fields":[nine texts: each slot's species, level and held item], "status", "found",
+  // "lab":{"offered","reason"}, "rival":{"offered","reason"}}; otherwise {"ok":false,"message"},
+  // and the image loaded before, if any, stays.
   std::string Load(const std::string& name, std::string_view bytes);
 
   // What the species field of `slot` (0 to 2) holding `typed` shows:
@@ -43,6 +43,15 @@ class PageSession {
   // pixel (red, green, blue, alpha), row by row; empty when there is none.
   std::vector<std::uint8_t> Picture(std::size_t slot, const std::string& typed);
 
+  // What the held item field holding `typed` shows: {"item" (the number
+  // it stands for, where a starter may hold it, or ""), "note" (the item's
+  // name, "holds nothing", or what is wrong), "problem"}.
+  std::string Item(const std::string& typed) const;
+
+  // Every item a starter may hold, with its names, for the page to
+  // suggest: [["AD","Baie","Berry"], ...].
+  std::string ItemNameList() const;
+
   // Every species' number with its names, for the page to suggest:
   // [["9B","Feurigel","Cyndaquil"], ...], the image's own name, then the
   // English one.
@@ -51,7 +60,8 @@ class PageSession {
   // The status line, with "unsaved changes" when `unsaved`.
   std::string Status(bool unsaved) const;
 
-  // The six fields' texts, species 1, level 1, ... level 3. Checks them
+  // The nine fields' texts, species 1, level 1, item 1, ... item 3. Checks
+  // them
   // as Save! does: {"ok":true} or {"ok":false,"message","fields":[the
   // index of each bad field]}; {"ok":false,"message"} for an image that
   // cannot be changed, whatever the fields say.

@@ -107,9 +107,9 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
   EXPECT_EQ(run.out,
             "gold.gbc: Pokémon Gold (English)\n"
             "Starters at the usual places, 0x1800C6, 0x180108 and 0x180144\n"
-            "1  9B  Cyndaquil  level 5\n"
-            "2  9E  Totodile  level 5\n"
-            "3  98  Chikorita  level 5\n");
+            "1  9B  Cyndaquil  level 5  holding Berry (AD)\n"
+            "2  9E  Totodile  level 5  holding Berry (AD)\n"
+            "3  98  Chikorita  level 5  holding Berry (AD)\n");
   EXPECT_EQ(run.err, "");
 
   Bytes plain = test::PatternBytes(test::kImageSize);
@@ -121,9 +121,9 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
   EXPECT_EQ(run.out,
             "plain.gbc: Pokémon Crystal 1.1 (English)\n"
             "The starters of this image were not found, so a save may overwrite something else\n"
-            "1  0  not a species  level 5\n"
-            "2  FC  not a species  level 7\n"
-            "3  FD  Egg  level 1\n");
+            "1  0  not a species  level 5  holding Berry (AD)\n"
+            "2  FC  not a species  level 7  holding Berry (AD)\n"
+            "3  FD  Egg  level 1  holding Berry (AD)\n");
   EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
 
   Outcome run = Tavirn({"--show", "rival.gbc"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("3  98  Chikorita  level 5\n"
+  EXPECT_NE(run.out.find("3  98  Chikorita  level 5  holding Berry (AD)\n"
                          "Rival's team found\n"
                          "Rival with ball 1: 9B Cyndaquil level 5, 9C Quilava level 16, "
                          "9C Quilava level 22, 9C Quilava level 32, 9D Typhlosion level 38, "
@@ -177,8 +177,9 @@ TEST_F(CommandLineTest, AJapaneseImageShowsAndTakesItsKana) {
   const Bytes japanese = test::JapaneseGoldBytes();
   test::WriteFile(dir_.File("japanese.gbc"), japanese);
   Outcome run = Tavirn({"--show", "japanese.gbc"});
-  EXPECT_NE(run.out.find("1  9B  ヒノアラシ  level 5\n2  9E  ワニノコ  level 5\n"
-                         "3  98  チコリータ  level 5\n"),
+  EXPECT_NE(run.out.find("1  9B  ヒノアラシ  level 5  holding Berry (AD)\n"
+                         "2  9E  ワニノコ  level 5  holding Berry (AD)\n"
+                         "3  98  チコリータ  level 5  holding Berry (AD)\n"),
             std::string::npos)
       << run.out;
   run = Tavirn({"--set", "1=ぴかちゅう", "--set", "2=Cyndaquil", "japanese.gbc"});
@@ -196,20 +197,22 @@ TEST_F(CommandLineTest, APolishedCrystalImageShowsItsStartersAndKeepsItsLabInSte
   for (const auto release : {test::PolishedRelease::kEnglish, test::PolishedRelease::kGerman}) {
     const bool german = release == test::PolishedRelease::kGerman;
     SCOPED_TRACE(german);
+    // The German translation's item names lie elsewhere.
+    const std::string holding = german ? "holding 44 (name not known)" : "holding Oran Berry (44)";
     const Bytes image = test::PolishedImageBytes(test::kShippedStarters, release);
     test::WriteFile(dir_.File("polished.gbc"), image);
     Outcome run = Tavirn({"--show", "polished.gbc"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, german ? "polished.gbc: Pokémon Polished Crystal 3.2 (German)\n"
                                 "Starters at the usual places, 0x0A4A36, 0x0A4A8F and 0x0A4AE3\n"
-                                "1  9B  Feurigel  level 5\n"
-                                "2  9E  Karnimani  level 5\n"
-                                "3  98  Endivie  level 5\n"
+                                "1  9B  Feurigel  level 5  holding 44 (name not known)\n"
+                                "2  9E  Karnimani  level 5  holding 44 (name not known)\n"
+                                "3  98  Endivie  level 5  holding 44 (name not known)\n"
                               : "polished.gbc: Pokémon Polished Crystal 3.2\n"
                                 "Starters at the usual places, 0x0A48D0, 0x0A4929 and 0x0A497D\n"
-                                "1  9B  Cyndaquil  level 5\n"
-                                "2  9E  Totodile  level 5\n"
-                                "3  98  Chikorita  level 5\n");
+                                "1  9B  Cyndaquil  level 5  holding Oran Berry (44)\n"
+                                "2  9E  Totodile  level 5  holding Oran Berry (44)\n"
+                                "3  98  Chikorita  level 5  holding Oran Berry (44)\n");
 
     // Pikachu: the first ball's picture, cry and hand-over, Lyra's name of
     // it in the second ball's script, and the checksum; nothing else.
@@ -229,7 +232,8 @@ TEST_F(CommandLineTest, APolishedCrystalImageShowsItsStartersAndKeepsItsLabInSte
         Tavirn({"--set", "2=123", "--set", german ? "3=MISMAGIUS" : "3=mismagius", "polished.gbc"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(Tavirn({"--show", "polished.gbc"})
-                  .out.find("2  123  Annihilape  level 5\n3  101  Mismagius  level 5\n"),
+                  .out.find("2  123  Annihilape  level 5  " + holding +
+                            "\n3  101  Mismagius  level 5  " + holding + "\n"),
               std::string::npos);
     const Bytes before = test::ReadFile(dir_.File("polished.gbc"));
     run = Tavirn({"--set", "1=100", "polished.gbc"});
@@ -274,8 +278,9 @@ TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
   test::WriteFile(dir_.File("german.gbc"), german);
 
   Outcome run = Tavirn({"--show", "german.gbc"});
-  EXPECT_NE(run.out.find("1  9B  Feurigel  level 5\n2  9E  Karnimani  level 5\n"
-                         "3  98  Endivie  level 5\n"),
+  EXPECT_NE(run.out.find("1  9B  Feurigel  level 5  holding Berry (AD)\n"
+                         "2  9E  Karnimani  level 5  holding Berry (AD)\n"
+                         "3  98  Endivie  level 5  holding Berry (AD)\n"),
             std::string::npos)
       << run.out;
 
@@ -495,7 +500,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
   Outcome help = Tavirn({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* text :
-       {"Usage: tavirn [FILE]", "--show", "--set SLOT=SPECIES[:LEVEL]", "--update-lab",
+       {"Usage: tavirn [FILE]", "--show", "--set SLOT=SPECIES[:LEVEL[:ITEM]]", "--update-lab",
         "--update-rival", "--patch OUT", "--force",
         "Exit status:", "tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;

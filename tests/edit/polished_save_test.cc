@@ -92,7 +92,7 @@ TEST_F(PolishedSaveTest, TheExtensionBitGoesWithEverySpeciesPastAByteAndBack) {
       test::PolishedImageBytes({{{0x9B, 5}, {0x123, 50}, {0x98, 5}}}, PolishedRelease::kGerman);
   EXPECT_EQ(test::ReadFile(path_), expected);
   const ImageSummary changed = InspectImage(path_);
-  EXPECT_EQ(changed.starters, Texts("9B", "5", "123", "50", "98", "5"));
+  EXPECT_EQ(changed.starters, test::Holding(Texts("9B", "5", "123", "50", "98", "5"), "44"));
   EXPECT_TRUE(LabDisagreements(changed.lab).empty());
   // Back below 0x100: the bit cleared, the rest of each form byte kept.
   SaveStarters(path_, kShippedTexts, changed.places, {true});
@@ -112,8 +112,9 @@ TEST_F(PolishedSaveTest, NumbersTheHackDoesNotTakeAreRefusedAndNothingIsWritten)
     EXPECT_EQ(test::ReadFile(path_), image);
   }
   // Gold, Silver and Crystal take no third digit.
-  const std::string gold = test::ErrorOf(
-      [&] { ParseStarterTexts(Texts("101", "5", "9E", "5", "98", "5"), kByteSpecies); });
+  const std::string gold = test::ErrorOf([&] {
+    ParseStarterTexts(Texts("101", "5", "9E", "5", "98", "5"), kByteSpecies, ItemNames());
+  });
   EXPECT_NE(gold.find("from 1 to FF"), std::string::npos) << gold;
 }
 
@@ -191,7 +192,8 @@ TEST_F(PolishedSaveTest, ASpeciesPastAByteTakesItsBitInTheRivalsFormBytes) {
   EXPECT_EQ(saved[laid.lyra[2].starter], 0xC8);
   const std::string report = SaveReport(
       "polished.gbc", 1, {false, true},
-      ParseStarterTexts(Texts("9B", "5", "C8", "5", "98", "5"), kPolishedSpecies), summary.places);
+      ParseStarterTexts(Texts("9B", "5", "C8", "5", "98", "5"), kPolishedSpecies, ItemNames()),
+      summary.places);
   EXPECT_NE(report.find("her later battles were left as they were"), std::string::npos) << report;
 }
 

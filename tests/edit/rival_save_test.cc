@@ -242,16 +242,18 @@ TEST_F(RivalSaveTest, ABallHoldingNoCreatureLeavesItsPartiesAsTheyWere) {
     const StarterTexts texts = WithBall(1, ball);
     SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
     EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
-    EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies), StarterPlaces{}),
-              std::string("Pokémon #2 (") + ball +
-                  ") holds no creature the rival can take, so his battles with that ball were "
-                  "left as they were.");
+    EXPECT_EQ(
+        RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies, ItemNames()), StarterPlaces{}),
+        std::string("Pokémon #2 (") + ball +
+            ") holds no creature the rival can take, so his battles with that ball were "
+            "left as they were.");
   }
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"), kByteSpecies), StarterPlaces{}),
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"), kByteSpecies, ItemNames()),
+                             StarterPlaces{}),
             "");
   StarterTexts two = WithBall(0, "FC");
   two.slots[2].species = "FE";
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two, kByteSpecies), StarterPlaces{}),
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two, kByteSpecies, ItemNames()), StarterPlaces{}),
             "Pokémon #1 (FC) and Pokémon #3 (FE) hold no creature the rival can take, so his "
             "battles with those balls were left as they were.");
 }
@@ -318,7 +320,8 @@ TEST_F(RivalSaveTest, AHacksAddedSpeciesIsNamedAndTheRivalTakesIt) {
   EXPECT_EQ(summary.names.Note(0xFC), "Sylveon");
   EXPECT_EQ(summary.pictures.creatures, 0xFC);
   const StarterTexts texts = WithBall(1, "FC");
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers()), summary.places),
+  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers(), ItemNames()),
+                             summary.places),
             "");
   SaveStarters(path_, texts, summary.places, kWithRival);
   const Bytes saved = test::ReadFile(path_);

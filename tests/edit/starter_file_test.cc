@@ -38,12 +38,12 @@ class StarterFileTest : public ::testing::Test {
   std::string path_ = dir_.File("gold.gbc");
 };
 
-TEST_F(StarterFileTest, LoadShowsTheSixBytesAsText) {
+TEST_F(StarterFileTest, LoadShowsTheBytesAsText) {
   WriteImage(path_, {{{0x01, 5}, {0x9B, 50}, {0xFF, 100}}});
-  EXPECT_EQ(LoadStarters(path_), Texts("1", "5", "9B", "50", "FF", "100"));
+  EXPECT_EQ(LoadStarters(path_), test::Holding(Texts("1", "5", "9B", "50", "FF", "100")));
 
   WriteImage(path_, {{{0, 0}, {0xFF, 255}, {0x10, 1}}});
-  EXPECT_EQ(LoadStarters(path_), Texts("0", "0", "FF", "255", "10", "1"));
+  EXPECT_EQ(LoadStarters(path_), test::Holding(Texts("0", "0", "FF", "255", "10", "1")));
 }
 
 TEST_F(StarterFileTest, LoadChangesNothing) {
@@ -208,7 +208,9 @@ TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
   ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
   // As a user the permissions apply to, which root is not.
   const std::string outcome = test::RunUnprivileged([&] {
-    if (LoadStarters(path_) != Texts("9B", "5", "9E", "5", "98", "5")) return std::string("load");
+    if (LoadStarters(path_) != test::Holding(Texts("9B", "5", "9E", "5", "98", "5"))) {
+      return std::string("load");
+    }
     try {
       SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1"));
     } catch (const StarterError& e) {

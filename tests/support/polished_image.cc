@@ -9,6 +9,7 @@
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
 #include "image/cartridge_header.h"
+#include "support/item_image.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"
 
@@ -94,6 +95,8 @@ Bytes PolishedImageBytes(const std::array<StarterSlot, kSlotCount>& slots,
   }
   std::copy(names.begin(), names.end(), bytes.begin() + static_cast<std::ptrdiff_t>(places.names));
   SetPolishedPictures(bytes, release);
+  // The English release's item names, where it keeps them.
+  if (release == PolishedRelease::kEnglish) SetItemNames(bytes, ItemTable::kPolished);
   SetChecksum(bytes);
   return bytes;
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "game/facts/engine.h"
+#include "game/facts/items.h"
 #include "game/facts/script_commands.h"
 #include "image/cartridge_header.h"
 
@@ -37,11 +38,17 @@ Bytes PatternBytes(std::size_t size) {
   return bytes;
 }
 
+StarterTexts Holding(StarterTexts texts, const std::string& item) {
+  for (SlotTexts& slot : texts.slots) slot.item = item;
+  return texts;
+}
+
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots) {
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     bytes.at(SlotTable[i].species_offset - 1) = kGoldSilverCommands.givepoke;
     bytes.at(SlotTable[i].species_offset) = slots[i].species;
     bytes.at(SlotTable[i].level_offset) = slots[i].level;
+    bytes.at(SlotTable[i].level_offset + 1) = slots[i].item.value_or(kBerry);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/field_text.h"
 #include "game/facts/slots.h"
 #include "support/lab_listing.h"
 
@@ -49,9 +50,10 @@ inline constexpr std::array<std::uint64_t, kSlotCount> kCrystalScripts{0x078C73,
 inline constexpr std::array<StarterSlot, kSlotCount> kShippedStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
-// Sets the species and level bytes of the three slots at the slot table's
-// places, each after the givepoke command's byte, with no scripts around
-// them.
+// Sets the species, level and held item bytes of the three slots at the
+// slot table's places, each after the givepoke command's byte, with no
+// scripts around them: the item the slot gives, or a Berry, as the games
+// hand theirs over.
 void SetStarters(Bytes& bytes, const std::array<StarterSlot, kSlotCount>& slots);
 
 // Writes a cartridge title (zero-padded to 11 bytes) and a 4-byte game code.
@@ -85,6 +87,11 @@ std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after)
 
 Bytes ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const Bytes& bytes);
+
+// `texts` with each slot holding `item`, as a load reads the texts of an
+// image whose hand-overs all give it: a Berry, "AD", in the releases, an
+// Oran Berry, "44", in Polished Crystal.
+StarterTexts Holding(StarterTexts texts, const std::string& item = "AD");
 
 // An English Gold image with the given starters; returns its bytes.
 Bytes WriteImage(const std::string& path, const std::array<StarterSlot, kSlotCount>& slots);

@@ -39,30 +39,39 @@ class MainWindowLayoutTest : public QObject {
     auto row = [](const char* name, const char* parent, QRect geometry, const char* caption) {
       QTest::newRow(name) << name << parent << geometry << QString::fromUtf8(caption);
     };
-    row("Frame1", "Client", {8, 8, 113, 161}, "Pokémon #1");
+    row("Frame1", "Client", {8, 8, 113, 213}, "Pokémon #1");
     row("Label1", "Frame1", {8, 24, 49, 17}, "Hex #");
     row("Text1", "Frame1", {56, 16, 41, 19}, "");
     row("Label2", "Frame1", {8, 56, 49, 17}, "Level");
     row("Text2", "Frame1", {56, 48, 41, 19}, "");
-    row("Picture1", "Frame1", {32, 88, 49, 49}, "");
-    row("SpeciesName1", "Frame1", {8, 140, 97, 17}, "");
-    row("Frame2", "Client", {136, 8, 113, 161}, "Pokémon #2");
+    row("Label9", "Frame1", {8, 88, 49, 17}, "Item");
+    row("Text7", "Frame1", {56, 80, 41, 19}, "");
+    row("ItemName1", "Frame1", {8, 112, 97, 17}, "");
+    row("Picture1", "Frame1", {32, 136, 49, 49}, "");
+    row("SpeciesName1", "Frame1", {8, 188, 97, 17}, "");
+    row("Frame2", "Client", {136, 8, 113, 213}, "Pokémon #2");
     row("Label3", "Frame2", {8, 24, 49, 17}, "Hex #");
     row("Text3", "Frame2", {64, 16, 41, 19}, "");
     row("Label4", "Frame2", {8, 56, 49, 17}, "Level");
     row("Text4", "Frame2", {64, 56, 41, 19}, "");
-    row("Picture2", "Frame2", {32, 88, 49, 49}, "");
-    row("SpeciesName2", "Frame2", {8, 140, 97, 17}, "");
-    row("Frame3", "Client", {264, 8, 113, 161}, "Pokémon #3");
+    row("Label10", "Frame2", {8, 88, 49, 17}, "Item");
+    row("Text8", "Frame2", {64, 88, 41, 19}, "");
+    row("ItemName2", "Frame2", {8, 112, 97, 17}, "");
+    row("Picture2", "Frame2", {32, 136, 49, 49}, "");
+    row("SpeciesName2", "Frame2", {8, 188, 97, 17}, "");
+    row("Frame3", "Client", {264, 8, 113, 213}, "Pokémon #3");
     row("Label8", "Frame3", {8, 24, 49, 17}, "Hex #");
     row("Text5", "Frame3", {64, 16, 41, 19}, "");
     row("Label7", "Frame3", {8, 56, 49, 17}, "Level");
     row("Text6", "Frame3", {64, 56, 41, 19}, "");
-    row("Picture3", "Frame3", {32, 88, 49, 49}, "");
-    row("SpeciesName3", "Frame3", {8, 140, 97, 17}, "");
-    row("Command1", "Client", {32, 184, 57, 25}, "Save!");
-    row("Command2", "Client", {160, 184, 57, 25}, "Cancel");
-    row("Command3", "Client", {288, 184, 57, 25}, "Exit");
+    row("Label11", "Frame3", {8, 88, 49, 17}, "Item");
+    row("Text9", "Frame3", {64, 88, 41, 19}, "");
+    row("ItemName3", "Frame3", {8, 112, 97, 17}, "");
+    row("Picture3", "Frame3", {32, 136, 49, 49}, "");
+    row("SpeciesName3", "Frame3", {8, 188, 97, 17}, "");
+    row("Command1", "Client", {32, 232, 57, 25}, "Save!");
+    row("Command2", "Client", {160, 232, 57, 25}, "Cancel");
+    row("Command3", "Client", {288, 232, 57, 25}, "Exit");
   }
 
   void controls() {
@@ -102,10 +111,10 @@ class MainWindowLayoutTest : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Tavirn v1.0"));
     // The client area starts right below the menu bar.
     auto* client = window_->findChild<QWidget*>("Client");
-    QCOMPARE(client->geometry(), QRect(0, 0, 385, 216));
+    QCOMPARE(client->geometry(), QRect(0, 0, 385, 264));
     QCOMPARE(client->parentWidget(), window_->centralWidget());
     QVERIFY(!window_->windowIcon().isNull());
-    // Six labels in all, none numbered 5 or 6.
+    // The labels of the fields, none numbered 5 or 6.
     QVERIFY(window_->findChild<QWidget*>("Label5") == nullptr);
     QVERIFY(window_->findChild<QWidget*>("Label6") == nullptr);
   }
@@ -147,12 +156,13 @@ class MainWindowLayoutTest : public QObject {
     QApplication::setActiveWindow(window_.get());
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
     QStringList seen;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
       seen << QApplication::focusWidget()->objectName();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(seen, QStringList({"Text1", "Text2", "Command1", "Command2", "Text6", "Text5", "Text3",
-                                "Text4", "Command3"}));
+    // Each slot's held item right after its level.
+    QCOMPARE(seen, QStringList({"Text1", "Text2", "Text7", "Command1", "Command2", "Text6", "Text9",
+                                "Text5", "Text3", "Text4", "Text8", "Command3"}));
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));  // And round again.
   }
 

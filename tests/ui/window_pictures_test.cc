@@ -102,11 +102,13 @@ class WindowPicturesTest : public QObject, test::WindowFixture {
 
   void every_control_says_what_it_is() {
     QVERIFY(window_->LoadFile(gold_));
-    const char* fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-    const char* names[] = {"Pokémon #1 species (hexadecimal)", "Pokémon #1 level",
-                           "Pokémon #2 species (hexadecimal)", "Pokémon #2 level",
-                           "Pokémon #3 species (hexadecimal)", "Pokémon #3 level"};
-    for (int i = 0; i < 6; ++i) {
+    const char* fields[] = {"Text1", "Text2", "Text7", "Text3", "Text4",
+                            "Text8", "Text5", "Text6", "Text9"};
+    const char* names[] = {
+        "Pokémon #1 species (hexadecimal)", "Pokémon #1 level", "Pokémon #1 held item",
+        "Pokémon #2 species (hexadecimal)", "Pokémon #2 level", "Pokémon #2 held item",
+        "Pokémon #3 species (hexadecimal)", "Pokémon #3 level", "Pokémon #3 held item"};
+    for (int i = 0; i < 9; ++i) {
       QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Field(fields[i]));
       QCOMPARE(field->role(), QAccessible::EditableText);
       QCOMPARE(field->text(QAccessible::Name), QString::fromUtf8(names[i]));

@@ -1,11 +1,13 @@
 // What the window tells about the image: the species name under each slot
 // and the status line after a load, an edit and a save.
 
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <tuple>
 
 #include "game/facts/engine.h"
 #include "modal_answerer.h"
@@ -64,6 +66,64 @@ class WindowStatusTest : public QObject, test::WindowFixture {
       field->setText(text);
       QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(),
                qPrintable(name->text()));
+    }
+  }
+
+  void item_name_follows_the_typing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("number") << "AD"
+                            << "Berry" << false;
+    QTest::newRow("name") << "leftovers"
+                          << "Leftovers" << false;
+    QTest::newRow("nothing") << "0"
+                             << "holds nothing" << false;
+    QTest::newRow("a TM") << "tm01"
+                          << "TM01" << false;
+    QTest::newRow("a key item") << "7"
+                                << "Bicycle: a key item" << true;
+    QTest::newRow("an HM") << "F3"
+                           << "HM01: an HM" << true;
+    QTest::newRow("no item") << "6"
+                             << "not an item" << true;
+    QTest::newRow("no such name") << "zzz"
+                                  << "0 to FF, or a name" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+  }
+  void item_name_follows_the_typing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, problem);
+    const char* fields[] = {"Text7", "Text8", "Text9"};
+    const char* names[] = {"ItemName1", "ItemName2", "ItemName3"};
+    for (int i = 0; i < 3; ++i) {
+      auto* field = window_->findChild<QLineEdit*>(fields[i]);
+      auto* name = window_->findChild<QLabel*>(names[i]);
+      field->setText("1");
+      field->clear();
+      QTest::keyClicks(field, typed);
+      QCOMPARE(name->text(), shown);
+      QCOMPARE(name->property("problem").toBool(), problem);
+      QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width());
+    }
+  }
+
+  void a_suggestion_puts_its_number_in_the_field() {
+    // Typing part of a name offers it; taking it puts the number there.
+    QVERIFY(window_->LoadFile(gold_));
+    auto* species = window_->findChild<QLineEdit*>("Text1");
+    auto* item = window_->findChild<QLineEdit*>("Text7");
+    for (auto [field, typed, number] :
+         {std::tuple{species, "totod", "9E"}, std::tuple{item, "leftov", "92"}}) {
+      field->clear();
+      QTest::keyClicks(field, typed);
+      QCompleter* completer = field->completer();
+      QVERIFY(completer != nullptr);
+      QCOMPARE(completer->completionCount(), 1);
+      completer->setCurrentRow(0);
+      QCOMPARE(completer->pathFromIndex(completer->currentIndex()), QString(number));
     }
   }
 
@@ -191,10 +251,10 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     QVERIFY2(needed.height() <= room.height(), qPrintable(status->text()));
     // The grown status line sits below the form, inside the window, at once.
     auto* client = window_->findChild<QWidget*>("Client");
-    QCOMPARE(client->geometry(), QRect(0, 0, 385, 216));
-    QCOMPARE(status->y(), 216);
+    QCOMPARE(client->geometry(), QRect(0, 0, 385, 264));
+    QCOMPARE(status->y(), 264);
     QVERIFY(status->mapTo(window_.get(), QPoint(0, status->height())).y() <= window_->height());
-    QVERIFY(window_->height() >= window_->menuBar()->height() + 216 + status->height());
+    QVERIFY(window_->height() >= window_->menuBar()->height() + 264 + status->height());
   }
 };
 

@@ -47,7 +47,8 @@ class PageSessionTest : public ::testing::Test {
 
 TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
   const std::string shown = session_.Load("dir/gold.gbc", AsText(gold_));
-  EXPECT_TRUE(Has(shown, R"("ok":true,"fields":["9B","5","9E","5","98","5"])")) << shown;
+  EXPECT_TRUE(Has(shown, R"("ok":true,"fields":["9B","5","AD","9E","5","AD","98","5","AD"])"))
+      << shown;
   EXPECT_TRUE(
       Has(shown, "\"status\":\"gold.gbc \u2014 Pokémon Gold (English). Rival's team found\""))
       << shown;
@@ -64,6 +65,11 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
             R"({"species":"","note":"a number from 1 to FF, or a name","problem":true,)"
             R"("picture":null})");
   EXPECT_TRUE(Has(session_.Names(), R"(["9B","Feurigel","Cyndaquil"])"));
+  // Items likewise, by number or name, and each named as the image names it.
+  EXPECT_EQ(session_.Item("leftovers"), R"({"item":"92","note":"Leftovers","problem":false})");
+  EXPECT_EQ(session_.Item("none"), R"({"item":"0","note":"holds nothing","problem":false})");
+  EXPECT_EQ(session_.Item("7"), R"({"item":"","note":"Bicycle: a key item","problem":true})");
+  EXPECT_TRUE(Has(session_.ItemNameList(), R"(["AD","Berry","Berry"])"));
   EXPECT_EQ(
       session_.Status(true),
       "gold.gbc \u2014 Pok\u00e9mon Gold (English) \u2014 unsaved changes. Rival's team found");
@@ -75,14 +81,16 @@ TEST_F(PageSessionTest, AFileThatCannotBeLoadedLeavesTheImageBefore) {
   EXPECT_TRUE(Has(refused, R"({"ok":false,"message":"\"short.gbc\" is 100 bytes long)")) << refused;
   EXPECT_TRUE(Has(session_.Status(false), "gold.gbc"));
   // The image before still saves.
-  const std::string saved = session_.Save({"19", "5", "9E", "5", "98", "5"}, false, false, false);
+  const std::string saved =
+      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, false, false, false);
   EXPECT_TRUE(Has(saved, R"("ok":true,"message":"Saved!")")) << saved;
 }
 
 TEST_F(PageSessionTest, SavesAndPatchesMakeWhatTheLibraryMakesOnDisk) {
   session_.Load("gold.gbc", AsText(gold_));
-  const std::vector<std::string> fields{"pikachu", "12", "9E", "5", "$2b", "40"};
-  const StarterTexts texts{{{{"19", "12"}, {"9E", "5"}, {"2B", "40"}}}};
+  const std::vector<std::string> fields{"pikachu", "12",  "leftovers", "9E", "5",
+                                        "AD",      "$2b", "40",        "0"};
+  const StarterTexts texts{{{{"19", "12", "92"}, {"9E", "5", "AD"}, {"2B", "40", "0"}}}};
   const SaveOptions both{.update_lab = true, .update_rival = true};
   const Bytes expected = SavedOnDisk(gold_, texts, both);
 
@@ -103,23 +111,29 @@ TEST_F(PageSessionTest, SavesAndPatchesMakeWhatTheLibraryMakesOnDisk) {
 
 TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
   session_.Load("gold.gbc", AsText(gold_));
-  const std::string refused = session_.Check({"nidoran", "5", "9E", "300", "98", "5"});
-  EXPECT_TRUE(Has(refused, R"("fields":[0,3])")) << refused;
+  const std::string refused =
+      session_.Check({"nidoran", "5", "AD", "9E", "300", "AD", "98", "5", "bicycle"});
+  EXPECT_TRUE(Has(refused, R"("fields":[0,4,8])")) << refused;
   EXPECT_TRUE(Has(refused, "Nothing was saved. Please correct these fields, then save again:"));
   EXPECT_TRUE(Has(refused, "Pokémon #1 species: \\\"nidoran\\\" names more than one species"))
       << refused;
-  EXPECT_TRUE(Has(session_.Save({"nidoran", "5", "9E", "300", "98", "5"}, false, false, false),
-                  R"("fields":[0,3])"));
+  EXPECT_TRUE(Has(refused, "Pokémon #3 held item \\\"bicycle\\\": Bicycle (7) is a key item"))
+      << refused;
+  EXPECT_TRUE(Has(session_.Save({"nidoran", "5", "AD", "9E", "300", "AD", "98", "5", "AD"}, false,
+                                false, false),
+                  R"("fields":[0,4])"));
 
   Bytes unknown = test::PatternBytes(test::kImageSize);
   test::SetStarters(unknown, test::kShippedStarters);
   session_.Load("unknown.gbc", AsText(unknown));
-  const std::string asked = session_.Save({"19", "5", "9E", "5", "98", "5"}, true, false, false);
+  const std::string asked =
+      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, true, false, false);
   EXPECT_TRUE(
       Has(asked, R"({"ok":false,"ask":"Tavirn did not find the starters in \"unknown.gbc\".)"))
       << asked;
   EXPECT_TRUE(session_.Bytes().empty());
-  const std::string agreed = session_.Save({"19", "5", "9E", "5", "98", "5"}, true, false, true);
+  const std::string agreed =
+      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, true, false, true);
   EXPECT_TRUE(Has(agreed, R"("ok":true)")) << agreed;
   EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
 
@@ -128,7 +142,7 @@ TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
   session_.Load("plain.gbc", AsText(test::PatternBytes(test::kImageSize)));
   for (bool agreed : {false, true}) {
     const std::string refused =
-        session_.Save({"19", "5", "9E", "5", "98", "5"}, false, false, agreed);
+        session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, false, false, agreed);
     EXPECT_TRUE(Has(refused,
                     "Tavirn cannot find the starters in \\\"plain.gbc\\\", so it cannot "
                     "change it. Nothing was saved."))

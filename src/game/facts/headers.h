@@ -26,6 +26,13 @@ inline bool IsPolishedCrystal(const CartridgeHeader& header) {
          header.version == kPolishedVersion;
 }
 
+// True for a header of the Japanese Gold or Silver, which name things in
+// kana.
+inline bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
+  return (header.title == "POKEMON_GLD" && header.code == "AAUJ") ||
+         (header.title == "POKEMON_SLV" && header.code == "AAXJ");
+}
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_GAME_FACTS_HEADERS_H_

@@ -1,5 +1,6 @@
 // The three starter slots, 1 to 3 (0 to 2 in the code), and where an English
-// Gold or Silver image keeps their bytes. The offsets are the game's own and
+// Gold or Silver image keeps their bytes: each slot's species, then its
+// level, then its held item. The offsets are the game's own and
 // are not evenly spaced, so each is its own constant rather than a base plus
 // a stride.
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "game/facts/species.h"
 
@@ -34,6 +36,7 @@ inline constexpr std::uint64_t kMinImageSize = 0x180175 + 1;
 struct StarterSlot {
   Species species = 0;
   std::uint8_t level = 0;
+  std::optional<std::uint8_t> item{};  // The held item; none leaves the image's.
 };
 
 }  // namespace tavirn

@@ -155,6 +155,7 @@ class ScriptReading {
       ++gives_;
       operands_.give_species = operand;
       operands_.give_level = bank_.FileOffset(at + (ops_.form_bytes ? 3 : 2));
+      operands_.give_item = bank_.FileOffset(at + (ops_.form_bytes ? 4 : 3));
     }
     return true;
   }

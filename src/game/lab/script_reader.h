@@ -37,8 +37,9 @@ inline constexpr std::size_t kMostScriptBytes = 512;
 
 // What a pick-up script holds, as file offsets.
 struct PickupOperands {
-  std::uint64_t give_species = 0;  // The creature handed over, and its level.
+  std::uint64_t give_species = 0;  // The creature handed over, its level and held item.
   std::uint64_t give_level = 0;
+  std::uint64_t give_item = 0;
   // Every other operand that names the species: the pictures shown, the
   // cries (their low bytes) and the names, each kind in the order read.
   std::vector<std::uint64_t> pictures;

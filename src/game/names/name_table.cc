@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "game/facts/english_places.h"
+#include "game/facts/headers.h"
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
+#include "game/names/letters.h"
 #include "game/search/table_search.h"
 
 namespace tavirn {
@@ -14,56 +16,6 @@ namespace tavirn {
 namespace {
 
 constexpr std::uint8_t kPadding = 0x50;
-
-bool IsLetter(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
-
-// The UTF-8 of one character of a name, or nothing for a byte outside the set.
-std::optional<std::string_view> Character(std::uint8_t byte) {
-  static const std::array<std::string_view, 26> kLetters = {
-      "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-      "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
-  static const std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4",
-                                                           "5", "6", "7", "8", "9"};
-  if (IsLetter(byte)) return kLetters[byte - 0x80u];
-  if (byte >= 0xF6) return kDigits[byte - 0xF6u];
-  switch (byte) {
-    case 0x7F:
-      return " ";
-    case 0xE0:
-      return "'";
-    case 0xE3:
-      return "-";
-    case 0xE8:
-      return ".";
-    case 0xEF:
-      return "\u2642";
-    case 0xF5:
-      return "\u2640";
-    default:
-      return std::nullopt;
-  }
-}
-
-// The Japanese releases' kana, by byte, as the names' font draws them; ""
-// where it draws none a name uses.
-constexpr std::array<std::string_view, 256> kKana{{
-    "",   "",   "",   "",   "",   "ガ", "ギ", "グ", "ゲ", "ゴ", "ザ", "ジ", "ズ", "ゼ", "ゾ", "ダ",
-    "ヂ", "ヅ", "デ", "ド", "",   "",   "",   "",   "",   "バ", "ビ", "ブ", "ボ", "",   "",   "",
-    "",   "",   "",   "",   "",   "",   "が", "ぎ", "ぐ", "げ", "ご", "ざ", "じ", "ず", "ぜ", "ぞ",
-    "だ", "ぢ", "づ", "で", "ど", "",   "",   "",   "",   "",   "ば", "び", "ぶ", "ベ", "ぼ", "",
-    "パ", "ピ", "プ", "ポ", "ぱ", "ぴ", "ぷ", "ペ", "ぽ", "",   "",   "",   "",   "",   "",   "",
-    "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",   "",
-    "Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ", "Ｆ", "Ｇ", "Ｈ", "Ｉ", "Ｖ", "Ｓ", "Ｌ", "Ｍ", ":",  "ぃ", "ぅ",
-    "「", "」", "『", "』", "·",  "⋯",  "ぁ", "ぇ", "ぉ", "┌",  "─",  "┐",  "│",  "└",  "┘",  "",
-    "ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ", "タ",
-    "チ", "ツ", "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ホ", "マ", "ミ", "ム",
-    "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "ル", "レ", "ロ", "ワ", "ヲ", "ン", "ッ", "ャ", "ュ", "ョ",
-    "ィ", "あ", "い", "う", "え", "お", "か", "き", "く", "け", "こ", "さ", "し", "す", "せ", "そ",
-    "た", "ち", "つ", "て", "と", "な", "に", "ぬ", "ね", "の", "は", "ひ", "ふ", "ヘ", "ほ", "ま",
-    "み", "む", "め", "も", "や", "ゆ", "よ", "ら", "リ", "る", "れ", "ろ", "わ", "を", "ん", "っ",
-    "ゃ", "ゅ", "ょ", "ー", "゜", "゛", "？", "！", "。", "ァ", "ゥ", "ェ", "▷",  "▶",  "▼",  "♂",
-    "円", "×",  "．", "／", "ォ", "♀",  "０", "１", "２", "３", "４", "５", "６", "７", "８", "９",
-}};
 
 constexpr std::size_t kKanaEntry = 5;
 constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the egg.
@@ -75,7 +27,7 @@ bool IsKanaName(std::span<const std::uint8_t> entry) {
   if (entry.size() != kKanaEntry || entry[0] == kPadding) return false;
   std::size_t i = 0;
   for (; i < kKanaEntry && entry[i] != kPadding; ++i) {
-    if (kKana[entry[i]].empty()) return false;
+    if (KanaLetter(entry[i]).empty()) return false;
   }
   // The rest of a shorter name's entry is padding.
   for (; i < kKanaEntry; ++i) {
@@ -94,11 +46,6 @@ std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::u
     if (i + 1 == kEgg) table.egg = std::move(*name);
   }
   return table;
-}
-
-bool IsJapaneseGoldOrSilver(const CartridgeHeader& header) {
-  return (header.title == "POKEMON_GLD" && header.code == "AAUJ") ||
-         (header.title == "POKEMON_SLV" && header.code == "AAXJ");
 }
 
 // The table `take` makes of the `length` bytes at the first of `known`
@@ -165,15 +112,6 @@ constexpr std::array<std::uint8_t, kNameLength> kPolishedPlaceholder{0x9E, 0xE0,
 // ones keep the English names.
 constexpr std::array<std::pair<std::size_t, std::string_view>, 3> kGermanStarters{
     {{0x98, "ENDIVIE"}, {0x9B, "FEURIGEL"}, {0x9E, "KARNIMANI"}}};
-
-std::optional<char> PolishedCharacter(std::uint8_t byte) {
-  if (byte >= 0x80 && byte <= 0x99) return static_cast<char>('A' + (byte - 0x80));
-  if (byte >= 0xA0 && byte <= 0xB9) return static_cast<char>('a' + (byte - 0xA0));
-  if (byte >= 0xE0 && byte <= 0xE9) return static_cast<char>('0' + (byte - 0xE0));
-  if (byte == 0x7F) return ' ';
-  if (byte == 0x9E) return '?';
-  return std::nullopt;
-}
 
 // A record padded as the table's are, whatever its characters.
 bool IsPolishedRecord(std::span<const std::uint8_t> record) {
@@ -256,10 +194,10 @@ std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint6
 }  // namespace
 
 bool IsName(std::span<const std::uint8_t> record) {
-  if (record.size() != kNameLength || !IsLetter(record[0])) return false;
+  if (record.size() != kNameLength || !IsCapital(record[0])) return false;
   std::size_t i = 0;
   for (; i < kNameLength && record[i] != kPadding; ++i) {
-    if (!Character(record[i])) return false;
+    if (!LatinLetter(record[i])) return false;
   }
   for (; i < kNameLength; ++i) {
     if (record[i] != kPadding) return false;
@@ -268,11 +206,11 @@ bool IsName(std::span<const std::uint8_t> record) {
 }
 
 std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
-  if (record.size() != kNameLength || !IsLetter(record[0])) return std::nullopt;
+  if (record.size() != kNameLength || !IsCapital(record[0])) return std::nullopt;
   std::string name;
   std::size_t i = 0;
   for (; i < kNameLength && record[i] != kPadding; ++i) {
-    std::optional<std::string_view> character = Character(record[i]);
+    std::optional<std::string_view> character = LatinLetter(record[i]);
     if (!character) return std::nullopt;
     name += *character;
   }
@@ -287,7 +225,7 @@ std::optional<std::string> DecodePolishedName(std::span<const std::uint8_t> reco
   std::string name;
   for (std::uint8_t byte : record) {
     if (byte == kPolishedEnd) break;
-    const std::optional<char> c = PolishedCharacter(byte);
+    const std::optional<std::string_view> c = PolishedLetter(byte);
     if (!c) return std::nullopt;
     name += *c;
   }
@@ -299,7 +237,7 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry) {
   std::string name;
   for (std::uint8_t byte : entry) {
     if (byte == kPadding) break;
-    name += kKana[byte];
+    name += KanaLetter(byte);
   }
   return name;
 }

@@ -11,6 +11,7 @@
 #include "game/facts/headers.h"
 #include "game/facts/script_commands.h"
 #include "game/facts/species.h"
+#include "game/items/held_items.h"
 #include "game/lab/script_reader.h"
 #include "game/search/byte_scan.h"
 #include "game/search/search_work.h"
@@ -60,7 +61,7 @@ std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Eng
 
 // Every offset a save of `script` may write.
 std::vector<std::uint64_t> WrittenBy(const PickupOperands& script) {
-  std::vector<std::uint64_t> written{script.give_species, script.give_level};
+  std::vector<std::uint64_t> written{script.give_species, script.give_level, script.give_item};
   for (const auto* kind : {&script.pictures, &script.cries, &script.names, &script.others_names}) {
     for (std::uint64_t offset : *kind) {
       written.push_back(offset);
@@ -283,6 +284,10 @@ std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {
   return found() ? operands[slot].give_level : SlotTable[slot].level_offset;
 }
 
+std::uint64_t StarterPlaces::ItemOffset(std::size_t slot) const {
+  return found() ? operands[slot].give_item : SlotTable[slot].level_offset + 1;
+}
+
 StarterPlaces FindStarters(const ImageFile& image) {
   SearchWindow window(image);
   return FindStarters(image, window);
@@ -290,6 +295,7 @@ StarterPlaces FindStarters(const ImageFile& image) {
 
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   StarterPlaces places = FindScripts(image, window);
+  places.held_items = FindHeldItems(image, places.found() ? places.engine : Engine::kGoldSilver);
   if (places.found()) {
     std::array<Species, kSlotCount> balls{};
     for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -302,11 +308,11 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
     }
     places.rival = FindRivalTeam(image, window, scripts, balls, places.engine);
   } else if (image.size() >= kMinImageSize) {
-    // Each slot's command byte, species and level.
+    // Each slot's command byte, species, level and held item.
     places.blind_writable = true;
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       const std::uint64_t species = places.SpeciesOffset(i);
-      places.held.push_back(HoldBytes(image, species - 1, species + 2));
+      places.held.push_back(HoldBytes(image, species - 1, species + 3));
       places.blind_writable =
           places.blind_writable && places.held.back().bytes[0] == kGoldSilverCommands.givepoke;
     }

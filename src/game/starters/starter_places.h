@@ -24,6 +24,7 @@
 #include "game/facts/headers.h"
 #include "game/facts/slots.h"
 #include "game/facts/species.h"
+#include "game/items/held_items.h"
 #include "game/lab/script_reader.h"
 #include "game/rival/rival_team.h"
 #include "image/byte_write.h"
@@ -58,6 +59,9 @@ struct StarterPlaces {
   // may write them once the user agrees. Elsewhere nothing can be changed.
   bool blind_writable = false;
 
+  // Which items a starter may hold in this image.
+  HeldItems held_items{};
+
   // Where another ball's script names each slot's creature: in Polished
   // Crystal, Lyra names the one she takes.
   std::array<std::vector<std::uint64_t>, kSlotCount> named_elsewhere{};
@@ -65,10 +69,11 @@ struct StarterPlaces {
   bool found() const { return found_by != FoundBy::kNotFound; }
   bool changeable() const { return found() || blind_writable; }
 
-  // The starter bytes of `slot`: the hand-over command's species and level
-  // when found, the slot table's places otherwise.
+  // The starter bytes of `slot`: the hand-over command's species, level and
+  // held item when found, the slot table's places otherwise.
   std::uint64_t SpeciesOffset(std::size_t slot) const;
   std::uint64_t LevelOffset(std::size_t slot) const;
+  std::uint64_t ItemOffset(std::size_t slot) const;
   // The byte at `offset` as the load read it, for an offset of `held`:
   // the starter bytes and every operand of the scripts.
   std::uint8_t HeldByte(std::uint64_t offset) const;

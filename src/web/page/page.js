@@ -25,14 +25,18 @@ const slots = [1, 2, 3].map((number) => {
   slot.querySelector('legend').textContent = caption;
   const species = slot.querySelector('.species');
   const level = slot.querySelector('.level');
+  const item = slot.querySelector('.item');
   const picture = slot.querySelector('.picture');
   species.setAttribute('aria-label', `${caption} species (hexadecimal)`);
   level.setAttribute('aria-label', `${caption} level`);
+  item.setAttribute('aria-label', `${caption} held item`);
   picture.setAttribute('aria-label', `${caption}: no picture`);
   $('.slots').append(slot);
-  return {species, level, picture, name: slot.querySelector('.name'), caption};
+  return {species, level, item, picture, name: slot.querySelector('.species-name'),
+          itemName: slot.querySelector('.item-name'), caption};
 });
-const fields = slots.flatMap((slot) => [slot.species, slot.level]);
+// Each slot's three fields, as the binding takes them.
+const fields = slots.flatMap((slot) => [slot.species, slot.level, slot.item]);
 const load = $('#load');
 const updateLab = $('#update-lab');
 const updateRival = $('#update-rival');
@@ -108,13 +112,21 @@ $('#message-ok').addEventListener('click', () => $('#message').close());
 $('#question-yes').addEventListener('click', () => $('#question').close('yes'));
 $('#question-no').addEventListener('click', () => $('#question').close('no'));
 
-function fillNames() {
-  const list = $('#species-names');
+function showItem(i) {
+  const slot = slots[i];
+  const shown = JSON.parse(tavirn.item(slot.item.value));
+  slot.itemName.textContent = shown.note;
+  slot.itemName.classList.toggle('problem', shown.problem);
+}
+
+// The suggestions of a field: each name the image has, with its number
+// and, where it differs, its English name.
+function fillNames(list, names) {
   list.replaceChildren();
-  for (const [number, own, english] of JSON.parse(tavirn.names())) {
+  for (const [number, own, english] of JSON.parse(names)) {
     const option = document.createElement('option');
     option.value = own;
-    option.label = own === english ? number : `${number} · ${english}`;
+    option.label = own === english || english === '' ? number : `${number} · ${english}`;
     list.append(option);
   }
 }
@@ -128,8 +140,12 @@ function showLoaded(name, shown, handle) {
     box.parentElement.title = option.reason;
   }
   saveButton.disabled = patchButton.disabled = false;
-  fillNames();
-  slots.forEach((_, i) => showSlot(i));
+  fillNames($('#species-names'), tavirn.names());
+  fillNames($('#item-names'), tavirn.itemNames());
+  slots.forEach((_, i) => {
+    showSlot(i);
+    showItem(i);
+  });
   showStatus();
 }
 
@@ -186,6 +202,10 @@ slots.forEach((slot, i) => slot.species.addEventListener('input', () => {
   showStatus();
 }));
 slots.forEach((slot) => slot.level.addEventListener('input', showStatus));
+slots.forEach((slot, i) => slot.item.addEventListener('input', () => {
+  showItem(i);
+  showStatus();
+}));
 
 function download(bytes, name) {
   const url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));

@@ -87,7 +87,7 @@ TEST_F(PolishedLabTest, EachReleaseIsFoundWhereItKeepsTheLab) {
     EXPECT_EQ(summary.places.found_by, FoundBy::kKnownPlace);
     EXPECT_EQ(summary.places.engine, Engine::kPolishedCrystal);
     EXPECT_EQ(summary.places.scripts, c.scripts);
-    EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}));
+    EXPECT_EQ(summary.starters, test::Holding({{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}, "44"));
     EXPECT_EQ(DescribeImage(summary.header, summary.places, summary.language), c.described);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       EXPECT_EQ(summary.names.Name(kShipped[i].species), c.names[i]);
@@ -120,7 +120,7 @@ TEST_F(PolishedLabTest, SpeciesPastAByteAreReadWithTheirFormBytes) {
   const std::array<StarterSlot, kSlotCount> slots{{{0x101, 7}, {0x123, 100}, {0xFF, 1}}};
   const ImageSummary summary = Load(test::PolishedImageBytes(slots));
   ASSERT_TRUE(summary.places.found());
-  EXPECT_EQ(summary.starters, (StarterTexts{{{{"101", "7"}, {"123", "100"}, {"FF", "1"}}}}));
+  EXPECT_EQ(summary.starters, test::Holding({{{{"101", "7"}, {"123", "100"}, {"FF", "1"}}}}, "44"));
   EXPECT_EQ(summary.names.Name(0x101), "Mismagius");
   EXPECT_EQ(summary.names.Name(0x123), "Annihilape");  // Ten letters, no end.
   EXPECT_EQ(summary.names.Name(0xFF), "Egg");

@@ -77,11 +77,11 @@ TEST_F(StarterPlacesTest, EnglishReleasesAreFoundWhereTheyKeepThem) {
     ImageSummary summary = Load(c.image);
     EXPECT_EQ(Where(summary.places),
               Where({FoundBy::kKnownPlace, c.engine, c.scripts, {}, {}, {}}));
-    EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
+    EXPECT_EQ(summary.starters, test::Holding({{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
     SaveStarters(path_, kEdited, summary.places);
     EXPECT_EQ(test::ReadFile(path_), SavedAt(c.image, c.scripts));
-    EXPECT_EQ(LoadStarters(path_), kEdited);
+    EXPECT_EQ(LoadStarters(path_), test::Holding(kEdited));
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(StarterPlacesTest, ScriptsMovedElsewhereAreFoundBySearching) {
     const auto scripts = test::PutLab(image, c.engine, c.lab, kStarters);
     ImageSummary summary = Load(image);
     EXPECT_EQ(Where(summary.places), Where({FoundBy::kSearch, c.engine, scripts, {}, {}, {}}));
-    EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7"}));
+    EXPECT_EQ(summary.starters.slots[2], (SlotTexts{"98", "7", "AD"}));
 
     SaveStarters(path_, kEdited, summary.places);
     EXPECT_EQ(test::ReadFile(path_), SavedAt(image, scripts));
@@ -192,7 +192,7 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
   Bytes image = test::PatternBytes(test::kImageSize);
   test::SetStarters(image, kStarters);
   ImageSummary summary = Load(image);
-  EXPECT_EQ(summary.starters, (StarterTexts{{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
+  EXPECT_EQ(summary.starters, test::Holding({{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
   std::string refused = ErrorOf([&] { SaveStarters(path_, kEdited, summary.places); });
   EXPECT_NE(refused.find("did not find the starters in \"" + path_ + "\""), std::string::npos)

@@ -1,0 +1,213 @@
+#include "edit/item_lookup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "edit/field_text.h"
+#include "edit/name_match.h"
+#include "edit/species_names.h"
+#include "image/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::size_t kClosestShown = 3;
+
+// True for the numbers a name may stand for: every item but those that
+// name none.
+bool Named(std::uint8_t item, const ItemNames& names) {
+  const ItemKind kind = names.KindOf(item);
+  return item != kNoItem && kind != ItemKind::kPlaceholder && kind != ItemKind::kListEnd &&
+         kind != ItemKind::kPastRange;
+}
+
+// A TM or HM as "TM01", "tm 1", or in the image's prefix ("CT01"), with
+// ASCII or full-width digits.
+std::optional<std::uint8_t> Machine(std::string_view text, const ItemNames& names) {
+  if (names.polished()) return std::nullopt;
+  const std::string key = NameKey(text, true);
+  for (std::uint8_t item = kFirstTm; item != 0 && item <= kLastHm; ++item) {
+    if (names.Name(item).empty()) continue;
+    if (key == NameKey(names.Name(item), true) || key == NameKey(names.English(item), true)) {
+      return item;
+    }
+    // "TM1" for "TM01".
+    const std::string english = names.English(item);
+    if (english.size() == 4 && english[2] == '0' &&
+        key == NameKey(english.substr(0, 2) + english.substr(3), true)) {
+      return item;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
+  ItemLookup lookup;
+  const std::string_view text = Trimmed(typed);
+  if (NameKey(text, true) == "none") {
+    lookup.item = kNoItem;
+    return lookup;
+  }
+  if (std::string_view digits = NumberDigits(text); !digits.empty()) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    int value = 0;
+    for (char c : digits.substr(0, 3)) {
+      value = value * 16 + (c <= '9' ? c - '0' : (AsciiUpper(c) - 'A') + 10);
+    }
+    if (digits.size() <= 2 && value <= 0xFF) {
+      lookup.item = static_cast<std::uint8_t>(value);
+    } else {
+      lookup.bad_number = true;
+    }
+    return lookup;
+  }
+  if (std::optional<std::uint8_t> machine = Machine(text, names)) {
+    lookup.item = machine;
+    return lookup;
+  }
+  const std::string key = NameKey(text, true);
+  for (int item = 1; item <= 0xFF; ++item) {
+    const auto number = static_cast<std::uint8_t>(item);
+    if (!Named(number, names)) continue;
+    const std::string own = names.Name(number);
+    const std::string english = names.English(number);
+    if ((!own.empty() && NameKey(own, true) == key) ||
+        (!english.empty() && NameKey(english, true) == key)) {
+      lookup.candidates.push_back(number);
+    }
+  }
+  if (lookup.candidates.size() == 1) {
+    lookup.item = lookup.candidates.front();
+    lookup.candidates.clear();
+    return lookup;
+  }
+  lookup.several = !lookup.candidates.empty();
+  if (lookup.several) return lookup;
+  std::vector<std::pair<std::size_t, std::uint8_t>> by_distance;
+  for (int item = 1; item <= 0xFF; ++item) {
+    const auto number = static_cast<std::uint8_t>(item);
+    if (!Named(number, names)) continue;
+    const std::string own = names.Name(number);
+    const std::string english = names.English(number);
+    if (own.empty() && english.empty()) continue;
+    by_distance.push_back(
+        {std::min(own.empty() ? SIZE_MAX : Distance(key, NameKey(own, true)),
+                  english.empty() ? SIZE_MAX : Distance(key, NameKey(english, true))),
+         number});
+  }
+  std::stable_sort(by_distance.begin(), by_distance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < by_distance.size() && i < kClosestShown; ++i) {
+    lookup.candidates.push_back(by_distance[i].second);
+  }
+  return lookup;
+}
+
+namespace {
+
+std::string ListItems(const std::vector<std::uint8_t>& items, const ItemNames& names) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += names.Called(items[i]);
+  }
+  return list;
+}
+
+// "from 0 to FF", or to FE in Polished Crystal.
+std::string ItemRange(const ItemNames& names) { return "from 0 to " + FormatSpecies(names.most()); }
+
+}  // namespace
+
+std::string ItemLookupMistake(std::string_view typed, const ItemLookup& lookup,
+                              const ItemNames& names) {
+  const std::string quoted = Quoted(Trimmed(typed));
+  if (lookup.bad_number) {
+    return quoted + " is no item number: give a hexadecimal number " + ItemRange(names) + " (" +
+           kItemNumberForms + "), an item's name, or 0 for nothing.";
+  }
+  if (lookup.several) {
+    return quoted + " names more than one item: " + ListItems(lookup.candidates, names) +
+           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
+  }
+  if (lookup.candidates.empty()) {
+    return "no item is called " + quoted + ". Give its number, such as AD, or 0 for nothing.";
+  }
+  return "no item is called " + quoted + ". The closest names are " +
+         ListItems(lookup.candidates, names) +
+         "; or give its number, such as AD, or 0 for nothing.";
+}
+
+std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
+  const std::string called = names.Called(item);
+  switch (names.KindOf(item)) {
+    case ItemKind::kNothing:
+    case ItemKind::kItem:
+    case ItemKind::kTm:
+      return "";
+    case ItemKind::kKeyItem:
+      return called +
+             " is a key item: a creature holding it would carry it out of the bag, and the "
+             "player could have it twice. Choose an item that is not a key item, or 0 for "
+             "nothing.";
+    case ItemKind::kHm:
+      return called +
+             " is an HM, which the game lets no creature hold. Choose another item, a TM, or 0 "
+             "for nothing.";
+    case ItemKind::kMail:
+      return called +
+             " is mail, whose message another command must give. Choose an item that is not "
+             "mail, or 0 for nothing.";
+    case ItemKind::kListEnd:
+      return FormatSpecies(item) +
+             " ends the bag's lists in the game, so a creature holding it would break the bag. "
+             "Choose an item " +
+             ItemRange(names) + ", or 0 for nothing.";
+    case ItemKind::kPlaceholder:
+      return FormatSpecies(item) +
+             " names no item in this image. Choose an item, such as AD, or 0 for nothing.";
+    case ItemKind::kPastRange:
+      return FormatSpecies(item) + " is past Polished Crystal's items, which go up to " +
+             FormatSpecies(names.most()) + ". Choose an item " + ItemRange(names) +
+             ", or 0 for nothing.";
+  }
+  return "";
+}
+
+ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {
+  if (Trimmed(typed).empty()) return {"", false};
+  const ItemLookup lookup = LookUpItem(typed, names);
+  if (!lookup.item)
+    return {FormatSpecies(0) + " to " + FormatSpecies(names.most()) + ", or a name", true};
+  const std::uint8_t item = *lookup.item;
+  const std::string shown = names.Shown(item);
+  switch (names.KindOf(item)) {
+    case ItemKind::kNothing:
+      return {"holds nothing", false};
+    case ItemKind::kItem:
+    case ItemKind::kTm:
+      return {shown.empty() ? "name not known" : shown, false};
+    case ItemKind::kKeyItem:
+      return {shown + ": a key item", true};
+    case ItemKind::kHm:
+      return {shown + ": an HM", true};
+    case ItemKind::kMail:
+      return {shown + ": mail", true};
+    case ItemKind::kListEnd:
+    case ItemKind::kPlaceholder:
+    case ItemKind::kPastRange:
+      return {"not an item", true};
+  }
+  return {"", false};
+}
+
+std::string ItemText(std::string_view typed, const ItemNames& names) {
+  const ItemLookup lookup = LookUpItem(typed, names);
+  if (!lookup.item || !names.held().MayHold(*lookup.item)) return "";
+  return FormatSpecies(*lookup.item);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,191 @@
+#include "game/names/item_names.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "game/facts/headers.h"
+#include "game/facts/items.h"
+#include "game/names/letters.h"
+#include "game/search/banked_pointers.h"
+#include "game/search/search_work.h"
+#include "game/search/table_search.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::uint8_t kEnd = 0x50;
+constexpr std::uint8_t kPolishedEnd = 0x53;
+constexpr std::uint8_t kUnknownLetter = 0xE6;  // "?", the last string.
+// A kana name is at most eight bytes.
+constexpr std::size_t kMostKanaBytes = 8;
+// The items whose strings the placeholder shares in every release.
+constexpr std::array<std::size_t, 5> kPlaceholderStrings{0x06 - 1, 0x19 - 1, 0x2D - 1, 0x32 - 1,
+                                                         0x38 - 1};
+
+// The most bytes a table can take, and so a read of one.
+constexpr std::size_t kMostTableBytes = kItemNameStrings * (kMostItemNameBytes + 1);
+
+// One string from `bytes[at]` up to its end, decoded letter by letter;
+// nothing where it is empty, too long, runs past `bytes` or holds a byte
+// that is no letter.
+template <typename Letter>
+std::optional<std::string> NextString(std::span<const std::uint8_t> bytes, std::size_t& at,
+                                      std::uint8_t end, std::size_t most, Letter letter) {
+  std::string name;
+  const std::size_t start = at;
+  for (; at < bytes.size() && bytes[at] != end; ++at) {
+    if (at - start >= most) return std::nullopt;
+    const std::optional<std::string_view> one = letter(bytes[at]);
+    if (!one || one->empty()) return std::nullopt;
+    name += *one;
+  }
+  if (at >= bytes.size() || at == start) return std::nullopt;
+  ++at;  // Its end.
+  return name;
+}
+
+std::optional<ItemNameTable> ParsePolished(std::span<const std::uint8_t> bytes) {
+  ItemNameTable table;
+  table.polished = true;
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < kPolishedItemNameStrings; ++k) {
+    std::optional<std::string> name =
+        NextString(bytes, at, kPolishedEnd, kMostItemNameBytes, PolishedItemLetter);
+    if (!name) return std::nullopt;
+    table.names[k] = std::move(*name);
+  }
+  return table;
+}
+
+// The table's own shape: the last string "?", and the placeholder's name
+// the same for every item that has it.
+bool HasTheShape(const std::array<std::string, kItemNameStrings>& strings, bool kana) {
+  if (strings.back() != (kana ? "？" : "?")) return false;
+  return std::all_of(kPlaceholderStrings.begin(), kPlaceholderStrings.end(),
+                     [&](std::size_t k) { return strings[k] == strings[kPlaceholderStrings[0]]; });
+}
+
+// The first bytes each language's table opens with: MASTER BALL in
+// English, French, Spanish and Italian, MEISTERBALL, MEESTERBAL, and
+// マスターボール, each with its end.
+const std::array<std::vector<std::uint8_t>, 4>& Openings() {
+  static const std::array<std::vector<std::uint8_t>, 4> openings{{
+      {0x8C, 0x80, 0x92, 0x93, 0x84, 0x91, 0x7F, 0x81, 0x80, 0x8B, 0x8B, kEnd},
+      {0x8C, 0x84, 0x88, 0x92, 0x93, 0x84, 0x91, 0x81, 0x80, 0x8B, 0x8B, kEnd},
+      {0x8C, 0x84, 0x84, 0x92, 0x93, 0x84, 0x91, 0x81, 0x80, 0x8B, kEnd},
+      {0x9D, 0x8C, 0x8F, 0xE3, 0x1C, 0xE3, 0xA6, kEnd},
+  }};
+  return openings;
+}
+
+// The `length` bytes at `offset`, or as many as the image holds.
+std::vector<std::uint8_t> ReadUpTo(const ImageFile& image, std::uint64_t offset,
+                                   std::size_t length) {
+  if (offset >= image.size()) return {};
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(std::min<std::uint64_t>(length, image.size() - offset)));
+  image.ReadAt(offset, bytes);
+  return bytes;
+}
+
+// Where the table of name pointers at `pointers` says the item names are:
+// its fourth entry, a bank and an address.
+std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t pointers) {
+  const std::vector<std::uint8_t> entry = ReadUpTo(image, pointers + kItemNamesPointer, 3);
+  if (entry.size() < 3 || entry[0] == 0) return std::nullopt;
+  const auto address = static_cast<std::uint16_t>(entry[1] | entry[2] << 8);
+  if (!IsBankAddress(address)) return std::nullopt;
+  return BankedAddress{entry[0], address}.FileOffset();
+}
+
+// The only place in `window` that opens as a table and parses as one.
+std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana) {
+  OnlyPlace found;
+  std::optional<ItemNameTable> table;
+  // An image opens a table once, with its language's first name; bytes
+  // made to hold openings everywhere give up after a few thousand.
+  constexpr std::size_t kMostTried = 4096;
+  std::size_t tried = 0;
+  for (const std::vector<std::uint8_t>& opening : Openings()) {
+    for (auto it = window.begin(); !found.Twice();) {
+      it = std::search(it, window.end(), opening.begin(), opening.end());
+      if (it == window.end()) break;
+      const auto at = static_cast<std::size_t>(it - window.begin());
+      ++it;
+      if (++tried > kMostTried) return std::nullopt;
+      ++ThisThreadsSearchWork().tables;
+      std::optional<ItemNameTable> here = ParseItemNames(
+          window.subspan(at, std::min(kMostTableBytes, window.size() - at)), kana, false);
+      if (!here) continue;
+      found.Add(at);
+      here->offset = at;
+      table = std::move(here);
+    }
+  }
+  if (!found.Get()) return std::nullopt;
+  table->searched = true;
+  return table;
+}
+
+}  // namespace
+
+std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
+                                            bool polished) {
+  if (polished) return ParsePolished(bytes);
+  std::array<std::string, kItemNameStrings> strings;
+  std::size_t at = 0;
+  for (std::string& string : strings) {
+    std::optional<std::string> name =
+        kana ? NextString(bytes, at, kEnd, kMostKanaBytes,
+                          [](std::uint8_t byte) -> std::optional<std::string_view> {
+                            return KanaLetter(byte);
+                          })
+             : NextString(bytes, at, kEnd, kMostItemNameBytes, LatinItemLetter);
+    if (!name) return std::nullopt;
+    string = std::move(*name);
+  }
+  if (!HasTheShape(strings, kana)) return std::nullopt;
+  ItemNameTable table;
+  table.kana = kana;
+  for (std::size_t item = 0; item < table.names.size(); ++item) {
+    table.names[item] = strings[(item + kItemNameStrings - 1) % kItemNameStrings];
+  }
+  return table;
+}
+
+std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow& window,
+                                           const CartridgeHeader& header, bool polished) {
+  const bool kana = IsJapaneseGoldOrSilver(header);
+  std::vector<std::uint64_t> places;
+  if (polished) {
+    places.push_back(kPolishedItemNames);
+  } else {
+    for (std::uint64_t pointers : kNamePointers) {
+      if (std::optional<std::uint64_t> at = Pointed(image, pointers)) places.push_back(*at);
+    }
+  }
+  for (std::uint64_t place : places) {
+    // A place whose first bytes are no name costs no more than them.
+    std::size_t first = 0;
+    const std::vector<std::uint8_t> opening = ReadUpTo(image, place, kMostItemNameBytes + 1);
+    if (!NextString(opening, first, polished ? kPolishedEnd : kEnd, kMostItemNameBytes,
+                    [&](std::uint8_t byte) -> std::optional<std::string_view> {
+                      if (polished) return PolishedItemLetter(byte);
+                      if (kana) return KanaLetter(byte);
+                      return LatinItemLetter(byte);
+                    })) {
+      continue;
+    }
+    std::optional<ItemNameTable> table =
+        ParseItemNames(ReadUpTo(image, place, kMostTableBytes), kana, polished);
+    if (!table) continue;
+    table->offset = place;
+    return table;
+  }
+  if (polished) return std::nullopt;
+  return Search(window.Bytes(), kana);
+}
+
+}  // namespace tavirn

@@ -1,0 +1,38 @@
+// The letters the games write names in, a byte each: the Latin capitals of
+// the releases in English and their translations, the Japanese releases'
+// kana, and Polished Crystal's letters of both cases; and the few more the
+// item names use.
+
+#ifndef TAVIRN_GAME_NAMES_LETTERS_H_
+#define TAVIRN_GAME_NAMES_LETTERS_H_
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tavirn {
+
+// True for A to Z, 0x80 to 0x99.
+inline bool IsCapital(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
+
+// The UTF-8 of a byte of a Latin species name: A-Z, the digits, space,
+// ', -, ., ♂ and ♀; nothing for any other.
+std::optional<std::string_view> LatinLetter(std::uint8_t byte);
+
+// The kana a byte of a Japanese name draws as, the tiles both scripts
+// share as katakana; empty where the names' font draws none.
+std::string_view KanaLetter(std::uint8_t byte);
+
+// A byte of a Polished Crystal species name: both cases, the digits, space
+// and ?.
+std::optional<std::string_view> PolishedLetter(std::uint8_t byte);
+
+// The same for item names, which add the byte the game prints as "POKé"
+// and ? to the Latin letters, and ., é and the pair 's to Polished
+// Crystal's.
+std::optional<std::string_view> LatinItemLetter(std::uint8_t byte);
+std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_GAME_NAMES_LETTERS_H_

@@ -1,0 +1,93 @@
+#include "support/item_image.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace tavirn::test {
+
+namespace {
+
+// Each string's bytes, by table, string 0 first, as the listing gives them.
+struct Listing {
+  std::array<std::vector<Bytes>, 4> strings;
+  std::array<std::vector<std::string>, 4> names;
+};
+
+const Listing& Listed() {
+  static const Listing listing = [] {
+    const std::string path = std::string(TAVIRN_TEST_SUPPORT_DIR) + "/item_names.tsv";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    Listing read;
+    std::string line;
+    bool columns = false;
+    while (std::getline(in, line)) {
+      if (line.empty() || line.front() == '#') continue;
+      if (!columns) {  // The columns' names.
+        columns = true;
+        continue;
+      }
+      std::vector<std::string> fields;
+      std::istringstream split(line);
+      for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+      for (std::size_t table = 0; table < 4; ++table) {
+        const std::size_t column = 1 + 2 * table;
+        if (column >= fields.size() || fields[column].empty()) continue;
+        Bytes bytes;
+        for (std::size_t i = 0; i + 1 < fields[column].size(); i += 2) {
+          bytes.push_back(
+              static_cast<std::uint8_t>(std::stoul(fields[column].substr(i, 2), nullptr, 16)));
+        }
+        read.strings[table].push_back(bytes);
+        read.names[table].push_back(column + 1 < fields.size() ? fields[column + 1] : "");
+      }
+    }
+    if (read.strings[0].size() != 256 || read.strings[3].size() != 255) {
+      throw std::runtime_error(path + " does not list the tables whole");
+    }
+    return read;
+  }();
+  return listing;
+}
+
+}  // namespace
+
+const ItemTableFacts& FactsOf(ItemTable table) {
+  static const std::array<ItemTableFacts, 4> facts{{
+      {0x1B0000, 0x955, "011c43c242449e060f75663eae70b81ebf511f6c", 0x35EE},
+      {0x1C8000, 0x955, "5de059f75564e99476fb203910525b049e953414", 0x33AB},
+      {0x7293, 0x758, "38f9abea0e114f2e2926f9e69721a2a83b02535e", 0x3550},
+      {0x039608, 0xB15, "245068adab7295f99ad217cb2aa11edf101411e2", 0},
+  }};
+  return facts[static_cast<std::size_t>(table)];
+}
+
+Bytes ItemNameTableBytes(ItemTable table) {
+  const std::uint8_t end = table == ItemTable::kPolished ? 0x53 : 0x50;
+  Bytes bytes;
+  for (const Bytes& string : Listed().strings[static_cast<std::size_t>(table)]) {
+    bytes.insert(bytes.end(), string.begin(), string.end());
+    bytes.push_back(end);
+  }
+  return bytes;
+}
+
+std::string ListedItemName(ItemTable table, std::size_t k) {
+  return Listed().names[static_cast<std::size_t>(table)].at(k);
+}
+
+void SetItemNames(Bytes& bytes, ItemTable table, std::uint64_t at, std::uint64_t pointers) {
+  const Bytes names = ItemNameTableBytes(table);
+  std::copy(names.begin(), names.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+  if (table == ItemTable::kPolished) return;
+  bytes.at(pointers + 9) = static_cast<std::uint8_t>(at / 0x4000);
+  PutWord(bytes, pointers + 10, static_cast<std::uint16_t>(0x4000 + at % 0x4000));
+}
+
+void SetItemNames(Bytes& bytes, ItemTable table) {
+  SetItemNames(bytes, table, FactsOf(table).at, FactsOf(table).name_pointers);
+}
+
+}  // namespace tavirn::test
