@@ -25,6 +25,7 @@
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
 #include "support/bytes_read.h"
+#include "support/item_image.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"
 #include "support/rival_image.h"
@@ -38,13 +39,18 @@ namespace test = tavirn::test;
 constexpr std::array<tavirn::StarterSlot, tavirn::kSlotCount> kStarters{
     {{0x9B, 5}, {0x9E, 5}, {0x98, 5}}};
 
+constexpr std::uint64_t kEnglishItems = 0x1B0000;
+constexpr std::uint64_t kMovedItems = 0x1AC123;
+
 // A file of `size` bytes with the English Gold lab at `lab`, the rival's
-// tables at `rival`, the species names at `names` and the picture tables at
-// `pictures`, removed at exit. The part the search reads
+// tables at `rival`, the species names at `names`, the picture tables at
+// `pictures` and the item names at `items` (where the name pointers lead, or
+// elsewhere with the pointers cleared), removed at exit. The part the search reads
 // holds varied bytes, as a real image does, so the search meets as many near misses; the rest is
 // left sparse.
 std::string MakeImage(std::uint64_t size, std::uint64_t lab, const test::RivalTables& rival,
-                      std::uint64_t names, const test::PictureTablePlaces& pictures) {
+                      std::uint64_t names, const test::PictureTablePlaces& pictures,
+                      std::uint64_t items) {
   static const std::filesystem::path dir = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tavirn-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -58,6 +64,9 @@ std::string MakeImage(std::uint64_t size, std::uint64_t lab, const test::RivalTa
   test::SetRivalTables(varied, rival);
   test::SetNameTable(varied, names);
   test::SetSamplePictures(varied, tavirn::Engine::kGoldSilver, pictures);
+  const std::uint64_t pointers = test::FactsOf(test::ItemTable::kGoldEnglish).name_pointers;
+  test::SetItemNames(varied, test::ItemTable::kGoldEnglish, items, pointers);
+  if (items != kEnglishItems) varied[pointers + 9] = 0;
   if (::pwrite(fd, varied.data(), varied.size(), 0) != static_cast<ssize_t>(varied.size()))
     std::abort();
   const test::LaidLab laid =
@@ -78,9 +87,9 @@ constexpr test::PictureTablePlaces kMovedPictures{0x48012, 0x7C030, 0x51B10,
                                                   0xAD40,  0x5187D, 0x517C7};
 
 void Load(benchmark::State& state, std::uint64_t lab, const test::RivalTables& rival,
-          std::uint64_t names, const test::PictureTablePlaces& pictures) {
+          std::uint64_t names, const test::PictureTablePlaces& pictures, std::uint64_t items) {
   std::string path =
-      MakeImage(static_cast<std::uint64_t>(state.range(0)), lab, rival, names, pictures);
+      MakeImage(static_cast<std::uint64_t>(state.range(0)), lab, rival, names, pictures, items);
   std::uint64_t before = test::BytesReadByProcess();
   for (auto _ : state) benchmark::DoNotOptimize(tavirn::InspectImage(path));
   state.counters["bytes_read"] =
@@ -90,16 +99,16 @@ void Load(benchmark::State& state, std::uint64_t lab, const test::RivalTables& r
 
 void BM_LoadEnglish(benchmark::State& state) {
   Load(state, kEnglishLab, test::kGoldSilverRival, kEnglishNames,
-       test::EnglishPlaces(tavirn::Engine::kGoldSilver));
+       test::EnglishPlaces(tavirn::Engine::kGoldSilver), kEnglishItems);
 }
 void BM_LoadSearching(benchmark::State& state) {
-  Load(state, kMovedLab, kMovedRival, kMovedNames, kMovedPictures);
+  Load(state, kMovedLab, kMovedRival, kMovedNames, kMovedPictures, kMovedItems);
 }
 
 void BM_SaveEnglish(benchmark::State& state) {
   std::string path =
       MakeImage(static_cast<std::uint64_t>(state.range(0)), kEnglishLab, test::kGoldSilverRival,
-                kEnglishNames, test::EnglishPlaces(tavirn::Engine::kGoldSilver));
+                kEnglishNames, test::EnglishPlaces(tavirn::Engine::kGoldSilver), kEnglishItems);
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));

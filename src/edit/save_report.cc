@@ -23,10 +23,11 @@ std::string FieldsRefusal(const std::string& lines) {
 
 std::string NotFoundQuestion(const std::string& name, bool patch) {
   return "Tavirn did not find the starters in " + Quoted(name) +
-         ". In this image the six bytes at the places English Gold and Silver use may belong to "
+         ". In this image the starter bytes at the places English Gold and Silver use may belong "
+         "to "
          "something else, and writing them may damage the game.\n\n" +
-         (patch ? "Make a patch that writes the six bytes there anyway?"
-                : "Write the six bytes there anyway?");
+         (patch ? "Make a patch that writes the starter bytes there anyway?"
+                : "Write the starter bytes there anyway?");
 }
 
 std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,

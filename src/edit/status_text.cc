@@ -5,7 +5,7 @@
 namespace tavirn {
 
 std::string LabUnavailableText() {
-  return "Unavailable: the lab scripts of this image were not found, so only the six starter "
+  return "Unavailable: the lab scripts of this image were not found, so only the starter "
          "bytes can be changed";
 }
 

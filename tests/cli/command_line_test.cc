@@ -344,6 +344,10 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
       {{"--set=2=:30"}, {{{0x9B, 5}, {0x9E, 30}, {0x98, 5}}}, false},
       // The lab's three bytes of slot 2, too; slots 1 and 3 held them.
       {{"--update-lab", "--set", "2=1"}, {{{0x9B, 5}, {0x01, 5}, {0x98, 5}}}, true},
+      // Held items by name and by number; the level kept where none is given.
+      {{"--set", "1=::leftovers", "--set", "2=19:12:92", "--set", "3=:: none "},
+       {{{0x9B, 5, 0x92}, {0x19, 12, 0x92}, {0x98, 5, 0x00}}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -362,6 +366,7 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
       std::uint64_t script = test::kGoldSilverScripts[i];
       expected[script + test::kGiveSpecies] = c.slots[i].species;
       expected[script + test::kGiveLevel] = c.slots[i].level;
+      if (c.slots[i].item) expected[script + test::kGiveItem] = *c.slots[i].item;
       if (c.lab) {
         for (std::size_t at : {test::kPictureSpecies, test::kCrySpecies, test::kNameSpecies}) {
           expected[script + at] = c.slots[i].species;
@@ -395,6 +400,8 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
        "Pokémon #1 species \"100\": give a hexadecimal number from 1 to FF (9B, 9b, 09B, 0x9B "
        "or $9B) or a species' name"},
       {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
+      {{"--set", "2=::bicycle", "gold.gbc"},
+       "Pokémon #2 held item \"7\": Bicycle (7) is a key item"},
       {{"--set", "1=1", "zero.gbc"}, "A slot not given with --set keeps what the image holds"},
       {{"--set", "1=1", "plain.gbc"}, "Add --force to write there anyway."},
       {{"--update-lab", "--force", "plain.gbc"}, "cannot update the lab's picture, cry and name"},
@@ -474,6 +481,8 @@ TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
       {{"--set", "1", "gold.gbc"}, "write SLOT=SPECIES"},
       {{"--set", "1=", "gold.gbc"}, "write SLOT=SPECIES"},
       {{"--set", "1=9B:", "gold.gbc"}, "write SLOT=SPECIES"},
+      {{"--set", "1=::berries", "gold.gbc"},
+       "--set 1=::berries: no item is called \"berries\". The closest names are Berry (AD)"},
       {{"--set"}, "--set needs a slot and a value"},
       {{"--set", "1=1", "--set", "1=2", "gold.gbc"}, "Slot 1 is given more than once"},
       {{"--set", "1=1"}, "Name the image"},

@@ -127,6 +127,14 @@ const std::vector<Crafted>& CraftedCases() {
          Tile(b, {0x5E, 0x00, 0x50, 0x00, 0x50, 0x00, 0x50, 0x55, 0x55, 0x06, 0x50, 0x53, 0x00,
                   0x05, 0x13, 0x00});
        }},
+      // Item name tables everywhere that open with MASTER BALL and read to
+      // their last string, which is not the "?" a table ends with.
+      {"item names",
+       [](Bytes& b) {
+         Bytes table{0x8C, 0x80, 0x92, 0x93, 0x84, 0x91, 0x7F, 0x81, 0x80, 0x8B, 0x8B, 0x50};
+         for (int k = 1; k < 256; ++k) table.insert(table.end(), {0x80, 0x50});
+         Tile(b, table);
+       }},
       // The egg's code, as Gold loads it, everywhere.
       {"egg code",
        [](Bytes& b) {

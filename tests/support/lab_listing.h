@@ -80,19 +80,21 @@ std::array<std::uint64_t, kSlotCount> PutLab(Bytes& image, Engine engine, std::u
                                              const std::array<StarterSlot, kSlotCount>& slots);
 
 // Where, from its start, a ball's English script holds the species it
-// shows, plays, names and gives, and the level: the same in Gold, Silver
+// shows, plays, names and gives, the level and the held item: the same in Gold, Silver
 // and Crystal; and in Polished Crystal's, where the name is Lyra's pick.
 inline constexpr std::size_t kPictureSpecies = 12;
 inline constexpr std::size_t kCrySpecies = 14;
 inline constexpr std::size_t kNameSpecies = 37;
 inline constexpr std::size_t kGiveSpecies = 48;
 inline constexpr std::size_t kGiveLevel = 49;
+inline constexpr std::size_t kGiveItem = 50;
 // The balls' scripts from the first, in both engines.
 inline constexpr std::array<std::uint64_t, kSlotCount> kBallsFromFirst{0, 0x42, 0x7E};
 inline constexpr std::size_t kPolishedPicture = 0x0B;
 inline constexpr std::size_t kPolishedCry = 0x0E;
 inline constexpr std::size_t kPolishedGive = 0x25;
 inline constexpr std::size_t kPolishedLevel = 0x27;
+inline constexpr std::size_t kPolishedItem = 0x28;  // After the form byte and the level.
 inline constexpr std::size_t kPolishedLyrasName = 0x3B;
 inline constexpr std::array<std::uint64_t, kSlotCount> kPolishedBallsFromFirst{0, 0x59, 0xAD};
 

@@ -115,7 +115,7 @@ class WindowPatchTest : public QObject, test::WindowFixture {
     test::ModalAnswerer answerer(test::AnswerQuestion("Cancel", &offered));
     Action("MenuFileSavePatch")->trigger();
     QCOMPARE(answerer.modal_count, 1);
-    QVERIFY(answerer.texts[0].contains("Make a patch that writes the six bytes there anyway?"));
+    QVERIFY(answerer.texts[0].contains("Make a patch that writes the starter bytes there anyway?"));
     QCOMPARE(QDir(QString::fromStdString(dir_->path())).entryList(QDir::Files),
              QStringList({"gold.gbc"}));
   }

@@ -69,6 +69,17 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     }
   }
 
+  void every_item_note_fits() {
+    // Every number's note, the longest names and "…: a key item" among them.
+    auto* field = window_->findChild<QLineEdit*>("Text9");
+    auto* name = window_->findChild<QLabel*>("ItemName3");
+    for (int item = 0; item <= 0xFF; ++item) {
+      field->setText(QString::number(item, 16).toUpper());
+      QVERIFY2(name->fontMetrics().horizontalAdvance(name->text()) <= name->width(),
+               qPrintable(name->text()));
+    }
+  }
+
   void item_name_follows_the_typing_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -187,7 +198,7 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     facts.header = {title.toStdString(), code.toStdString(), 0};
     facts.places.found_by = static_cast<FoundBy>(found_by);
     if (facts.places.found()) facts.places.scripts = {0x1A0000, 0x1A0100, 0x1A0200};
-    // The six bytes can be the starters where the English Gold places hold them.
+    // The bytes can be the starters where the English Gold places hold them.
     facts.places.blind_writable = !facts.places.found() && title == "POKEMON_GLD";
     facts.places.rival.found = rival != 0;
     facts.places.rival.searched = rival == 2;

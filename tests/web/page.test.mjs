@@ -129,6 +129,7 @@ async function openPage({url = `${origin}/`, writeBack = true} = {}) {
 
 const species = (page, n) => page.getByLabel(`Pokémon #${n} species (hexadecimal)`);
 const level = (page, n) => page.getByLabel(`Pokémon #${n} level`);
+const item = (page, n) => page.getByLabel(`Pokémon #${n} held item`);
 
 async function loadImage(page, path) {
   await page.getByLabel('Load', {exact: true}).setInputFiles(path);
@@ -196,13 +197,18 @@ test('the starters, their names and pictures appear', async () => {
 test('a save with both options downloads what the command line writes, and the patch makes it too',
      async () => {
   const image = sampleImage('gold.gbc');
-  const expected = commandLineSave(image, ['--set', '1=19:12', '--set', '3=0x2B',
+  const expected = commandLineSave(image, ['--set', '1=19:12:92', '--set', '3=0x2B::0',
                                            '--update-lab', '--update-rival']);
   const {page} = await openPage();
   await loadImage(page, image);
   await species(page, 1).fill('Pikachu');
   await level(page, 1).fill('12');
+  // The held item by its name, and none.
+  assert.equal(await item(page, 1).inputValue(), 'AD');
+  await item(page, 1).fill('leftovers');
+  await page.locator('.item-name').first().filter({hasText: 'Leftovers'}).waitFor();
   await species(page, 3).fill('oddish');
+  await item(page, 3).fill('none');
   await page.getByLabel('Also update the lab\'s picture, cry and name').check();
   await page.getByLabel('Also update the rival\'s team').check();
 
@@ -225,11 +231,14 @@ test('a bad value downloads nothing and names the field', async () => {
   await loadImage(page, sampleImage('bad.gbc'));
   await level(page, 2).fill('300');
   await species(page, 3).fill('nidoran');
+  await item(page, 3).fill('bicycle');
+  await page.locator('.item-name.problem').filter({hasText: 'Bicycle: a key item'}).waitFor();
   await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
   const text = await dismissMessage(page);
   assert.match(text, /^Nothing was saved\. Please correct these fields, then save again:/);
   assert.match(text, /Pokémon #2 level "300": type a whole number from 0 to 255/);
   assert.match(text, /"nidoran" names more than one species: Nidoran♀ \(1D\) and Nidoran♂ \(20\)/);
+  assert.match(text, /Pokémon #3 held item "bicycle": Bicycle \(7\) is a key item/);
   await page.waitForFunction(
       () => document.activeElement?.getAttribute('aria-label') === 'Pokémon #2 level');
   await page.context().close();
@@ -239,7 +248,11 @@ test('where the starters were not found a save asks, and Cancel downloads nothin
   // No lab, but a givepoke where English Gold hands each starter over.
   const path = join(folder, 'unknown.gbc');
   const bytes = Buffer.alloc(2 * 1024 * 1024, 0x5a);
-  for (const at of [0x1800f5, 0x180137, 0x180173]) bytes[at] = 0x2d;
+  // A givepoke where English Gold hands each starter over, with its Berry.
+  for (const at of [0x1800f5, 0x180137, 0x180173]) {
+    bytes[at] = 0x2d;
+    bytes[at + 3] = 0xad;
+  }
   writeFileSync(path, bytes);
   const {page} = await openPage();
   await loadImage(page, path);
@@ -255,7 +268,7 @@ test('where the starters were not found a save asks, and Cancel downloads nothin
                  /^Tavirn did not find the starters in "unknown\.gbc"\./);
     await question.getByRole('button', {name: 'Cancel'}).click();
   });
-  // Agreed to, it writes the six bytes where English Gold keeps them.
+  // Agreed to, it writes the starter bytes where English Gold keeps them.
   const saved = await downloadOf(page, async () => {
     await page.getByRole('button', {name: 'Save!'}).click();
     await question.getByRole('button', {name: 'Write Anyway'}).click();
@@ -302,14 +315,16 @@ test('the page works by keyboard alone', async () => {
   const expected = commandLineSave(image, ['--set', '1=9E:30']);
   // Through the other fields and the options to Save!.
   const passed = [];
-  while (passed.length < 10 && passed.at(-1) !== 'save') {
+  while (passed.length < 12 && passed.at(-1) !== 'save') {
     await page.keyboard.press('Tab');
     passed.push(await page.evaluate(() => document.activeElement?.id ||
                                           document.activeElement?.getAttribute('aria-label')));
   }
-  assert.deepEqual(passed, ['Pokémon #2 species (hexadecimal)', 'Pokémon #2 level',
+  assert.deepEqual(passed, ['Pokémon #1 held item',
+                            'Pokémon #2 species (hexadecimal)', 'Pokémon #2 level',
+                            'Pokémon #2 held item',
                             'Pokémon #3 species (hexadecimal)', 'Pokémon #3 level',
-                            'update-lab', 'update-rival', 'save']);
+                            'Pokémon #3 held item', 'update-lab', 'update-rival', 'save']);
   const saved = await downloadOf(page, () => page.keyboard.press('Enter'));
   assert.ok(saved.bytes.equals(expected));
   await page.getByRole('dialog', {name: 'Tavirn!'}).waitFor();

@@ -29,8 +29,9 @@ inline constexpr std::array<SlotRow, kSlotCount> SlotTable{{
     {.species_offset = 0x180174, .level_offset = 0x180175},
 }};
 
-// The smallest file that holds all six bytes: one past the last level byte.
-inline constexpr std::uint64_t kMinImageSize = 0x180175 + 1;
+// The smallest file that holds every slot's bytes: one past the last held
+// item.
+inline constexpr std::uint64_t kMinImageSize = 0x180176 + 1;
 
 // The values of one slot as the game stores them.
 struct StarterSlot {

@@ -67,17 +67,26 @@ bool HasTheShape(const std::array<std::string, kItemNameStrings>& strings, bool 
                      [&](std::size_t k) { return strings[k] == strings[kPlaceholderStrings[0]]; });
 }
 
-// The first bytes each language's table opens with: MASTER BALL in
-// English, French, Spanish and Italian, MEISTERBALL, MEESTERBAL, and
-// マスターボール, each with its end.
-const std::array<std::vector<std::uint8_t>, 4>& Openings() {
-  static const std::array<std::vector<std::uint8_t>, 4> openings{{
-      {0x8C, 0x80, 0x92, 0x93, 0x84, 0x91, 0x7F, 0x81, 0x80, 0x8B, 0x8B, kEnd},
-      {0x8C, 0x84, 0x88, 0x92, 0x93, 0x84, 0x91, 0x81, 0x80, 0x8B, 0x8B, kEnd},
-      {0x8C, 0x84, 0x84, 0x92, 0x93, 0x84, 0x91, 0x81, 0x80, 0x8B, kEnd},
-      {0x9D, 0x8C, 0x8F, 0xE3, 0x1C, 0xE3, 0xA6, kEnd},
-  }};
-  return openings;
+// The first bytes each language's table opens with, each with its end:
+// MASTER BALL in English, French, Spanish and Italian, MEISTERBALL and
+// MEESTERBAL, all opening with M; and マスターボール.
+constexpr std::uint8_t kMasterBall[] = {0x8C, 0x80, 0x92, 0x93, 0x84, 0x91,
+                                        0x7F, 0x81, 0x80, 0x8B, 0x8B, kEnd};
+constexpr std::uint8_t kMeisterball[] = {0x8C, 0x84, 0x88, 0x92, 0x93, 0x84,
+                                         0x91, 0x81, 0x80, 0x8B, 0x8B, kEnd};
+constexpr std::uint8_t kMeesterbal[] = {0x8C, 0x84, 0x84, 0x92, 0x93, 0x84,
+                                        0x91, 0x81, 0x80, 0x8B, kEnd};
+constexpr std::uint8_t kMasutaBoru[] = {0x9D, 0x8C, 0x8F, 0xE3, 0x1C, 0xE3, 0xA6, kEnd};
+constexpr std::uint8_t kLatinFirst = 0x8C, kKanaFirst = 0x9D;
+
+// True where `bytes` open with a first name in the script.
+bool OpensATable(std::span<const std::uint8_t> bytes, bool kana) {
+  const auto opens = [&](std::span<const std::uint8_t> opening) {
+    return bytes.size() >= opening.size() &&
+           std::equal(opening.begin(), opening.end(), bytes.begin());
+  };
+  if (kana) return opens(kMasutaBoru);
+  return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal);
 }
 
 // The `length` bytes at `offset`, or as many as the image holds.
@@ -101,28 +110,32 @@ std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t point
 }
 
 // The only place in `window` that opens as a table and parses as one.
+// One pass finds the first letter every opening of the image's script
+// shares; only there are the openings compared.
 std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana) {
   OnlyPlace found;
   std::optional<ItemNameTable> table;
   // An image opens a table once, with its language's first name; bytes
-  // made to hold openings everywhere give up after a few thousand.
-  constexpr std::size_t kMostTried = 4096;
+  // made to hold openings everywhere give up after a few hundred.
+  constexpr std::size_t kMostTried = 256;
   std::size_t tried = 0;
-  for (const std::vector<std::uint8_t>& opening : Openings()) {
-    for (auto it = window.begin(); !found.Twice();) {
-      it = std::search(it, window.end(), opening.begin(), opening.end());
-      if (it == window.end()) break;
-      const auto at = static_cast<std::size_t>(it - window.begin());
-      ++it;
-      if (++tried > kMostTried) return std::nullopt;
-      ++ThisThreadsSearchWork().tables;
-      std::optional<ItemNameTable> here = ParseItemNames(
-          window.subspan(at, std::min(kMostTableBytes, window.size() - at)), kana, false);
-      if (!here) continue;
-      found.Add(at);
-      here->offset = at;
-      table = std::move(here);
-    }
+  const std::uint8_t first = kana ? kKanaFirst : kLatinFirst;
+  const std::uint8_t* const begin = window.data();
+  const std::uint8_t* const end = begin + window.size();
+  for (const std::uint8_t* at = begin; at < end && !found.Twice(); ++at) {
+    at = static_cast<const std::uint8_t*>(
+        std::memchr(at, first, static_cast<std::size_t>(end - at)));
+    if (at == nullptr) break;
+    const std::span<const std::uint8_t> rest(at, end);
+    if (!OpensATable(rest, kana)) continue;
+    if (++tried > kMostTried) return std::nullopt;
+    ++ThisThreadsSearchWork().tables;
+    std::optional<ItemNameTable> here =
+        ParseItemNames(rest.first(std::min(kMostTableBytes, rest.size())), kana, false);
+    if (!here) continue;
+    here->offset = static_cast<std::uint64_t>(at - begin);
+    found.Add(here->offset);
+    table = std::move(here);
   }
   if (!found.Get()) return std::nullopt;
   table->searched = true;

@@ -51,11 +51,11 @@ struct StarterPlaces {
   // What reading each script gave: where its species and level are.
   std::array<PickupOperands, kSlotCount> operands{};
   // What a save relies on, as the load read it: the three scripts, or,
-  // when they were not found, the six bytes at the slot table's places.
+  // when they were not found, the starter bytes at the slot table's places.
   std::vector<HeldBytes> held;
 
   // Not found, but a givepoke command stands at each of the English Gold
-  // and Silver places, so the six bytes there can be the starters: a save
+  // and Silver places, so the bytes there can be the starters: a save
   // may write them once the user agrees. Elsewhere nothing can be changed.
   bool blind_writable = false;
 

@@ -32,7 +32,7 @@ const slots = [1, 2, 3].map((number) => {
   item.setAttribute('aria-label', `${caption} held item`);
   picture.setAttribute('aria-label', `${caption}: no picture`);
   $('.slots').append(slot);
-  return {species, level, item, picture, name: slot.querySelector('.species-name'),
+  return {species, level, item, picture, name: slot.querySelector('.name'),
           itemName: slot.querySelector('.item-name'), caption};
 });
 // Each slot's three fields, as the binding takes them.

@@ -1,0 +1,162 @@
+// Item fields as people fill them: numbers in every usual form, names in
+// English, in the image's own language and in kana, the TMs by their
+// prefix; and each number a creature may not hold refused with its reason.
+
+#include "edit/item_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "game/facts/items.h"
+#include "game/names/item_names.h"
+#include "support/item_image.h"
+
+namespace tavirn {
+namespace {
+
+ItemNames JapaneseGold() {
+  const test::Bytes bytes = test::ItemNameTableBytes(test::ItemTable::kGoldJapanese);
+  static const std::optional<ItemNameTable> table = ParseItemNames(bytes, true, false);
+  EXPECT_TRUE(table.has_value());
+  return ItemNames(&*table, EnglishHeldItems(Engine::kGoldSilver), Engine::kGoldSilver, 'J');
+}
+
+ItemNames PolishedCrystal() {
+  const test::Bytes bytes = test::ItemNameTableBytes(test::ItemTable::kPolished);
+  static const std::optional<ItemNameTable> table = ParseItemNames(bytes, false, true);
+  EXPECT_TRUE(table.has_value());
+  return ItemNames(&*table, EnglishHeldItems(Engine::kPolishedCrystal), Engine::kPolishedCrystal,
+                   'E');
+}
+
+TEST(LookUpItem, TakesNumbersNamesAndMachines) {
+  const ItemNames english;
+  const ItemNames french(nullptr, EnglishHeldItems(Engine::kGoldSilver), Engine::kGoldSilver, 'F');
+  const ItemNames japanese = JapaneseGold();
+  const ItemNames polished = PolishedCrystal();
+  struct Case {
+    const char* typed;
+    const ItemNames& names;
+    int item;
+  } cases[] = {
+      {"AD", english, 0xAD},
+      {"ad", english, 0xAD},
+      {"0AD", english, 0xAD},
+      {"0xAD", english, 0xAD},
+      {"$AD", english, 0xAD},
+      {"  AD ", english, 0xAD},
+      {"0", english, 0},
+      {"00", english, 0},
+      {"none", english, 0},
+      {"NONE", english, 0},
+      {"Berry", english, 0xAD},
+      {"leftovers", english, 0x92},
+      {"poke ball", english, 0x05},
+      {"POKé BALL", english, 0x05},
+      {"TM01", english, 0xBF},
+      {"tm 1", english, 0xBF},
+      {"tm1", english, 0xBF},
+      {"HM01", english, 0xF3},
+      {"CT01", french, 0xBF},
+      {"TM01", french, 0xBF},
+      {"きのみ", japanese, 0xAD},
+      {"キノミ", japanese, 0xAD},
+      {"Berry", japanese, 0xAD},
+      {"わざマシン０１", japanese, 0xBF},
+      {"Oran Berry", polished, kOranBerry},
+      {"oranberry", polished, kOranBerry},
+  };
+  for (const Case& c : cases) {
+    const ItemLookup lookup = LookUpItem(c.typed, c.names);
+    ASSERT_TRUE(lookup.item.has_value()) << c.typed;
+    EXPECT_EQ(*lookup.item, c.item) << c.typed;
+  }
+}
+
+TEST(LookUpItem, SaysWhyATextIsNotTaken) {
+  const ItemNames names;
+  struct Case {
+    const char* typed;
+    const char* says;
+  } cases[] = {
+      {"100",
+       "\"100\" is no item number: give a hexadecimal number from 0 to FF (AD, ad, 0AD, "
+       "0xAD or $AD), an item's name, or 0 for nothing."},
+      {"0x1AD", "from 0 to FF"},
+      {"berries", "no item is called \"berries\". The closest names are Berry (AD)"},
+      {"zzzzzzzzzzzzzzzzzzzzzzzz", "no item is called"},
+  };
+  for (const Case& c : cases) {
+    const ItemLookup lookup = LookUpItem(c.typed, names);
+    EXPECT_FALSE(lookup.item.has_value()) << c.typed;
+    EXPECT_NE(ItemLookupMistake(c.typed, lookup, names).find(c.says), std::string::npos)
+        << ItemLookupMistake(c.typed, lookup, names);
+  }
+  // In Polished Crystal the numbers stop at FE.
+  const ItemNames polished = PolishedCrystal();
+  const ItemLookup past = LookUpItem("1FF", polished);
+  EXPECT_NE(ItemLookupMistake("1FF", past, polished).find("from 0 to FE"), std::string::npos);
+}
+
+TEST(ItemRefusal, EachKindTheGameWouldMishandle) {
+  const ItemNames english;
+  const ItemNames polished = PolishedCrystal();
+  struct Case {
+    int item;
+    const ItemNames& names;
+    const char* says;  // Empty: may be held.
+  } cases[] = {
+      {0x00, english, ""},
+      {0xAD, english, ""},
+      {0xBF, english, ""},  // TM01: the Give menu allows it.
+      {0x07, english, "Bicycle (7) is a key item"},
+      {0xF3, english, "HM01 (F3) is an HM"},
+      {0xB5, english, "is mail"},
+      {0x9E, english, "is mail"},  // Flower Mail, away from the others.
+      {0xFF, english, "FF ends the bag's lists"},
+      {0x06, english, "6 names no item in this image"},
+      {kOranBerry, polished, ""},
+      {0xFF, polished, "FF is past Polished Crystal's items, which go up to FE"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = ItemRefusal(static_cast<std::uint8_t>(c.item), c.names);
+    if (*c.says == '\0') {
+      EXPECT_EQ(refusal, "") << c.item;
+    } else {
+      EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find("or 0 for nothing"), std::string::npos) << refusal;
+    }
+  }
+}
+
+TEST(DescribeItemText, TheNoteBesideTheField) {
+  const ItemNames english;
+  const ItemNames japanese = JapaneseGold();
+  struct Case {
+    const char* typed;
+    const ItemNames& names;
+    const char* note;
+    bool problem;
+  } cases[] = {
+      {"", english, "", false},
+      {"AD", english, "Berry", false},
+      {"0", english, "holds nothing", false},
+      {"7", english, "Bicycle: a key item", true},
+      {"F3", english, "HM01: an HM", true},
+      {"FF", english, "not an item", true},
+      {"100", english, "0 to FF, or a name", true},
+      {"AD", japanese, "きのみ / Berry", false},
+  };
+  for (const Case& c : cases) {
+    const ItemNote note = DescribeItemText(c.typed, c.names);
+    EXPECT_EQ(note.text, c.note) << c.typed;
+    EXPECT_EQ(note.problem, c.problem) << c.typed;
+  }
+  // What a save takes: the number, or nothing where the text is refused.
+  EXPECT_EQ(ItemText("leftovers", english), "92");
+  EXPECT_EQ(ItemText("none", english), "0");
+  EXPECT_EQ(ItemText("bicycle", english), "");
+  EXPECT_EQ(ItemText("berries", english), "");
+}
+
+}  // namespace
+}  // namespace tavirn

@@ -1,0 +1,165 @@
+// Saving the held item: the one byte after the level in Gold, Silver and
+// Crystal, after the form byte and the level in Polished Crystal, at the
+// slot table's places when the scripts are not found; the same in a patch;
+// nothing written for an item the game would mishandle.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "edit/image_summary.h"
+#include "edit/starter_file.h"
+#include "game/facts/slots.h"
+#include "patch/patch_file.h"
+#include "support/error_of.h"
+#include "support/lab_listing.h"
+#include "support/patch_apply.h"
+#include "support/polished_image.h"
+#include "support/temp_image.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+
+StarterTexts WithItems(const char* i1, const char* i2, const char* i3) {
+  return StarterTexts{{{{"9B", "5", i1}, {"9E", "5", i2}, {"98", "5", i3}}}};
+}
+
+// The offsets `after` changed, but for the checksum's, which must be right.
+std::set<std::uint64_t> Changed(const Bytes& before, const Bytes& after) {
+  EXPECT_EQ(test::StoredChecksum(after), test::GlobalChecksum(after));
+  std::set<std::uint64_t> changed;
+  for (std::size_t at : test::ChangedOffsets(before, after)) {
+    if (at != 0x14E && at != 0x14F) changed.insert(at);
+  }
+  return changed;
+}
+
+class ItemSaveTest : public ::testing::Test {
+ protected:
+  test::TempDir dir_;
+  std::string path_ = dir_.File("image.gbc");
+};
+
+TEST_F(ItemSaveTest, EachEngineWritesTheItemWhereItsHandOverHoldsIt) {
+  struct Case {
+    const char* name;
+    Bytes image;
+    std::array<std::uint64_t, kSlotCount> items;
+    const char* shipped;
+  } cases[] = {
+      {"Gold",
+       test::GoldImageBytes(test::kShippedStarters),
+       {test::kGoldSilverScripts[0] + test::kGiveItem,
+        test::kGoldSilverScripts[1] + test::kGiveItem,
+        test::kGoldSilverScripts[2] + test::kGiveItem},
+       "AD"},
+      // The places the item listing gives.
+      {"Crystal",
+       test::CrystalImageBytes(test::kShippedStarters),
+       {0x078CA5, 0x078CE7, 0x078D23},
+       "AD"},
+      {"Polished Crystal",
+       test::PolishedImageBytes(test::kShippedStarters),
+       {test::PlacesOf(test::PolishedRelease::kEnglish).lab + test::kPolishedItem,
+        test::PlacesOf(test::PolishedRelease::kEnglish).lab + test::kPolishedBallsFromFirst[1] +
+            test::kPolishedItem,
+        test::PlacesOf(test::PolishedRelease::kEnglish).lab + test::kPolishedBallsFromFirst[2] +
+            test::kPolishedItem},
+       "44"},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::SetChecksum(c.image);  // Right before, so it must stay right.
+    test::WriteFile(path_, c.image);
+    const ImageSummary summary = InspectImage(path_);
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+      EXPECT_EQ(summary.starters.slots[slot].item, c.shipped) << slot;
+    }
+    // Leftovers in the first ball, nothing in the third: those two bytes.
+    EXPECT_GT(SaveStarters(path_, WithItems("92", c.shipped, "0"), summary.places), 0u);
+    const Bytes saved = test::ReadFile(path_);
+    EXPECT_EQ(Changed(c.image, saved), (std::set<std::uint64_t>{c.items[0], c.items[2]}));
+    EXPECT_EQ(saved[c.items[0]], 0x92);
+    EXPECT_EQ(saved[c.items[2]], 0x00);
+    const ImageSummary after = InspectImage(path_);
+    EXPECT_EQ(after.starters.slots[0].item, "92");
+    EXPECT_EQ(after.starters.slots[2].item, "0");
+    // A slot given no item keeps the image's; the same items write nothing.
+    StarterTexts same = after.starters;
+    same.slots[1].item.reset();
+    EXPECT_EQ(SaveStarters(path_, same, after.places), 0u);
+    EXPECT_EQ(test::ReadFile(path_), saved);
+  }
+}
+
+TEST_F(ItemSaveTest, WithoutTheScriptsTheItemGoesAfterTheSlotTablesLevel) {
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  image[test::kGoldSilverScripts[0]] ^= 0x01;  // The scripts are no longer found.
+  test::SetChecksum(image);
+  test::WriteFile(path_, image);
+  ASSERT_FALSE(InspectImage(path_).places.found());
+  SaveStarters(path_, WithItems("0", "AD", "92"), {.write_when_not_found = true});
+  EXPECT_EQ(
+      Changed(image, test::ReadFile(path_)),
+      (std::set<std::uint64_t>{SlotTable[0].level_offset + 1, SlotTable[2].level_offset + 1}));
+}
+
+TEST_F(ItemSaveTest, APatchCarriesTheItem) {
+  const Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  const StarterTexts texts = WithItems("92", "BF", "AD");
+  for (const char* patch_name : {"items.bps", "items.ips"}) {
+    SCOPED_TRACE(patch_name);
+    test::WriteFile(path_, image);
+    const ImageSummary summary = InspectImage(path_);
+    const std::string patch = dir_.File(patch_name);
+    SaveStarterPatch(path_, texts, summary.places, {}, patch);
+    EXPECT_EQ(test::ReadFile(path_), image);
+    const bool bps = std::string(patch_name).ends_with(".bps");
+    const std::optional<Bytes> patched = bps ? test::ApplyBps(image, test::ReadFile(patch))
+                                             : test::ApplyIps(image, test::ReadFile(patch));
+    ASSERT_TRUE(patched);
+    SaveStarters(path_, texts, summary.places);
+    EXPECT_EQ(*patched, test::ReadFile(path_));
+  }
+}
+
+TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
+  struct Case {
+    std::function<Bytes()> image;
+    const char* item;
+    const char* says;
+  } cases[] = {
+      {[] { return test::GoldImageBytes(test::kShippedStarters); }, "7", "is a key item"},
+      {[] { return test::GoldImageBytes(test::kShippedStarters); }, "F3", "is an HM"},
+      {[] { return test::GoldImageBytes(test::kShippedStarters); }, "B5", "is mail"},
+      {[] { return test::GoldImageBytes(test::kShippedStarters); }, "FF", "ends the bag's lists"},
+      {[] { return test::GoldImageBytes(test::kShippedStarters); }, "100", "is no item number"},
+      {[] { return test::CrystalImageBytes(test::kShippedStarters); }, "6", "names no item"},
+      {[] { return test::PolishedImageBytes(test::kShippedStarters); }, "FF",
+       "past Polished Crystal's items"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const Bytes image = c.image();
+    test::WriteFile(path_, image);
+    const ImageSummary summary = InspectImage(path_);
+    const std::string message =
+        test::ErrorOf([&] { SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
+    EXPECT_NE(message.find("Pokémon #2 held item"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    const std::string patch = dir_.File("refused.bps");
+    EXPECT_NE(test::ErrorOf([&] {
+                SaveStarterPatch(path_, WithItems("AD", c.item, "AD"), summary.places, {}, patch);
+              }).find(c.says),
+              std::string::npos);
+    EXPECT_EQ(test::ReadFile(path_), image);
+    EXPECT_FALSE(std::filesystem::exists(patch));
+  }
+}
+
+}  // namespace
+}  // namespace tavirn
