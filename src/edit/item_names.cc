@@ -42,11 +42,20 @@ const EnglishItems& EnglishNames() {
   return names;
 }
 
-// Digits as the Japanese releases write them: full width.
-std::string FullWidthDigits(int number) {
-  static constexpr std::string_view kDigits[] = {"０", "１", "２", "３", "４",
-                                                 "５", "６", "７", "８", "９"};
-  return std::string(kDigits[number / 10 % 10]) + std::string(kDigits[number % 10]);
+// A TM's or HM's number in two digits, "01"; full width ("０１") as the
+// Japanese releases write them.
+std::string TwoDigits(int number, bool full_width) {
+  static constexpr std::string_view kFullWidth[] = {"０", "１", "２", "３", "４",
+                                                    "５", "６", "７", "８", "９"};
+  std::string digits;
+  for (int digit : {number / 10 % 10, number % 10}) {
+    if (full_width) {
+      digits += kFullWidth[digit];
+    } else {
+      digits += static_cast<char>('0' + digit);
+    }
+  }
+  return digits;
 }
 
 }  // namespace
@@ -74,10 +83,7 @@ ItemNames::ItemNames(const ItemNameTable* table, const HeldItems& held, Engine e
 std::string ItemNames::MachineName(std::uint8_t item, const MachinePrefixes& prefixes,
                                    bool full_width) {
   if (item >= kFirstHm && item <= kLastHm) {
-    const int number = item - kFirstHm + 1;
-    return std::string(prefixes.hm) + (full_width
-                                           ? FullWidthDigits(number)
-                                           : (number < 10 ? "0" : "") + std::to_string(number));
+    return std::string(prefixes.hm) + TwoDigits(item - kFirstHm + 1, full_width);
   }
   if (item < kFirstTm || item >= kFirstHm ||
       std::find(kTmGaps.begin(), kTmGaps.end(), item) != kTmGaps.end()) {
@@ -87,8 +93,7 @@ std::string ItemNames::MachineName(std::uint8_t item, const MachinePrefixes& pre
   for (std::uint8_t gap : kTmGaps) {
     if (item > gap) --number;
   }
-  return std::string(prefixes.tm) +
-         (full_width ? FullWidthDigits(number) : (number < 10 ? "0" : "") + std::to_string(number));
+  return std::string(prefixes.tm) + TwoDigits(number, full_width);
 }
 
 std::string ItemNames::English(std::uint8_t item) const {

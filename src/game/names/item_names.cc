@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint8_t kEnd = 0x50;
 constexpr std::uint8_t kPolishedEnd = 0x53;
-constexpr std::uint8_t kUnknownLetter = 0xE6;  // "?", the last string.
 // A kana name is at most eight bytes.
 constexpr std::size_t kMostKanaBytes = 8;
 // The items whose strings the placeholder shares in every release.

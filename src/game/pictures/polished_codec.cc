@@ -6,7 +6,9 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::uint8_t kShiftedNybbles = 0xFC, kTableNybbles = 0xFD, kPlainNybbles = 0xFE;
+// Commands 0xFC to 0xFE make bytes of nybbles: shifted up, through the
+// table, or as they stand.
+constexpr std::uint8_t kShiftedNybbles = 0xFC, kTableNybbles = 0xFD;
 constexpr int kByteFill = 1, kAlternatingFill = 2, kLongForm = 7;
 
 // The bytes the nybble command `command` makes of `nybble`.

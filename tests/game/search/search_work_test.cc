@@ -15,6 +15,7 @@
 #include "support/crafted_image.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"
+#include "support/work_bounds.h"
 
 namespace tavirn {
 namespace {
@@ -32,14 +33,11 @@ class LoadWorkTest : public ::testing::Test {
     return ThisThreadsSearchWork();
   }
 
-  // What the searches' design allows: records looked at about once each,
-  // far fewer than the image has bytes; a few thousand tables tried by
-  // each search, some tens of thousands by the evolutions'; a thousand
-  // pictures decoded by each of the three searches that decode.
+  // What the searches' design allows (support/work_bounds.h).
   static void ExpectBounded(const SearchWork& work) {
-    EXPECT_LE(work.records, 2 * kSize);
-    EXPECT_LE(work.tables, 200'000u);
-    EXPECT_LE(work.pictures, 3 * 1025u);
+    EXPECT_LE(work.records, test::MostRecords(kSize));
+    EXPECT_LE(work.tables, test::kMostTablesTried);
+    EXPECT_LE(work.pictures, test::kMostPicturesDecoded);
   }
 
   test::TempDir dir_;
