@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws Tavirn's pictures: the three 50 x 50 starter portraits (24-bit RGB)
-and the 32 x 32 window icon (8-bit palette). Needs only the standard library.
+and the 32 x 32 window icon (8-bit palette), with the icon at 192 and 512
+pixels, each of its pixels a square, for software centres and the page
+installed as an app. Needs only the standard library.
 
 Run from anywhere: python3 assets/draw_assets.py
 """
@@ -153,8 +155,19 @@ def icon():
     return c
 
 
+def scaled(canvas, size):
+    """`canvas` at `size` pixels a side, each pixel a square of one colour."""
+    big = Canvas(size, (0, 0, 0))
+    for y in range(size):
+        for x in range(size):
+            big.px[y][x] = canvas.px[y * canvas.size // size][x * canvas.size // size]
+    return big
+
+
 if __name__ == "__main__":
     write_rgb_png(os.path.join(HERE, "picture1.png"), fire_creature())
     write_rgb_png(os.path.join(HERE, "picture2.png"), water_creature())
     write_rgb_png(os.path.join(HERE, "picture3.png"), grass_creature())
     write_palette_png(os.path.join(HERE, "tavirn.png"), icon())
+    for size in (192, 512):
+        write_palette_png(os.path.join(HERE, "tavirn-%d.png" % size), scaled(icon(), size))

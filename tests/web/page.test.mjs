@@ -7,7 +7,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync, copyFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, copyFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {extname, join} from 'node:path';
@@ -84,13 +84,17 @@ let browser;
 let server;
 let origin;
 
+// The folder the server serves: the site, or for a while a newer build.
+let served = site;
+
 before(async () => {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                 '.wasm': 'application/wasm'};
+                 '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
   server = createServer((request, response) => {
     const name = request.url === '/' ? 'index.html' : request.url.slice(1).split('?')[0];
     try {
-      const body = readFileSync(join(site, name));
+      const body = readFileSync(join(served, name));
       response.writeHead(200, {'Content-Type': types[extname(name)] ?? 'application/octet-stream'});
       response.end(body);
     } catch {
@@ -341,7 +345,8 @@ test('no request goes out but for the page\'s own files', async () => {
   await dismissMessage(page);
   await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
   await dismissMessage(page);
-  const own = ['/', '/page.css', '/tavirn.js', '/page.js', '/tavirn.wasm'].map((p) => origin + p);
+  const own = ['/', '/page.css', '/tavirn.js', '/page.js', '/tavirn.wasm', '/manifest.webmanifest',
+               '/icon-192.png', '/icon-512.png', '/worker.js'].map((p) => origin + p);
   const others = requests.filter((url) => !own.includes(url) && !url.startsWith('blob:'));
   assert.deepEqual(others, []);
   await page.context().close();
@@ -477,4 +482,99 @@ test('a Polished Crystal image draws its starters, names them, and saves its lab
   assert.match(await dismissMessage(page), /her later battles were left as they were/);
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+// The page as an app: its manifest, and the worker that keeps it offline.
+
+// A page of the site whose worker controls it: registered, then reloaded.
+async function openControlledPage() {
+  const opened = await openPage();
+  await opened.page.evaluate(() => navigator.serviceWorker.ready);
+  await opened.page.reload();
+  await opened.page.waitForSelector('body[data-ready=true]');
+  return opened;
+}
+
+test('the manifest says how to install the page, and names icons the site has', async () => {
+  const {page} = await openPage();
+  const href = await page.locator('link[rel=manifest]').getAttribute('href');
+  assert.equal(href, 'manifest.webmanifest');
+  const manifest = JSON.parse(await (await fetch(`${origin}/${href}`)).text());
+  assert.equal(manifest.name, 'Tavirn');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.start_url, './');
+  assert.equal(manifest.scope, './');
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+  for (const icon of manifest.icons) {
+    const response = await fetch(`${origin}/${icon.src}`);
+    assert.equal(response.status, 200, icon.src);
+    const png = Buffer.from(await response.arrayBuffer());
+    // The PNG's own width and height, in its header.
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes);
+    assert.equal(icon.type, 'image/png');
+  }
+  await page.context().close();
+});
+
+test('once visited, the page opens, loads and saves with no network', async () => {
+  const {page, errors} = await openControlledPage();
+  assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+  await page.context().setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  const image = sampleImage('offline.gbc', '--crystal');
+  await loadImage(page, image);
+  await page.getByRole('img', {name: 'Cyndaquil'}).waitFor();
+  const expected = commandLineSave(image, ['--set', '1=19:12:92']);
+  await species(page, 1).fill('Pikachu');
+  await level(page, 1).fill('12');
+  await item(page, 1).fill('leftovers');
+  const saved = await downloadOf(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.ok(saved.bytes.equals(expected));
+  await dismissMessage(page);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
+
+test('a new build\'s worker takes over and deletes the old build\'s cache', async () => {
+  // The same site with one file changed, as a new build makes it.
+  const newer = join(folder, 'newer-site');
+  cpSync(site, newer, {recursive: true});
+  const pageParts = join(folder, 'newer-page');
+  cpSync(join(root, 'src', 'web', 'page'), pageParts, {recursive: true});
+  writeFileSync(join(pageParts, 'page.css'),
+                readFileSync(join(pageParts, 'page.css'), 'utf8') + '\n/* newer */\n');
+  execFileSync('node', [join(root, 'src', 'web', 'page', 'assemble.mjs'), pageParts,
+                        join(root, 'build-web', 'cmake', 'src', 'web'), newer,
+                        join(folder, 'newer.html')]);
+  const cacheOf = (dir) => /const CACHE = "([^"]+)"/.exec(readFileSync(join(dir, 'worker.js'), 'utf8'))[1];
+  assert.notEqual(cacheOf(newer), cacheOf(site));
+
+  const {page} = await openControlledPage();
+  const context = page.context();
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [cacheOf(site)]);
+  served = newer;
+  try {
+    // The new worker installs beside the old one, and takes over once no
+    // page of the old build is open.
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      while (registration.waiting === null) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(`${origin}/`);
+    await next.waitForSelector('body[data-ready=true]');
+    await next.waitForFunction(async (name) => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === name;
+    }, cacheOf(newer), {polling: 100, timeout: 10000});
+    const css = await next.evaluate(async () => (await fetch('page.css')).text());
+    assert.match(css, /newer/);
+  } finally {
+    served = site;
+    await context.close();
+  }
 });

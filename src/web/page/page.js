@@ -324,6 +324,12 @@ patchButton.addEventListener('click', async () => {
   await showMessage(result.message);
 });
 
+// Served, the page keeps its files for use with no network (worker.js);
+// opened from disk, or served without the worker, it works as it is.
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+  navigator.serviceWorker.register('worker.js').catch(() => {});
+}
+
 showStatus();
 document.body.dataset.ready = 'true';
 performance.mark('tavirn-ready');
