@@ -20,6 +20,7 @@
 #include "edit/starter_file.h"
 #include "fuzz/fuzz_support.h"
 #include "image/checksum.h"
+#include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/starter_error.h"
 #include "support/polished_rival_image.h"
@@ -76,13 +77,6 @@ std::string FieldText(FuzzedDataProvider& in, bool species) {
   }
 }
 
-bool Held(const std::vector<HeldBytes>& held, std::uint64_t offset) {
-  for (const HeldBytes& stretch : held) {
-    if (offset >= stretch.offset && offset - stretch.offset < stretch.bytes.size()) return true;
-  }
-  return false;
-}
-
 // The plan for `texts`, or nothing where the fields or the save are refused.
 std::optional<std::vector<ByteWrite>> Plan(const std::string& path, const StarterPlaces& places,
                                            const StarterTexts& texts, const SaveOptions& options) {
@@ -119,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const ByteWrite& write : *writes) {
     Check(write.offset < after.size(), "every write lies inside the image");
     const bool checksum = write.offset == kChecksumOffset || write.offset == kChecksumOffset + 1;
-    Check(checksum || Held(seed.summary.places.held, write.offset) ||
-              Held(seed.summary.places.rival.held, write.offset),
+    Check(checksum || HeldByte(seed.summary.places.held, write.offset) ||
+              HeldByte(seed.summary.places.rival.held, write.offset),
           "every write falls in the bytes the load held for the save");
     after[write.offset] = write.value;
   }

@@ -1,5 +1,6 @@
 #include "edit/field_text.h"
 
+#include "game/facts/items.h"
 #include "game/facts/species.h"
 
 namespace tavirn {
@@ -47,6 +48,13 @@ std::string SpeciesRange(const SpeciesNumbers& numbers) {
 }
 
 std::string FormatItem(std::uint8_t item) { return FormatSpecies(item); }
+
+std::optional<std::uint8_t> ParseItem(std::string_view text) {
+  if (text == "0") return kNoItem;
+  const std::optional<Species> item = ParseSpecies(text, kByteSpecies);
+  if (!item) return std::nullopt;
+  return static_cast<std::uint8_t>(*item);
+}
 
 std::string FormatLevel(std::uint8_t level) { return std::to_string(level); }
 

@@ -57,6 +57,9 @@ std::string SpeciesRange(const SpeciesNumbers& numbers);
 // 0xAD -> "AD".
 std::string FormatItem(std::uint8_t item);
 
+// The item whose FormatItem text equals `text`, or nullopt.
+std::optional<std::uint8_t> ParseItem(std::string_view text);
+
 // 5 -> "5", 100 -> "100".
 std::string FormatLevel(std::uint8_t level);
 

@@ -51,17 +51,9 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
     lookup.item = kNoItem;
     return lookup;
   }
-  if (std::string_view digits = NumberDigits(text); !digits.empty()) {
-    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    int value = 0;
-    for (char c : digits.substr(0, 3)) {
-      value = value * 16 + (c <= '9' ? c - '0' : (AsciiUpper(c) - 'A') + 10);
-    }
-    if (digits.size() <= 2 && value <= 0xFF) {
-      lookup.item = static_cast<std::uint8_t>(value);
-    } else {
-      lookup.bad_number = true;
-    }
+  if (const std::string number = NumberText(text); !number.empty()) {
+    lookup.item = ParseItem(number);
+    lookup.bad_number = !lookup.item;
     return lookup;
   }
   if (std::optional<std::uint8_t> machine = Machine(text, names)) {
@@ -118,7 +110,7 @@ std::string ListItems(const std::vector<std::uint8_t>& items, const ItemNames& n
 }
 
 // "from 0 to FF", or to FE in Polished Crystal.
-std::string ItemRange(const ItemNames& names) { return "from 0 to " + FormatSpecies(names.most()); }
+std::string ItemRange(const ItemNames& names) { return "from 0 to " + FormatItem(names.most()); }
 
 }  // namespace
 
@@ -131,7 +123,7 @@ std::string ItemLookupMistake(std::string_view typed, const ItemLookup& lookup,
   }
   if (lookup.several) {
     return quoted + " names more than one item: " + ListItems(lookup.candidates, names) +
-           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
+           ". Give its number instead, such as " + FormatItem(lookup.candidates.front()) + ".";
   }
   if (lookup.candidates.empty()) {
     return "no item is called " + quoted + ". Give its number, such as AD, or 0 for nothing.";
@@ -162,16 +154,16 @@ std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
              " is mail, whose message another command must give. Choose an item that is not "
              "mail, or 0 for nothing.";
     case ItemKind::kListEnd:
-      return FormatSpecies(item) +
+      return FormatItem(item) +
              " ends the bag's lists in the game, so a creature holding it would break the bag. "
              "Choose an item " +
              ItemRange(names) + ", or 0 for nothing.";
     case ItemKind::kPlaceholder:
-      return FormatSpecies(item) +
+      return FormatItem(item) +
              " names no item in this image. Choose an item, such as AD, or 0 for nothing.";
     case ItemKind::kPastRange:
-      return FormatSpecies(item) + " is past Polished Crystal's items, which go up to " +
-             FormatSpecies(names.most()) + ". Choose an item " + ItemRange(names) +
+      return FormatItem(item) + " is past Polished Crystal's items, which go up to " +
+             FormatItem(names.most()) + ". Choose an item " + ItemRange(names) +
              ", or 0 for nothing.";
   }
   return "";
@@ -181,7 +173,7 @@ ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {
   if (Trimmed(typed).empty()) return {"", false};
   const ItemLookup lookup = LookUpItem(typed, names);
   if (!lookup.item)
-    return {FormatSpecies(0) + " to " + FormatSpecies(names.most()) + ", or a name", true};
+    return {FormatItem(0) + " to " + FormatItem(names.most()) + ", or a name", true};
   const std::uint8_t item = *lookup.item;
   const std::string shown = names.Shown(item);
   switch (names.KindOf(item)) {
@@ -207,7 +199,7 @@ ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {
 std::string ItemText(std::string_view typed, const ItemNames& names) {
   const ItemLookup lookup = LookUpItem(typed, names);
   if (!lookup.item || !names.held().MayHold(*lookup.item)) return "";
-  return FormatSpecies(*lookup.item);
+  return FormatItem(*lookup.item);
 }
 
 }  // namespace tavirn

@@ -123,14 +123,17 @@ std::string_view Trimmed(std::string_view text) {
 
 // The digits of a number as typed: after "0x", "0X" or "$", if any; empty
 // when `text` is no number.
-std::string_view NumberDigits(std::string_view text) {
+std::string NumberText(std::string_view text) {
   if (text.starts_with("0x") || text.starts_with("0X")) {
     text.remove_prefix(2);
   } else if (text.starts_with("$")) {
     text.remove_prefix(1);
   }
   if (text.empty() || !std::all_of(text.begin(), text.end(), IsHexDigit)) return {};
-  return text;
+  while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+  std::string number;
+  for (char c : text) number += AsciiUpper(c);
+  return number;
 }
 
 // A name as compared: small letters without accents, without blanks and

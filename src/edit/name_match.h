@@ -15,9 +15,11 @@ namespace tavirn {
 // `text` without blanks before or after it.
 std::string_view Trimmed(std::string_view text);
 
-// The digits of a hexadecimal number as typed, after "0x", "0X" or "$" if
-// any; empty when `text` is no number.
-std::string_view NumberDigits(std::string_view text);
+// A hexadecimal number as typed, in either case, with or without leading
+// zeros, "0x", "0X" or "$" before it, as FormatSpecies writes numbers:
+// capitals without leading zeros ("0x09b" -> "9B", "00" -> "0"); empty when
+// `text` is no number.
+std::string NumberText(std::string_view text);
 
 // A name as compared: small letters without accents, without blanks and
 // the marks . - ' and ’; and without ♂ and ♀ unless `genders`. Hiragana

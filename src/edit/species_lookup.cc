@@ -41,11 +41,8 @@ std::string SpeciesTextHint(const SpeciesNumbers& numbers) {
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   SpeciesLookup lookup;
   const std::string_view text = Trimmed(typed);
-  if (std::string_view digits = NumberDigits(text); !digits.empty()) {
-    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    std::string upper;
-    for (char c : digits) upper += AsciiUpper(c);
-    if (std::optional<Species> species = ParseSpecies(upper, names.numbers())) {
+  if (const std::string number = NumberText(text); !number.empty()) {
+    if (std::optional<Species> species = ParseSpecies(number, names.numbers())) {
       lookup.text = FormatSpecies(*species);
     } else {
       lookup.bad_number = true;

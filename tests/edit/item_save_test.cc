@@ -31,11 +31,7 @@ StarterTexts WithItems(const char* i1, const char* i2, const char* i3) {
 // The offsets `after` changed, but for the checksum's, which must be right.
 std::set<std::uint64_t> Changed(const Bytes& before, const Bytes& after) {
   EXPECT_EQ(test::StoredChecksum(after), test::GlobalChecksum(after));
-  std::set<std::uint64_t> changed;
-  for (std::size_t at : test::ChangedOffsets(before, after)) {
-    if (at != 0x14E && at != 0x14F) changed.insert(at);
-  }
-  return changed;
+  return test::ChangedBesidesChecksum(before, after);
 }
 
 class ItemSaveTest : public ::testing::Test {

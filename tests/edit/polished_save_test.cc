@@ -34,7 +34,6 @@ StarterTexts Texts(const char* s1, const char* l1, const char* s2, const char* l
 }
 
 const StarterTexts kShippedTexts = Texts("9B", "5", "9E", "5", "98", "5");
-constexpr std::uint64_t kChecksum = 0x14E;
 
 class PolishedSaveTest : public ::testing::Test {
  protected:
@@ -47,11 +46,7 @@ class PolishedSaveTest : public ::testing::Test {
     SaveStarters(path_, texts, summary.places, options);
     const Bytes after = test::ReadFile(path_);
     EXPECT_EQ(test::StoredChecksum(after), test::GlobalChecksum(after));
-    std::set<std::uint64_t> changed;
-    for (std::size_t at : test::ChangedOffsets(image, after)) {
-      if (at != kChecksum && at != kChecksum + 1) changed.insert(at);
-    }
-    return changed;
+    return test::ChangedBesidesChecksum(image, after);
   }
 
   test::TempDir dir_;

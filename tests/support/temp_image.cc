@@ -12,6 +12,7 @@
 #include "game/facts/items.h"
 #include "game/facts/script_commands.h"
 #include "image/cartridge_header.h"
+#include "image/checksum.h"
 
 namespace tavirn::test {
 
@@ -114,6 +115,14 @@ std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after)
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
     if (before[i] != after[i]) changed.push_back(i);
+  }
+  return changed;
+}
+
+std::set<std::uint64_t> ChangedBesidesChecksum(const Bytes& before, const Bytes& after) {
+  std::set<std::uint64_t> changed;
+  for (std::size_t at : ChangedOffsets(before, after)) {
+    if (at != kChecksumOffset && at != kChecksumOffset + 1) changed.insert(at);
   }
   return changed;
 }

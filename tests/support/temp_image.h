@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ void SetChecksum(Bytes& bytes);
 
 // The offsets where `after` differs from `before`, which must be as long.
 std::vector<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after);
+// The same but for the checksum's two bytes, which a save moves with any
+// change.
+std::set<std::uint64_t> ChangedBesidesChecksum(const Bytes& before, const Bytes& after);
 
 Bytes ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const Bytes& bytes);
