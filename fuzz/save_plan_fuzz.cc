@@ -18,6 +18,7 @@
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
+#include "edit/starter_save.h"
 #include "fuzz/fuzz_support.h"
 #include "image/checksum.h"
 #include "image/held_bytes.h"
@@ -77,14 +78,17 @@ std::string FieldText(FuzzedDataProvider& in, bool species) {
   }
 }
 
-// The plan for `texts`, or nothing where the fields or the save are refused.
-std::optional<std::vector<ByteWrite>> Plan(const std::string& path, const StarterPlaces& places,
+// The plan of the one save every front end drives, for `texts`, or nothing
+// where the fields or the save are refused.
+std::optional<std::vector<ByteWrite>> Plan(const std::string& path, const ImageSummary& summary,
                                            const StarterTexts& texts, const SaveOptions& options) {
   try {
-    const std::array<StarterSlot, kSlotCount> slots =
-        ParseStarterTexts(texts, places.numbers(), ItemsOf(places));
-    const ImageFile image(path, ImageFile::Mode::kRead);
-    return PlanSave(image, places, slots, options);
+    StarterSave save(
+        path, path, summary,
+        {.texts = texts, .update_lab = options.update_lab, .update_rival = options.update_rival});
+    if (save.next() == StarterSave::Next::kAsk && options.write_when_not_found) save.Agree();
+    if (save.next() != StarterSave::Next::kReady) return std::nullopt;
+    return save.Plan();
   } catch (const StarterError&) {
     return std::nullopt;
   }
@@ -107,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::optional<std::vector<ByteWrite>> writes =
-      Plan(seed.path, seed.summary.places, texts, options);
+      Plan(seed.path, seed.summary, texts, options);
   if (!writes) return 0;
   Bytes after = seed.bytes;
   for (const ByteWrite& write : *writes) {
@@ -125,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string& path = fuzz::ScratchFile(after);
   const ImageSummary again = InspectImage(path);
-  const std::optional<std::vector<ByteWrite>> second = Plan(path, again.places, texts, options);
+  const std::optional<std::vector<ByteWrite>> second = Plan(path, again, texts, options);
   Check(second.has_value(), "the saved image takes the same save");
   Check(second->empty(), "the saved image, saved again, needs no write");
   return 0;

@@ -10,11 +10,11 @@
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
 #include "edit/item_lookup.h"
-#include "edit/save_checks.h"
 #include "edit/save_plan.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "edit/starter_save.h"
 #include "edit/status_text.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
@@ -281,64 +281,28 @@ bool MakeChanges(const CommandLine& line, const ImageSummary& summary, StarterTe
   return true;
 }
 
-// Says why fields cannot be saved, and, where one is a slot the command
-// line did not name, that it keeps what the image holds.
-void ShowFieldsRefused(const CommandLine& line, const FieldCheck& fields, std::ostream& err) {
-  err << "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
-      << fields.Lines().For(Audience::kCommandLine) << "\n";
-  for (const FieldRef& field : fields.Fields()) {
-    auto named = [&](const SlotChange& c) { return c.slot == field.slot; };
-    if (std::none_of(line.changes.begin(), line.changes.end(), named)) {
-      err << "A slot not given with --set keeps what the image holds, which cannot be saved "
-             "back as it is: give that slot with --set.\n";
-      break;
-    }
-  }
-}
-
-// Writes the change, into the image or as a patch, and says what it did.
-void Write(const CommandLine& line, const ImageSummary& summary, const StarterTexts& texts,
-           std::ostream& out, bool& saved) {
-  // As asked: an option the image does not allow is refused by the save, in
-  // words that say why.
-  const SaveOptions options{.update_lab = line.update_lab,
-                            .update_rival = line.update_rival,
-                            .write_when_not_found = line.force};
-  if (line.patch) {
-    if (SaveStarterPatch(line.image, texts, summary.places, options, *line.patch) == 0) {
-      out << NoPatchNeeded(line.image) << "\n";
-    } else {
-      out << "Patch written to " << Quoted(*line.patch) << "; " << Quoted(line.image)
-          << " was not changed.\n";
-    }
-  } else {
-    const std::size_t written = SaveStarters(line.image, texts, summary.places, options);
-    saved = written > 0;
-    out << SavedMessage(line.image, written) << "\n";
-  }
-  if (line.update_rival) {
-    const std::string left = RivalLeftAsItWas(
-        ParseStarterTexts(texts, summary.places.numbers(), summary.items), summary.places);
-    if (!left.empty()) out << left << "\n";
-  }
-}
-
 int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
   const ImageSummary summary = InspectImage(line.image);
   CheckChangeable(line.image, summary.places);  // --force or not, before any name is judged.
-  StarterTexts texts;
-  if (!MakeChanges(line, summary, texts, err)) return kExitMistake;
-  const SaveStep step = CheckBeforeSave(
-      line.image, summary.places, CheckFields(texts, summary.places.numbers(), summary.items));
-  if (step.next == SaveStep::Next::kRefuse) {
-    ShowFieldsRefused(line, step.fields, err);
+  SaveRequest request;
+  if (!MakeChanges(line, summary, request.texts, err)) return kExitMistake;
+  request.update_lab = line.update_lab;
+  request.update_rival = line.update_rival;
+  request.patch = line.patch.has_value();
+  StarterSave save(line.image, line.image, summary, request);
+  if (save.next() == StarterSave::Next::kAsk && line.force) save.Agree();
+  if (save.next() != StarterSave::Next::kReady) {
+    err << "tavirn: " << save.message().For(Audience::kCommandLine) << "\n";
     return kExitRefused;
   }
-  if (step.next == SaveStep::Next::kAsk && !line.force) {
-    err << "tavirn: " << NotFoundRefusal(line.image) << " Add --force to write there anyway.\n";
-    return kExitRefused;
+  if (line.patch) {
+    const std::size_t changed = SaveStarterPatch(save, *line.patch);
+    out << save.PatchReport(*line.patch, changed).For(Audience::kCommandLine) << "\n";
+  } else {
+    const std::size_t written = save.Write();
+    saved = written > 0;
+    out << save.Report(written).For(Audience::kCommandLine) << "\n";
   }
-  Write(line, summary, texts, out, saved);
   return kExitDone;
 }
 

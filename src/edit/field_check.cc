@@ -35,13 +35,31 @@ Wording SpeciesMistake(std::size_t slot, std::string_view text, const SpeciesNum
                          std::string(kSpeciesNumberForms) + ") or a species' name");
 }
 
+// Why a species number the slot takes names no creature the game can hand
+// over, or empty where it names one or the egg.
+std::string NoCreatureRefusal(Species species, const SpeciesNumbers& numbers) {
+  if (numbers.IsCreature(species) || species == numbers.egg) return "";
+  const std::string choose = ". Choose a species from 1 to " +
+                             FormatSpecies(numbers.last_creature) + ", or " +
+                             FormatSpecies(numbers.egg) + " for an egg";
+  if (species == 0xFF && numbers.most == 0xFF) {
+    return "FF ends the party's list of species in the game, so a creature of that number "
+           "would break the party" +
+           choose;
+  }
+  return FormatSpecies(species) +
+         " names no creature in this image, so the game would hand over a glitch" + choose;
+}
+
 Wording LevelMistake(std::size_t slot, std::string_view text) {
   return FieldLead(slot, "level", text) + ": type a whole number from 0 to 255";
 }
 
 // The held item `text` stands for, or its error.
+// `kept` is the item the image holds there, which is never refused.
 std::optional<std::uint8_t> CheckItem(std::size_t slot, const std::string& text,
-                                      const ItemNames& items, FieldCheck& check) {
+                                      const ItemNames& items, std::optional<std::uint8_t> kept,
+                                      FieldCheck& check) {
   const FieldRef field{slot, FieldKind::kItem};
   const std::string lead = FieldLead(slot, "held item", text);
   if (Trimmed(text).empty()) {
@@ -54,6 +72,7 @@ std::optional<std::uint8_t> CheckItem(std::size_t slot, const std::string& text,
     check.errors.push_back({field, lead + ": " + ItemLookupMistake(text, lookup, items)});
     return std::nullopt;
   }
+  if (lookup.item == kept) return lookup.item;
   if (const std::string refusal = ItemRefusal(*lookup.item, items); !refusal.empty()) {
     check.errors.push_back({field, lead + ": " + refusal});
     return std::nullopt;
@@ -79,12 +98,18 @@ Wording FieldCheck::Lines() const {
 }
 
 FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
-                       const ItemNames& items) {
+                       const ItemNames& items, const HeldSlots* held) {
   FieldCheck check;
   check.texts = texts;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const SlotTexts& slot = texts.slots[i];
-    if (std::optional<Species> species = ParseSpecies(slot.species, numbers)) {
+    const std::optional<Species> species = ParseSpecies(slot.species, numbers);
+    const bool kept = held != nullptr && species == (*held)[i].species;
+    if (const std::string refusal = species && !kept ? NoCreatureRefusal(*species, numbers) : "";
+        !refusal.empty()) {
+      check.errors.push_back(
+          {{i, FieldKind::kSpecies}, FieldLead(i, "species", slot.species) + ": " + refusal});
+    } else if (species) {
       check.slots[i].species = *species;
     } else {
       check.errors.push_back({{i, FieldKind::kSpecies}, SpeciesMistake(i, slot.species, numbers)});
@@ -95,7 +120,8 @@ FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
       check.errors.push_back({{i, FieldKind::kLevel}, LevelMistake(i, slot.level)});
     }
     if (slot.item) {
-      check.slots[i].item = CheckItem(i, *slot.item, items, check);
+      check.slots[i].item =
+          CheckItem(i, *slot.item, items, held ? (*held)[i].item : std::nullopt, check);
       if (check.slots[i].item) check.texts.slots[i].item = FormatItem(*check.slots[i].item);
     }
   }
@@ -103,18 +129,19 @@ FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
 }
 
 FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names,
-                            const ItemNames& items) {
+                            const ItemNames& items, const HeldSlots* held) {
   StarterTexts texts = typed;
   for (SlotTexts& slot : texts.slots) {
     const SpeciesLookup lookup = LookUpSpecies(slot.species, names);
     if (!lookup.text.empty()) slot.species = lookup.text;
   }
-  FieldCheck check = CheckFields(texts, names.numbers(), items);
+  FieldCheck check = CheckFields(texts, names.numbers(), items, held);
   // A species the page takes in more forms than the window is refused in
   // the words of the look-up that could not take it.
   for (FieldError& error : check.errors) {
     const std::string& text = typed.slots[error.field.slot].species;
     if (error.field.kind != FieldKind::kSpecies || text.empty()) continue;
+    if (ParseSpecies(texts.slots[error.field.slot].species, names.numbers())) continue;
     error.words = SlotCaption(error.field.slot) +
                   " species: " + SpeciesLookupMistake(text, LookUpSpecies(text, names), names);
   }

@@ -49,17 +49,24 @@ struct FieldCheck {
   Wording Lines() const;
 };
 
+// What each slot of an image holds, as its load read it. The game already
+// hands these over, so a save that keeps one is never refused for it: only
+// the values a person changes are judged.
+using HeldSlots = std::array<StarterSlot, kSlotCount>;
+
 // The texts as the window holds them: species exactly as FormatSpecies
 // gives the numbers `numbers` take, levels in decimal, held items as
-// LookUpItem takes them, each one a creature may hold as `items` says.
+// LookUpItem takes them. A species changed from what `held` says must name
+// a creature or the egg, and an item changed must be one a creature may
+// hold as `items` says; without `held`, every value is judged.
 FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
-                       const ItemNames& items = ItemNames());
+                       const ItemNames& items = ItemNames(), const HeldSlots* held = nullptr);
 
 // The same for texts typed as the page takes them: a species as a number
 // in any of its forms or a name (LookUpSpecies), refused in the look-up's
 // own words.
 FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names,
-                            const ItemNames& items);
+                            const ItemNames& items, const HeldSlots* held = nullptr);
 
 // A save refused for its fields, with the check that refused it.
 class FieldsRefused : public StarterError {

@@ -5,6 +5,7 @@
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/facts/species.h"
+#include "game/items/held_items.h"
 #include "game/names/item_names.h"
 #include "game/names/name_table.h"
 #include "game/pictures/picture_tables.h"
@@ -39,6 +40,9 @@ ImageSummary InspectImage(const FilePath& file) {
     summary.language = table->language;
   }
   const std::optional<ItemNameTable> items = FindItemNames(image, window, summary.header, polished);
+  // What each number is as a held item, as the image's own names tell it:
+  // the save judges items by the same kinds.
+  if (items) summary.places.held_items = WithOwnNames(summary.places.held_items, *items);
   const char region = summary.header.code.size() == 4 ? summary.header.code.back() : 'E';
   summary.items = ItemNames(items ? &*items : nullptr, summary.places.held_items,
                             EngineOf(summary.header, summary.places), region);

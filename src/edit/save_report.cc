@@ -8,17 +8,20 @@ namespace {
 
 // What the rival's option left of his battles as they were, as a paragraph
 // to add to a message; empty when nothing.
-std::string RivalNote(const SaveOptions& options, const std::array<StarterSlot, kSlotCount>& slots,
-                      const StarterPlaces& places) {
+Wording RivalNote(const SaveOptions& options, const std::array<StarterSlot, kSlotCount>& slots,
+                  const StarterPlaces& places) {
   if (!options.update_rival) return "";
   const std::string left = RivalLeftAsItWas(slots, places);
-  return left.empty() ? "" : "\n\n" + left;
+  return left.empty() ? Wording("") : ForAudience("\n\n" + left, "\n" + left);
 }
 
 }  // namespace
 
-std::string FieldsRefusal(const std::string& lines) {
-  return "Nothing was saved. Please correct these fields, then save again:\n\n" + lines;
+Wording FieldsRefusal(const Wording& lines) {
+  return ForAudience("Nothing was saved. Please correct these fields, then save again:\n\n" +
+                         lines.For(Audience::kWindow),
+                     "Nothing was saved. Correct these values, then run the command again:\n" +
+                         lines.For(Audience::kCommandLine));
 }
 
 std::string NotFoundQuestion(const std::string& name, bool patch) {
@@ -30,22 +33,21 @@ std::string NotFoundQuestion(const std::string& name, bool patch) {
                 : "Write the starter bytes there anyway?");
 }
 
-std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
-                       const std::array<StarterSlot, kSlotCount>& slots,
-                       const StarterPlaces& places) {
+Wording SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
+                   const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places) {
   // With an option on, the count tells how much more the save wrote.
-  const std::string saved = written == 0 || options.update_lab || options.update_rival
-                                ? SavedMessage(name, written)
-                                : "Saved!";
-  return saved + RivalNote(options, slots, places);
+  const std::string counted = SavedMessage(name, written);
+  const std::string saved =
+      written == 0 || options.update_lab || options.update_rival ? counted : "Saved!";
+  return ForAudience(saved, counted) + RivalNote(options, slots, places);
 }
 
-std::string PatchReport(const std::string& patch_name, const std::string& image_name,
-                        std::size_t changed, const SaveOptions& options,
-                        const std::array<StarterSlot, kSlotCount>& slots,
-                        const StarterPlaces& places) {
+Wording PatchReport(const std::string& patch_name, const std::string& image_name,
+                    std::size_t changed, const SaveOptions& options,
+                    const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places) {
   if (changed == 0) return NoPatchNeeded(image_name);
-  return "Patch saved as " + Quoted(patch_name) + ". " + Quoted(image_name) + " was not changed." +
+  return Wording("Patch saved as " + Quoted(patch_name) + ". " + Quoted(image_name) +
+                 " was not changed.") +
          RivalNote(options, slots, places);
 }
 

@@ -1,5 +1,5 @@
-// What the window and the browser page tell a person around a save, made
-// in one place so that both say it in the same words: the refusal of
+// What every front end tells a person around a save, made in one place so
+// that all say it in the same words, each in its reader's: the refusal of
 // fields, the question before a save where the starters were not found,
 // and what a save or a patch did.
 
@@ -12,12 +12,13 @@
 
 #include "edit/save_plan.h"
 #include "game/facts/slots.h"
+#include "image/wording.h"
 
 namespace tavirn {
 
 // The message of fields that cannot be saved: `lines`, one a field, under
 // the sentence that says nothing was saved.
-std::string FieldsRefusal(const std::string& lines);
+Wording FieldsRefusal(const Wording& lines);
 
 // Whether to write where the starters of the image shown as `name` were
 // not found: what that risks, then the question, for a save or a patch.
@@ -27,17 +28,16 @@ inline constexpr char kWriteAnyway[] = "&Write Anyway";
 
 // After a save that wrote `written` bytes of `name`: "Saved!", or, with an
 // option on or when nothing was written, what SavedMessage says; then what
-// the rival's option left as it was.
-std::string SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
-                       const std::array<StarterSlot, kSlotCount>& slots,
-                       const StarterPlaces& places);
+// the rival's option left as it was. The command line, whose every save
+// may have options, always tells the count.
+Wording SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,
+                   const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places);
 
 // After a patch of `image_name` saved as `patch_name` that changes
 // `changed` bytes; when it changes none, that no patch was written.
-std::string PatchReport(const std::string& patch_name, const std::string& image_name,
-                        std::size_t changed, const SaveOptions& options,
-                        const std::array<StarterSlot, kSlotCount>& slots,
-                        const StarterPlaces& places);
+Wording PatchReport(const std::string& patch_name, const std::string& image_name,
+                    std::size_t changed, const SaveOptions& options,
+                    const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places);
 
 }  // namespace tavirn
 

@@ -23,6 +23,17 @@ StarterTexts ReadStarterTexts(const StarterPlaces& places) {
   return texts;
 }
 
+HeldSlots HeldSlotsOf(const StarterPlaces& places) {
+  HeldSlots held{};
+  if (!places.changeable()) return held;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    held[i].species = places.HeldSpecies(places.SpeciesOffset(i));
+    held[i].level = places.HeldByte(places.LevelOffset(i));
+    held[i].item = places.HeldByte(places.ItemOffset(i));
+  }
+  return held;
+}
+
 ItemNames ItemsOf(const StarterPlaces& places) {
   return ItemNames(places.held_items, places.found() ? places.engine : Engine::kGoldSilver);
 }
@@ -31,8 +42,9 @@ StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).s
 
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
                                                       const SpeciesNumbers& numbers,
-                                                      const ItemNames& items) {
-  FieldCheck check = CheckFields(texts, numbers, items);
+                                                      const ItemNames& items,
+                                                      const HeldSlots* held) {
+  FieldCheck check = CheckFields(texts, numbers, items, held);
   if (!check.ok()) throw FieldsRefused(std::move(check));
   return check.slots;
 }
@@ -42,10 +54,11 @@ namespace {
 // Patches `image` with the plan that `plan` makes from it, then syncs.
 template <typename Plan>
 std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
-                       const SpeciesNumbers& numbers, const ItemNames& items, Plan plan) {
+                       const SpeciesNumbers& numbers, const ItemNames& items, const HeldSlots* held,
+                       Plan plan) {
   // Nothing is opened until every text has converted, so a refused save
   // leaves the file exactly as it was.
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers, items);
+  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers, items, held);
   ImageFile image(file, ImageFile::Mode::kPatch);
   const std::vector<ByteWrite> writes = plan(image, slots);
   if (writes.empty()) {
@@ -73,7 +86,8 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
   CheckChangeable(file.shown, places);
-  return PatchImage(file, texts, places.numbers(), ItemsOf(places),
+  const HeldSlots held = HeldSlotsOf(places);
+  return PatchImage(file, texts, places.numbers(), ItemsOf(places), &held,
                     [&](const ImageFile& image, const auto& slots) {
                       return PlanSave(image, places, slots, options);
                     });
@@ -97,12 +111,15 @@ std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
     }
     if (!polished_takes) throw;
   }
-  return PatchImage(
-      file, texts, kPolishedSpecies, polished_items, [&](const ImageFile& image, const auto&) {
-        const StarterPlaces places = FindStarters(image);
-        return PlanSave(image, places, ParseStarterTexts(texts, places.numbers(), ItemsOf(places)),
-                        options);
-      });
+  return PatchImage(file, texts, kPolishedSpecies, polished_items, nullptr,
+                    [&](const ImageFile& image, const auto&) {
+                      const StarterPlaces places = FindStarters(image);
+                      const HeldSlots held = HeldSlotsOf(places);
+                      return PlanSave(
+                          image, places,
+                          ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held),
+                          options);
+                    });
 }
 
 }  // namespace tavirn

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 
+#include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/item_names.h"
 #include "edit/save_plan.h"
@@ -36,12 +37,17 @@ StarterTexts ReadStarterTexts(const StarterPlaces& places);
 // their names: which numbers a starter may hold.
 ItemNames ItemsOf(const StarterPlaces& places);
 
+// What each slot holds at `places`, as the load that found them read it.
+HeldSlots HeldSlotsOf(const StarterPlaces& places);
+
 // Turns every text into values, species those `numbers` take and items
-// those `items` let a starter hold, or throws FieldsRefused naming every
-// field that does not convert, in slot order.
+// those `items` let a starter hold (as CheckFields judges them against
+// `held`), or throws FieldsRefused naming every field that does not
+// convert, in slot order.
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
                                                       const SpeciesNumbers& numbers,
-                                                      const ItemNames& items);
+                                                      const ItemNames& items,
+                                                      const HeldSlots* held = nullptr);
 
 // Checks every text first, then that the image is still as the load found
 // it (`places`), then patches the bytes of PlanSave in place, syncs and

@@ -60,8 +60,9 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
                              const StarterPlaces& places, const SaveOptions& options,
                              const FilePath& patch_file) {
   CheckChangeable(image_file.shown, places);
+  const HeldSlots held = HeldSlotsOf(places);
   const std::array<StarterSlot, kSlotCount> slots =
-      ParseStarterTexts(texts, places.numbers(), ItemsOf(places));
+      ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held);
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_file.path, patch_file.path)) {
     throw StarterError(Quoted(patch_file.shown) + " is the image itself. " +
@@ -97,6 +98,10 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
   image.Close();
   WriteNewFile(patch_file, patch);
   return changes.bytes.size();
+}
+
+std::size_t SaveStarterPatch(const StarterSave& save, const FilePath& patch_file) {
+  return SaveStarterPatch(save.file(), save.texts(), save.places(), save.options(), patch_file);
 }
 
 }  // namespace tavirn

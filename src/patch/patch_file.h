@@ -12,6 +12,7 @@
 
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
+#include "edit/starter_save.h"
 #include "game/starters/starter_places.h"
 #include "image/file_path.h"
 
@@ -26,6 +27,9 @@ namespace tavirn {
 std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& texts,
                              const StarterPlaces& places, const SaveOptions& options,
                              const FilePath& patch_file);
+
+// The same for a save that is ready: its texts, places and options.
+std::size_t SaveStarterPatch(const StarterSave& save, const FilePath& patch_file);
 
 }  // namespace tavirn
 

@@ -21,10 +21,11 @@
 
 #include "edit/image_summary.h"
 #include "edit/item_lookup.h"
-#include "edit/save_checks.h"
+#include "edit/offered_options.h"
 #include "edit/save_report.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "edit/starter_save.h"
 #include "edit/suggestions.h"
 #include "game/facts/species.h"
 #include "patch/patch_file.h"
@@ -115,9 +116,9 @@ void MainWindow::CreateControls() {
 
   // The English names until an image is loaded.
   species_completer_ = new NumberCompleter(this);
-  species_completer_->SetNames(SpeciesSuggestions(names_));
+  species_completer_->SetNames(SpeciesSuggestions(summary_.names));
   item_completer_ = new NumberCompleter(this);
-  item_completer_->SetNames(ItemSuggestions(items_));
+  item_completer_->SetNames(ItemSuggestions(summary_.items));
   for (std::size_t i = 0; i < kSlotCount; ++i) CreateSlot(i, kSlotForms[i]);
 
   save_button_ = CreateButton("Command1", "Save!", 480);
@@ -283,10 +284,9 @@ bool MainWindow::LoadFile(const QString& path) {
     return false;
   }
   current_file_ = path;
-  names_ = summary.names;
-  items_ = summary.items;
-  species_completer_->SetNames(SpeciesSuggestions(names_));
-  item_completer_->SetNames(ItemSuggestions(items_));
+  summary_ = summary;
+  species_completer_->SetNames(SpeciesSuggestions(summary_.names));
+  item_completer_->SetNames(ItemSuggestions(summary_.items));
   pictures_of_image_ = FrontPictures(LocalPath(path), summary.pictures);
   ShowTexts(summary.starters);
   // Also for fields whose text the load left as it was: their pictures
@@ -300,7 +300,7 @@ bool MainWindow::LoadFile(const QString& path) {
 }
 
 void MainWindow::ShowImageFacts(const ImageSummary& summary) {
-  places_ = summary.places;
+  summary_ = summary;
   status_.header = summary.header;
   status_.language = summary.language;
   status_.places = summary.places;
@@ -337,54 +337,48 @@ void MainWindow::Load() {
   if (!files.isEmpty() && !files.first().isEmpty()) LoadFile(files.first());
 }
 
-std::optional<MainWindow::Prepared> MainWindow::PrepareSave(const StarterTexts& texts, bool patch) {
-  const SaveStep step = CheckBeforeSave(LocalPath(current_file_), places_,
-                                        CheckFields(texts, places_.numbers(), items_));
-  if (step.next == SaveStep::Next::kRefuse) {
-    ShowRefusal(step.message.For(Audience::kWindow), step.fields.Fields());
+std::optional<StarterSave> MainWindow::PrepareSave(bool patch) {
+  SaveRequest request;
+  request.texts = CurrentTexts();
+  request.update_lab = update_lab_action_->isChecked();
+  request.update_rival = update_rival_action_->isChecked();
+  request.patch = patch;
+  StarterSave save(LocalPath(current_file_), FileName(current_file_), summary_, request);
+  const std::string& message = save.message().For(Audience::kWindow);
+  if (save.next() == StarterSave::Next::kRefuse) {
+    ShowRefusal(message, save.fields().Fields());
     return std::nullopt;
   }
-  if (step.next == SaveStep::Next::kAsk &&
-      !AskQuestion(this, FromCore(NotFoundQuestion(FileName(current_file_), patch).c_str()),
-                   FromCore(kWriteAnyway))) {
-    return std::nullopt;
+  if (save.next() == StarterSave::Next::kAsk) {
+    if (!AskQuestion(this, FromCore(message.c_str()), FromCore(StarterSave::AgreeButton()))) {
+      return std::nullopt;
+    }
+    save.Agree();
   }
-  return Prepared{
-      ChosenOptions(places_, update_lab_action_->isChecked(), update_rival_action_->isChecked()),
-      step.fields.texts};
+  return save;
 }
 
 void MainWindow::Save() {
   if (current_file_.isEmpty()) return;
   const StarterTexts texts = CurrentTexts();
-  const std::optional<Prepared> prepared = PrepareSave(texts, /*patch=*/false);
-  if (!prepared) return;
-  const SaveOptions& options = prepared->options;
+  const std::optional<StarterSave> save = PrepareSave(/*patch=*/false);
+  if (!save) return;
   std::size_t written = 0;
   try {
-    written = SaveStarters(LocalPath(current_file_), prepared->texts, places_, options);
+    written = save->Write();
   } catch (const StarterError& e) {
-    ShowSaveError(e);
+    ShowRefusal(e.what(), {});
     return;
   }
   stored_texts_ = texts;
-  // What the lab shows may have changed with the save; the file says.
-  try {
-    ShowImageFacts(InspectImage(LocalPath(current_file_)));
-  } catch (const StarterError&) {
-    UpdateStatus();  // The save itself succeeded; keep what was known.
-  }
-  ShowMessage(
-      this,
-      FromCore(SaveReport(FileName(current_file_), written, options,
-                          ParseStarterTexts(prepared->texts, places_.numbers(), items_), places_)
-                   .c_str()));
+  ShowImageFacts(save->Reloaded());
+  ShowMessage(this, FromCore(save->Report(written).For(Audience::kWindow).c_str()));
 }
 
 void MainWindow::SavePatch() {
   if (current_file_.isEmpty()) return;
-  const std::optional<Prepared> prepared = PrepareSave(CurrentTexts(), /*patch=*/true);
-  if (!prepared) return;
+  const std::optional<StarterSave> save = PrepareSave(/*patch=*/true);
+  if (!save) return;
 
   QFileDialog* dialog = PatchDialog();
   const QFileInfo image(current_file_);
@@ -394,30 +388,18 @@ void MainWindow::SavePatch() {
   const QString patch = dialog->selectedFiles().first();
   std::size_t changed = 0;
   try {
-    changed = SaveStarterPatch(LocalPath(current_file_), prepared->texts, places_,
-                               prepared->options, LocalPath(patch));
+    changed = SaveStarterPatch(*save, LocalPath(patch));
   } catch (const StarterError& e) {
-    ShowSaveError(e);
+    ShowRefusal(e.what(), {});
     return;
   }
-  ShowMessage(
-      this,
-      FromCore(PatchReport(FileName(patch), FileName(current_file_), changed, prepared->options,
-                           ParseStarterTexts(prepared->texts, places_.numbers(), items_), places_)
-                   .c_str()));
+  ShowMessage(this,
+              FromCore(save->PatchReport(FileName(patch), changed).For(Audience::kWindow).c_str()));
 }
 
 void MainWindow::ShowRefusal(const std::string& message, const std::vector<FieldRef>& fields) {
   ShowMessage(this, FromCore(message.c_str()));
   if (!fields.empty()) FocusField(fields.front());
-}
-
-void MainWindow::ShowSaveError(const StarterError& error) {
-  if (const auto* refused = dynamic_cast<const FieldsRefused*>(&error)) {
-    ShowRefusal(FieldsRefusal(error.what()), refused->fields());
-    return;
-  }
-  ShowRefusal(error.what(), {});
 }
 
 void MainWindow::ShowAbout() {
@@ -466,9 +448,10 @@ void MainWindow::UpdateNames() {
     FitName(label);
   };
   for (const SlotControls& slot : slots_) {
-    const SpeciesNote species = DescribeSpeciesText(slot.species->text().toStdString(), names_);
+    const SpeciesNote species =
+        DescribeSpeciesText(slot.species->text().toStdString(), summary_.names);
     show(slot.name, species.text, species.kind == SpeciesNote::Kind::kInvalid);
-    const ItemNote item = DescribeItemText(slot.item->text().toStdString(), items_);
+    const ItemNote item = DescribeItemText(slot.item->text().toStdString(), summary_.items);
     show(slot.item_name, item.text, item.problem);
   }
 }
@@ -490,9 +473,9 @@ void MainWindow::ShowPicture(std::size_t slot) {
   if (current_file_.isEmpty()) return;
   QLabel* box = slots_[slot].picture;
   const std::optional<Species> species =
-      ParseSpecies(slots_[slot].species->text().toStdString(), names_.numbers());
+      ParseSpecies(slots_[slot].species->text().toStdString(), summary_.names.numbers());
   const FrontPicture* front =
-      species ? pictures_of_image_.Get(*species, places_.FormByte(slot)) : nullptr;
+      species ? pictures_of_image_.Get(*species, summary_.places.FormByte(slot)) : nullptr;
   if (front == nullptr) {
     box->clear();
     box->setAccessibleName(QString::fromStdString(SlotCaption(slot)) + ": no picture");
@@ -500,7 +483,7 @@ void MainWindow::ShowPicture(std::size_t slot) {
   }
   box->setAlignment(Qt::AlignCenter);
   box->setPixmap(PicturePixmap(*front, box->size(), box->devicePixelRatioF()));
-  box->setAccessibleName(QString::fromUtf8(names_.Name(*species)));
+  box->setAccessibleName(QString::fromUtf8(summary_.names.Name(*species)));
 }
 
 void MainWindow::UpdateStatus() {

@@ -21,9 +21,10 @@
 #include "edit/field_text.h"
 #include "edit/image_summary.h"
 #include "edit/item_names.h"
-#include "edit/save_checks.h"
+#include "edit/offered_options.h"
 #include "edit/save_plan.h"
 #include "edit/species_names.h"
+#include "edit/starter_save.h"
 #include "edit/status_text.h"
 #include "game/facts/slots.h"
 #include "game/pictures/front_picture.h"
@@ -81,12 +82,6 @@ class MainWindow : public QMainWindow {
     QLabel* picture = nullptr;
     QLabel* name = nullptr;  // The species' name under the picture.
   };
-  // What a save goes on with once its checks are passed.
-  struct Prepared {
-    SaveOptions options;
-    StarterTexts texts;  // Each species and item as its number.
-  };
-
   void CreateControls();
   void CreateSlot(std::size_t slot, const SlotForm& form);
   void CreateMenus();
@@ -100,11 +95,9 @@ class MainWindow : public QMainWindow {
   void FocusField(const FieldRef& field);
   // Shows a refusal, moving the focus to the first field it names.
   void ShowRefusal(const std::string& message, const std::vector<FieldRef>& fields);
-  void ShowSaveError(const StarterError& error);
-  // The checks Save! and Save as patch share, in the library's order, with
-  // the question where the starters were not found: the options to save
-  // with, or nothing.
-  std::optional<Prepared> PrepareSave(const StarterTexts& texts, bool patch);
+  // The save of the fields as they stand, once it has passed its checks
+  // and the person has answered its question, if it asks one; or nothing.
+  std::optional<StarterSave> PrepareSave(bool patch);
   // The file dialogs, made when first needed.
   QFileDialog* OpenDialog();
   QFileDialog* PatchDialog();
@@ -141,12 +134,10 @@ class MainWindow : public QMainWindow {
   QString current_file_;
   // The texts as last loaded or saved, to tell whether there are edits.
   std::optional<StarterTexts> stored_texts_;
-  // Where the loaded image keeps its starters, as the load found them.
-  StarterPlaces places_;
-  // The species and item names of the loaded image, in its own language if
-  // it has them, and which items a starter may hold there.
-  SpeciesNames names_;
-  ItemNames items_;
+  // The loaded image as its load found it: where it keeps its starters,
+  // its species and item names in its own language if it has them, and
+  // which items a starter may hold there.
+  ImageSummary summary_;
   // The pictures of the loaded image, each read when first shown.
   FrontPictures pictures_of_image_;
   StatusFacts status_;

@@ -49,6 +49,14 @@ std::string Patch(const std::vector<std::string>& fields, bool lab, bool rival, 
                   const std::string& format) {
   return Session().Patch(fields, lab, rival, agreed, format);
 }
+// The bytes read back from the chosen file, put in the module's memory as
+// for Load; `size` is that file's length.
+std::string Recheck(std::uintptr_t data, std::size_t length, double size) {
+  return Session().Recheck({reinterpret_cast<const char*>(data), length},
+                           static_cast<std::uint64_t>(size));
+}
+std::string Commit() { return Session().Commit(); }
+std::string WriteFailure(const std::string& reason) { return Session().WriteFailure(reason); }
 val Bytes() { return View(Session().Bytes()); }
 
 }  // namespace
@@ -64,6 +72,9 @@ EMSCRIPTEN_BINDINGS(tavirn) {
   emscripten::function("status", &Status);
   emscripten::function("check", &Check);
   emscripten::function("save", &Save);
+  emscripten::function("recheck", &Recheck);
+  emscripten::function("commit", &Commit);
+  emscripten::function("writeFailure", &WriteFailure);
   emscripten::function("patch", &Patch);
   emscripten::function("bytes", &Bytes);
 }

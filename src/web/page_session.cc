@@ -1,6 +1,8 @@
 #include "web/page_session.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "edit/field_check.h"
 #include "edit/field_text.h"
@@ -9,6 +11,7 @@
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
+#include "edit/starter_save.h"
 #include "edit/status_text.h"
 #include "edit/suggestions.h"
 #include "game/facts/species.h"
@@ -28,40 +31,23 @@ std::string Offered(const OfferedOption& option) {
   return JsonObject().Add("offered", option.offered).Add("reason", option.reason).Text();
 }
 
-// Bytes as lower-case hexadecimal digits.
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(2 * bytes.size());
-  for (std::uint8_t byte : bytes) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0xF];
+// Writes as [[offset, value], ...].
+std::string WritesJson(const std::vector<ByteWrite>& writes) {
+  std::vector<std::string> list;
+  list.reserve(writes.size());
+  for (const ByteWrite& write : writes) {
+    list.push_back(JsonList({std::to_string(write.offset), std::to_string(write.value)}));
   }
-  return hex;
+  return JsonList(list);
 }
 
-// Held bytes as [{"at":offset,"bytes":"hex"}, ...].
-std::string HeldJson(const std::vector<HeldBytes>& held) {
-  std::vector<std::string> parts;
+// Held bytes as where to read them back: [[offset, length], ...].
+std::string ReadBackJson(const std::vector<HeldBytes>& held) {
+  std::vector<std::string> list;
   for (const HeldBytes& part : held) {
-    parts.push_back(JsonObject()
-                        .Add("at", static_cast<long long>(part.offset))
-                        .Add("bytes", Hex(part.bytes))
-                        .Text());
+    list.push_back(JsonList({std::to_string(part.offset), std::to_string(part.bytes.size())}));
   }
-  return JsonList(parts);
-}
-
-// The bytes that differ, as [[offset, value], ...].
-std::string ChangesJson(const std::vector<std::uint8_t>& before,
-                        const std::vector<std::uint8_t>& after) {
-  std::vector<std::string> changes;
-  for (std::size_t at = 0; at < before.size() && at < after.size(); ++at) {
-    if (before[at] != after[at]) {
-      changes.push_back(JsonList({std::to_string(at), std::to_string(after[at])}));
-    }
-  }
-  return JsonList(changes);
+  return JsonList(list);
 }
 
 // The page's fields, three a slot, as the library's texts.
@@ -219,100 +205,131 @@ std::string PageSession::Status(bool unsaved) const {
   return StatusText(facts);
 }
 
-std::string PageSession::Check(const std::vector<std::string>& fields) const {
-  FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, summary_.items);
-  if (!file_) {
-    if (check.ok()) return JsonObject().Add("ok", true).Text();
-    return Refusal(FieldsRefusal(check.Lines().For(Audience::kWindow)), check);
-  }
-  const SaveStep step = CheckBeforeSave(file_->shown, summary_.places, std::move(check));
-  if (step.next == SaveStep::Next::kRefuse) return Refusal(step.message, step.fields);
-  return JsonObject().Add("ok", true).Text();
+StarterSave PageSession::SaveOf(const std::vector<std::string>& fields, bool update_lab,
+                                bool update_rival, bool patch) const {
+  SaveRequest request;
+  request.texts = TextsOf(fields);
+  request.typed = true;
+  request.update_lab = update_lab;
+  request.update_rival = update_rival;
+  request.patch = patch;
+  return StarterSave(*file_, file_->shown, summary_, request);
 }
 
-std::optional<StarterTexts> PageSession::Prepare(const std::vector<std::string>& fields,
-                                                 bool agreed, bool patch,
-                                                 std::string& answer) const {
+std::optional<StarterSave> PageSession::Prepare(const std::vector<std::string>& fields,
+                                                bool update_lab, bool update_rival, bool agreed,
+                                                bool patch, std::string& answer) const {
   if (!file_) {
     answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
     return std::nullopt;
   }
-  const SaveStep step =
-      CheckBeforeSave(file_->shown, summary_.places,
-                      CheckTypedFields(TextsOf(fields), summary_.names, summary_.items));
-  if (step.next == SaveStep::Next::kRefuse) {
-    answer = Refusal(step.message, step.fields);
-    return std::nullopt;
+  StarterSave save = SaveOf(fields, update_lab, update_rival, patch);
+  if (save.next() == StarterSave::Next::kAsk && agreed) save.Agree();
+  if (save.next() == StarterSave::Next::kRefuse) {
+    answer = Refusal(save.message(), save.fields());
+  } else if (save.next() == StarterSave::Next::kAsk) {
+    answer = JsonObject()
+                 .Add("ok", false)
+                 .Add("ask", save.message().For(Audience::kWindow))
+                 .Add("agree", StarterSave::AgreeButton())
+                 .Text();
+  } else {
+    return save;
   }
-  if (step.next == SaveStep::Next::kAsk && !agreed) {
-    answer = JsonObject().Add("ok", false).Add("ask", NotFoundQuestion(file_->shown, patch)).Text();
-    return std::nullopt;
-  }
-  return step.fields.texts;
+  return std::nullopt;
 }
 
-std::string PageSession::InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
-                                     const std::vector<std::uint8_t>& before,
-                                     const std::vector<std::uint8_t>& after) const {
-  return JsonObject()
-      .Raw("held", HeldJson(relied_on.held))
-      .Raw("rivalHeld",
-           HeldJson(options.update_rival ? relied_on.rival.held : std::vector<HeldBytes>{}))
-      .Add("changedMessage", ChangedSinceLoadText(file_->shown).For(Audience::kWindow))
-      .Add("rivalChangedMessage", RivalChangedText(file_->shown).For(Audience::kWindow))
-      .Raw("changes", ChangesJson(before, after))
-      .Text();
+std::string PageSession::Check(const std::vector<std::string>& fields) const {
+  if (!file_) {
+    const FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, summary_.items);
+    if (check.ok()) return JsonObject().Add("ok", true).Text();
+    return Refusal(FieldsRefusal(check.Lines()), check);
+  }
+  // The question comes later, with the save.
+  const StarterSave save = SaveOf(fields, false, false, false);
+  if (save.next() == StarterSave::Next::kRefuse) return Refusal(save.message(), save.fields());
+  return JsonObject().Add("ok", true).Text();
 }
 
 std::string PageSession::Save(const std::vector<std::string>& fields, bool update_lab,
                               bool update_rival, bool agreed) {
   bytes_.clear();
+  pending_.reset();
   std::string refusal;
-  const std::optional<StarterTexts> texts = Prepare(fields, agreed, false, refusal);
-  if (!texts) return refusal;
-  const SaveOptions options = ChosenOptions(summary_.places, update_lab, update_rival);
-  // What the load read and the save relies on, for a write into the file
-  // the person chose, which the page checks first as a save here does.
-  const StarterPlaces relied_on = summary_.places;
-  const std::vector<std::uint8_t> before = PageFiles::ReadAll(file_->path);
+  std::optional<StarterSave> save =
+      Prepare(fields, update_lab, update_rival, agreed, false, refusal);
+  if (!save) return refusal;
+  std::vector<ByteWrite> writes;
+  try {
+    writes = save->Plan();
+  } catch (const StarterError& e) {
+    return Failure(e.what());
+  }
+  const std::vector<HeldBytes> relied_on = save->ReliedOn();
+  pending_.emplace(std::move(*save), std::move(writes));
+  return JsonObject()
+      .Add("ok", true)
+      .Add("changed", static_cast<long long>(pending_->second.size()))
+      .Raw("read", ReadBackJson(relied_on))
+      .Raw("writes", WritesJson(pending_->second))
+      .Text();
+}
+
+std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size) const {
+  if (!pending_) return Failure("Choose Save! again.");
+  // The bytes as the page read them, cut where the load's were.
+  std::vector<HeldBytes> parts = pending_->first.ReliedOn();
+  std::size_t at = 0;
+  for (HeldBytes& part : parts) {
+    const std::size_t length = std::min(part.bytes.size(), read_back.size() - at);
+    part.bytes.assign(read_back.begin() + static_cast<std::ptrdiff_t>(at),
+                      read_back.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+  }
+  const std::optional<Wording> refusal = pending_->first.RefusalOf(parts, size, pending_->second);
+  if (refusal) return Failure(refusal->For(Audience::kWindow));
+  return JsonObject().Add("ok", true).Text();
+}
+
+std::string PageSession::Commit() {
+  bytes_.clear();
+  if (!pending_) return Failure("Choose Save! again.");
+  const StarterSave save = std::move(pending_->first);
+  pending_.reset();
   std::size_t written = 0;
   try {
-    written = SaveStarters(*file_, *texts, summary_.places, options);
+    written = save.Write();
   } catch (const StarterError& e) {
     return Failure(e.what());
   }
   bytes_ = PageFiles::ReadAll(file_->path);
-  // What the lab shows may have changed with the save; the file says.
-  try {
-    Shown(InspectImage(*file_));
-  } catch (const StarterError&) {
-    // The save itself succeeded; keep what was known.
-  }
+  Shown(save.Reloaded());
   return JsonObject()
       .Add("ok", true)
-      .Add("message",
-           SaveReport(file_->shown, written, options,
-                      ParseStarterTexts(*texts, summary_.places.numbers(), summary_.items),
-                      summary_.places))
+      .Add("message", save.Report(written).For(Audience::kWindow))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
-      .Raw("inPlace", InPlaceJson(relied_on, options, before, bytes_))
       .Text();
+}
+
+std::string PageSession::WriteFailure(const std::string& reason) const {
+  return "Could not write " + Quoted(file_ ? file_->shown : "") + ": " + reason +
+         ". Nothing was changed there; the changed image is downloaded instead.";
 }
 
 std::string PageSession::Patch(const std::vector<std::string>& fields, bool update_lab,
                                bool update_rival, bool agreed, const std::string& format) {
   bytes_.clear();
   std::string refusal;
-  const std::optional<StarterTexts> texts = Prepare(fields, agreed, true, refusal);
-  if (!texts) return refusal;
-  const SaveOptions options = ChosenOptions(summary_.places, update_lab, update_rival);
+  const std::optional<StarterSave> save =
+      Prepare(fields, update_lab, update_rival, agreed, true, refusal);
+  if (!save) return refusal;
   const FilePath patch =
       PageFiles::Beside(*file_, std::filesystem::path(file_->shown).stem().string() +
                                     (format == "ips" ? ".ips" : ".bps"));
   std::size_t changed = 0;
   try {
-    changed = SaveStarterPatch(*file_, *texts, summary_.places, options, patch);
+    changed = SaveStarterPatch(*save, patch);
   } catch (const StarterError& e) {
     return Failure(e.what());
   }
@@ -322,10 +339,7 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
   }
   return JsonObject()
       .Add("ok", true)
-      .Add("message",
-           PatchReport(patch.shown, file_->shown, changed, options,
-                       ParseStarterTexts(*texts, summary_.places.numbers(), summary_.items),
-                       summary_.places))
+      .Add("message", save->PatchReport(patch.shown, changed).For(Audience::kWindow))
       .Add("name", patch.shown)
       .Add("changed", static_cast<long long>(changed))
       .Text();

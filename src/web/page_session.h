@@ -12,11 +12,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "edit/image_summary.h"
-#include "edit/save_checks.h"
+#include "edit/offered_options.h"
 #include "edit/save_plan.h"
+#include "edit/starter_save.h"
 #include "game/pictures/front_picture.h"
 #include "web/page_files.h"
 
@@ -61,23 +63,36 @@ class PageSession {
   std::string Status(bool unsaved) const;
 
   // The nine fields' texts, species 1, level 1, item 1, ... item 3. Checks
-  // them
-  // as Save! does: {"ok":true} or {"ok":false,"message","fields":[the
+  // them as Save! does: {"ok":true} or {"ok":false,"message","fields":[the
   // index of each bad field]}; {"ok":false,"message"} for an image that
   // cannot be changed, whatever the fields say.
   std::string Check(const std::vector<std::string>& fields) const;
 
-  // Saves the fields with the options, as Save! does: {"ok":true,
-  // "message", "status", "changed", "inPlace"}, the image's new bytes then
-  // in Bytes(). "inPlace" is what a write into the chosen file itself
-  // needs: the bytes the save relied on as the load read them ("held",
-  // and "rivalHeld" with the rival's option), the words of a refusal when
-  // the file no longer holds them ("changedMessage",
-  // "rivalChangedMessage"), and the bytes changed, [[offset, value], ...];
-  // {"ok":false,"ask"} when the starters were not found and the person has
-  // not `agreed` to write anyway; {"ok":false,"message","fields"} otherwise.
+  // Plans the save of the fields with the options, as Save! does, and
+  // keeps it for Commit: {"ok":true,"changed" (bytes it writes),"read":[[offset,
+  // length], ...] (the bytes it relies on, to read back from a file the
+  // page writes itself), "writes":[[offset, value], ...]}; {"ok":false,"ask",
+  // "agree"} when the starters were not found and the person has not
+  // `agreed` to write anyway; {"ok":false,"message","fields"} otherwise.
+  // Nothing changes until Commit, so a save the file refuses changes
+  // nothing here either.
   std::string Save(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
                    bool agreed);
+
+  // Whether the chosen file, `size` bytes long and holding `read_back`
+  // (the "read" parts of the planned save, one after another), may take
+  // the planned writes: {"ok":true}, or {"ok":false,"message"} in the words
+  // of the window's refusal.
+  std::string Recheck(std::string_view read_back, std::uint64_t size) const;
+
+  // Makes the planned save in the page's copy, once the file the person
+  // chose holds it (or it is to be downloaded): {"ok":true,"message",
+  // "status","changed"}, the image's new bytes then in Bytes().
+  std::string Commit();
+
+  // Why a write into the chosen file failed for `reason`, and that the
+  // changed image is downloaded instead.
+  std::string WriteFailure(const std::string& reason) const;
 
   // The same as a patch, "bps" or "ips": {"ok":true,"message","name",
   // "changed"}, the patch's bytes then in Bytes() (none when it would
@@ -91,20 +106,23 @@ class PageSession {
  private:
   // The form byte of the creature `slot`'s ball hands over, or 0.
   std::uint8_t FormOf(std::size_t slot) const;
-  // The checks Save and Patch share: the texts to save, or nothing and the
-  // `answer` to give instead (no image, a refusal, the question).
-  std::optional<StarterTexts> Prepare(const std::vector<std::string>& fields, bool agreed,
-                                      bool patch, std::string& answer) const;
+  // The save of `fields` with the options asked for; an image is loaded.
+  StarterSave SaveOf(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
+                     bool patch) const;
+  // The save Save and Patch share, once its checks are passed; or nothing
+  // and the `answer` to give instead (no image, a refusal, the question).
+  std::optional<StarterSave> Prepare(const std::vector<std::string>& fields, bool update_lab,
+                                     bool update_rival, bool agreed, bool patch,
+                                     std::string& answer) const;
   std::string Shown(const ImageSummary& summary);
-  std::string InPlaceJson(const StarterPlaces& relied_on, const SaveOptions& options,
-                          const std::vector<std::uint8_t>& before,
-                          const std::vector<std::uint8_t>& after) const;
 
   PageFiles files_;
   std::optional<FilePath> file_;  // The loaded image; none before a load.
   ImageSummary summary_;
   FrontPictures pictures_;
   std::vector<std::uint8_t> bytes_;
+  // The save planned last, with its writes, until it is committed.
+  std::optional<std::pair<StarterSave, std::vector<ByteWrite>>> pending_;
 };
 
 }  // namespace tavirn

@@ -402,6 +402,13 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
       {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
       {{"--set", "2=::bicycle", "gold.gbc"},
        "Pokémon #2 held item \"7\": Bicycle (7) is a key item"},
+      // Numbers that name no creature: the game would hand over a glitch.
+      {{"--set", "3=FC:255", "gold.gbc"},
+       "Pokémon #3 species \"FC\": FC names no creature in this image, so the game would hand "
+       "over a glitch. Choose a species from 1 to FB, or FD for an egg"},
+      {{"--set", "2=FF", "gold.gbc"},
+       "Pokémon #2 species \"FF\": FF ends the party's list of species in the game"},
+      {{"--set", "2=0xfe", "gold.gbc"}, "FE names no creature in this image"},
       {{"--set", "1=1", "zero.gbc"}, "A slot not given with --set keeps what the image holds"},
       {{"--set", "1=1", "plain.gbc"}, "Add --force to write there anyway."},
       {{"--update-lab", "--force", "plain.gbc"}, "cannot update the lab's picture, cry and name"},
@@ -445,7 +452,7 @@ TEST_F(CommandLineTest, PatchWritesThePatchInsteadOfTheImage) {
     Outcome run = Tavirn({"--set", "1=9E:50", "--update-lab", "--patch", patch, "gold.gbc"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "Patch written to \"" + std::string(patch) + "\"; \"gold.gbc\" was not changed.\n");
+              "Patch saved as \"" + std::string(patch) + "\". \"gold.gbc\" was not changed.\n");
     EXPECT_EQ(test::ReadFile(image_), gold_);
 
     Bytes expected = gold_;

@@ -185,10 +185,11 @@ TEST_F(PolishedSaveTest, ASpeciesPastAByteTakesItsBitInTheRivalsFormBytes) {
   }
   // The ball's new creature in Lyra's party where she takes the second ball.
   EXPECT_EQ(saved[laid.lyra[2].starter], 0xC8);
-  const std::string report = SaveReport(
-      "polished.gbc", 1, {false, true},
-      ParseStarterTexts(Texts("9B", "5", "C8", "5", "98", "5"), kPolishedSpecies, ItemNames()),
-      summary.places);
+  const std::string report = SaveReport("polished.gbc", 1, {false, true},
+                                        ParseStarterTexts(Texts("9B", "5", "C8", "5", "98", "5"),
+                                                          kPolishedSpecies, ItemNames()),
+                                        summary.places)
+                                 .For(Audience::kWindow);
   EXPECT_NE(report.find("her later battles were left as they were"), std::string::npos) << report;
 }
 

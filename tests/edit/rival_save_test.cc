@@ -236,24 +236,24 @@ TEST_F(RivalSaveTest, EachPartyGetsItsStageByTheFirstListedEvolution) {
 }
 
 TEST_F(RivalSaveTest, ABallHoldingNoCreatureLeavesItsPartiesAsTheyWere) {
-  for (const char* ball : {"FD", "FF"}) {
-    SCOPED_TRACE(ball);
-    test::WriteFile(path_, original_);
-    const StarterTexts texts = WithBall(1, ball);
-    SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
-    EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
-    EXPECT_EQ(
-        RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies, ItemNames()), StarterPlaces{}),
-        std::string("Pokémon #2 (") + ball +
-            ") holds no creature the rival can take, so his battles with that ball were "
-            "left as they were.");
-  }
+  // The egg is the one number of no creature a ball may be given.
+  test::WriteFile(path_, original_);
+  const StarterTexts texts = WithBall(1, "FD");
+  SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+  EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
+  EXPECT_EQ(
+      RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies, ItemNames()), StarterPlaces{}),
+      "Pokémon #2 (FD) holds no creature the rival can take, so his battles with that ball were "
+      "left as they were.");
   EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(WithBall(0, "9B"), kByteSpecies, ItemNames()),
                              StarterPlaces{}),
             "");
-  StarterTexts two = WithBall(0, "FC");
-  two.slots[2].species = "FE";
-  EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(two, kByteSpecies, ItemNames()), StarterPlaces{}),
+  // Numbers of none that an image already holds, and keeps.
+  std::array<StarterSlot, kSlotCount> two{};
+  two[0].species = 0xFC;
+  two[1].species = 0x9E;
+  two[2].species = 0xFE;
+  EXPECT_EQ(RivalLeftAsItWas(two, StarterPlaces{}),
             "Pokémon #1 (FC) and Pokémon #3 (FE) hold no creature the rival can take, so his "
             "battles with those balls were left as they were.");
 }

@@ -93,6 +93,9 @@ TEST(SaveProperty, ASaveChangesExactlyTheParsedBytesOrNothing) {
       texts.slots[i] = {FieldText(random, rng, true), FieldText(random, rng, false)};
       auto species = SpeciesByScan(texts.slots[i].species);
       auto level = LevelByReference(texts.slots[i].level);
+      // FC, FE and FF name no creature: a slot may keep one, not be given it.
+      const bool none = species && *species >= 0xFC && *species != 0xFD;
+      if (none && *species != expected[SlotTable[i].species_offset]) species.reset();
       if (species)
         slots[i].species = *species;
       else

@@ -57,11 +57,11 @@ TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
   // The four bytes that change, then those of the checksum that do; slot 2
   // already holds its values.
-  const std::size_t written = SaveStarters(path_, Texts("A0", "50", "9E", "5", "FF", "0"));
+  const std::size_t written = SaveStarters(path_, Texts("A0", "50", "9E", "5", "FD", "0"));
   Bytes expected = before;
   expected[0x1800F6] = 0xA0;
   expected[0x1800F7] = 50;
-  expected[0x180174] = 0xFF;
+  expected[0x180174] = 0xFD;
   expected[0x180175] = 0;
   expected = test::WithChecksumMoved(before, expected);
   EXPECT_EQ(ReadFile(path_), expected);
@@ -111,7 +111,7 @@ TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
 TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
   try {
-    SaveStarters(path_, Texts("9b", "5", "0", "300", "FF", ""));
+    SaveStarters(path_, Texts("9b", "5", "0", "300", "FD", ""));
     FAIL() << "save accepted bad texts";
   } catch (const FieldsRefused& e) {
     EXPECT_EQ(std::string(e.what()),

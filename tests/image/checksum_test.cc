@@ -37,7 +37,7 @@ TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
   };
   // Species and levels that raise some bytes and lower others, so the sum
   // wraps both ways.
-  const StarterTexts edited{{{{"FF", "255"}, {"1", "0"}, {"FD", "100"}}}};
+  const StarterTexts edited{{{{"FB", "255"}, {"1", "0"}, {"FD", "100"}}}};
   test::TempDir dir;
   std::string path = dir.File("image.gbc");
   for (const Case& c : cases) {

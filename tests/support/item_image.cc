@@ -90,4 +90,29 @@ void SetItemNames(Bytes& bytes, ItemTable table) {
   SetItemNames(bytes, table, FactsOf(table).at, FactsOf(table).name_pointers);
 }
 
+Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::string>& renamed) {
+  std::vector<Bytes> strings(1);
+  for (std::uint8_t byte : table) {
+    if (byte == 0x50) {
+      strings.emplace_back();
+    } else {
+      strings.back().push_back(byte);
+    }
+  }
+  strings.pop_back();  // After the last end.
+  for (const auto& [item, name] : renamed) {
+    // Item k's string is string k - 1; item 0 reaches the last.
+    Bytes& string = strings.at((item + strings.size() - 1) % strings.size());
+    string.clear();
+    for (char c : name)
+      string.push_back(c == ' ' ? 0x7F : static_cast<std::uint8_t>(0x80 + c - 'A'));
+  }
+  Bytes bytes;
+  for (const Bytes& string : strings) {
+    bytes.insert(bytes.end(), string.begin(), string.end());
+    bytes.push_back(0x50);
+  }
+  return bytes;
+}
+
 }  // namespace tavirn::test

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "support/temp_image.h"
@@ -36,6 +37,11 @@ std::string ListedItemName(ItemTable table, std::size_t k);
 void SetItemNames(Bytes& bytes, ItemTable table, std::uint64_t at, std::uint64_t pointers);
 // The same where its release keeps it.
 void SetItemNames(Bytes& bytes, ItemTable table);
+
+// `table` (as ItemNameTableBytes gives it) with the strings of `renamed`
+// (by item number, in capitals and blanks) put instead of its own, as a
+// hack writes them.
+Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::string>& renamed);
 
 }  // namespace tavirn::test
 

@@ -160,12 +160,12 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
     LoadThroughDialog(gold_);
     LoadThroughDialog(silver);
     QCOMPARE(Texts(), QStringList({"1", "2", "3", "4", "5", "6"}));
-    Field("Text5")->setText("FF");
+    Field("Text5")->setText("FD");
     ModalAnswerer answerer;
     Click("Command1");
     QCOMPARE(answerer.texts, QStringList({"Saved!"}));
     Bytes expected = second;
-    expected[0x180174] = 0xFF;
+    expected[0x180174] = 0xFD;
     QCOMPARE(ReadFile(silver.toStdString()), test::WithChecksumMoved(second, expected));
     QCOMPARE(ReadFile(gold_.toStdString()), original_);
   }

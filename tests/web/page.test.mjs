@@ -432,6 +432,12 @@ test('a save into the chosen file checks it first, then writes the changed bytes
                'where Tavirn found them. Nothing was saved. Load the image again, then save.');
   assert.ok((await privateFile(page, 'changed.gbc')).equals(changed), 'nothing written');
   assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
+  // Saved again, the file is refused again: the page's copy took nothing
+  // of the save the file refused.
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.match(await dismissMessage(page), /^"changed\.gbc" has changed since it was loaded/);
+  assert.ok((await privateFile(page, 'changed.gbc')).equals(changed), 'nothing written again');
+  assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
   assert.deepEqual(errors, []);
   await page.context().close();
 });

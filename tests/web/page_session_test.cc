@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "support/name_image.h"
@@ -16,19 +18,18 @@
 namespace tavirn {
 namespace {
 
+using nlohmann::json;
 using test::Bytes;
 
 std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-bool Has(const std::string& json, const std::string& part) {
-  return json.find(part) != std::string::npos;
-}
+const std::vector<std::string> kPikachuFirst{"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"};
 
 class PageSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gold_ = test::GoldImageBytes(test::kShippedStarters);
-    test::SetRivalTables(gold_, test::kGoldSilverRival);
+    rival_ = test::SetRivalTables(gold_, test::kGoldSilverRival);
     test::SetNameTable(gold_, 0x1B0B74, test::GermanNames());
   }
   // What the library itself makes of `bytes` with `texts` and `options`.
@@ -38,22 +39,40 @@ class PageSessionTest : public ::testing::Test {
     SaveStarters(path, texts, InspectImage(path).places, options);
     return test::ReadFile(path);
   }
+  // The page's Save! where it downloads the image: the plan, then the
+  // save made in its copy.
+  json SaveAndCommit(const std::vector<std::string>& fields, bool lab, bool rival, bool agreed) {
+    const json planned = json::parse(session_.Save(fields, lab, rival, agreed));
+    if (!planned.at("ok").get<bool>()) return planned;
+    return json::parse(session_.Commit());
+  }
+  // The bytes that `planned` says to read back, as `image` holds them.
+  static std::string ReadBack(const json& planned, const Bytes& image) {
+    std::string read;
+    for (const json& part : planned.at("read")) {
+      const auto at = part.at(0).get<std::size_t>();
+      const auto length = part.at(1).get<std::size_t>();
+      for (std::size_t i = at; i < at + length && i < image.size(); ++i) {
+        read += static_cast<char>(image[i]);
+      }
+    }
+    return read;
+  }
 
   test::TempDir disk_;
   test::TempDir memory_;
   PageSession session_{memory_.path()};
   Bytes gold_;
+  test::PlacedRival rival_;
 };
 
 TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
-  const std::string shown = session_.Load("dir/gold.gbc", AsText(gold_));
-  EXPECT_TRUE(Has(shown, R"("ok":true,"fields":["9B","5","AD","9E","5","AD","98","5","AD"])"))
-      << shown;
-  EXPECT_TRUE(
-      Has(shown, "\"status\":\"gold.gbc \u2014 Pokémon Gold (English). Rival's team found\""))
-      << shown;
-  EXPECT_TRUE(Has(shown, R"("lab":{"offered":true,"reason":""})")) << shown;
-  EXPECT_TRUE(Has(shown, R"("rival":{"offered":true,"reason":""})")) << shown;
+  const json shown = json::parse(session_.Load("dir/gold.gbc", AsText(gold_)));
+  EXPECT_TRUE(shown.at("ok").get<bool>());
+  EXPECT_EQ(shown.at("fields"), json({"9B", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}));
+  EXPECT_EQ(shown.at("status"), "gold.gbc \u2014 Pokémon Gold (English). Rival's team found");
+  EXPECT_EQ(shown.at("lab"), json({{"offered", true}, {"reason", ""}}));
+  EXPECT_EQ(shown.at("rival"), json({{"offered", true}, {"reason", ""}}));
   // Species as the command line takes them, named in the image's language.
   EXPECT_EQ(session_.Slot(0, "feurigel"),
             R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
@@ -64,12 +83,15 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
   EXPECT_EQ(session_.Slot(0, "zzz"),
             R"({"species":"","note":"a number from 1 to FF, or a name","problem":true,)"
             R"("picture":null})");
-  EXPECT_TRUE(Has(session_.Names(), R"(["9B","Feurigel","Cyndaquil"])"));
+  const json names = json::parse(session_.Names());
+  EXPECT_NE(std::find(names.begin(), names.end(), json({"9B", "Feurigel", "Cyndaquil"})),
+            names.end());
   // Items likewise, by number or name, and each named as the image names it.
   EXPECT_EQ(session_.Item("leftovers"), R"({"item":"92","note":"Leftovers","problem":false})");
   EXPECT_EQ(session_.Item("none"), R"({"item":"0","note":"holds nothing","problem":false})");
   EXPECT_EQ(session_.Item("7"), R"({"item":"","note":"Bicycle: a key item","problem":true})");
-  EXPECT_TRUE(Has(session_.ItemNameList(), R"(["AD","Berry","Berry"])"));
+  const json items = json::parse(session_.ItemNameList());
+  EXPECT_NE(std::find(items.begin(), items.end(), json({"AD", "Berry", "Berry"})), items.end());
   EXPECT_EQ(
       session_.Status(true),
       "gold.gbc \u2014 Pok\u00e9mon Gold (English) \u2014 unsaved changes. Rival's team found");
@@ -77,13 +99,15 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
 
 TEST_F(PageSessionTest, AFileThatCannotBeLoadedLeavesTheImageBefore) {
   session_.Load("gold.gbc", AsText(gold_));
-  const std::string refused = session_.Load("short.gbc", std::string(100, '\0'));
-  EXPECT_TRUE(Has(refused, R"({"ok":false,"message":"\"short.gbc\" is 100 bytes long)")) << refused;
-  EXPECT_TRUE(Has(session_.Status(false), "gold.gbc"));
+  const json refused = json::parse(session_.Load("short.gbc", std::string(100, '\0')));
+  EXPECT_FALSE(refused.at("ok").get<bool>());
+  EXPECT_TRUE(
+      refused.at("message").get<std::string>().starts_with("\"short.gbc\" is 100 bytes long"))
+      << refused;
+  EXPECT_NE(session_.Status(false).find("gold.gbc"), std::string::npos);
   // The image before still saves.
-  const std::string saved =
-      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, false, false, false);
-  EXPECT_TRUE(Has(saved, R"("ok":true,"message":"Saved!")")) << saved;
+  const json saved = SaveAndCommit(kPikachuFirst, false, false, false);
+  EXPECT_EQ(saved.at("message"), "Saved!") << saved;
 }
 
 TEST_F(PageSessionTest, SavesAndPatchesMakeWhatTheLibraryMakesOnDisk) {
@@ -94,58 +118,125 @@ TEST_F(PageSessionTest, SavesAndPatchesMakeWhatTheLibraryMakesOnDisk) {
   const SaveOptions both{.update_lab = true, .update_rival = true};
   const Bytes expected = SavedOnDisk(gold_, texts, both);
 
-  const std::string patched = session_.Patch(fields, true, true, false, "ips");
-  EXPECT_TRUE(
-      Has(patched, R"("message":"Patch saved as \"gold.ips\". \"gold.gbc\" was not changed.")"))
+  const json patched = json::parse(session_.Patch(fields, true, true, false, "ips"));
+  EXPECT_EQ(patched.at("message"), "Patch saved as \"gold.ips\". \"gold.gbc\" was not changed.")
       << patched;
   EXPECT_EQ(test::ApplyIps(gold_, session_.Bytes()), expected);
 
-  const std::string saved = session_.Save(fields, true, true, false);
-  EXPECT_TRUE(Has(saved, R"("ok":true,"message":"Saved! )")) << saved;
+  // The plan's writes are exactly what the library changes, at their places.
+  const json planned = json::parse(session_.Save(fields, true, true, false));
+  ASSERT_TRUE(planned.at("ok").get<bool>()) << planned;
+  Bytes written = gold_;
+  for (const json& write : planned.at("writes")) {
+    written.at(write.at(0).get<std::size_t>()) = write.at(1).get<std::uint8_t>();
+  }
+  EXPECT_EQ(written, expected);
+  EXPECT_EQ(planned.at("changed").get<std::size_t>(), planned.at("writes").size());
+  // Planned, nothing is made yet; committed, the copy holds the change.
+  EXPECT_TRUE(session_.Bytes().empty());
+  const json saved = json::parse(session_.Commit());
+  EXPECT_TRUE(saved.at("message").get<std::string>().starts_with("Saved! ")) << saved;
   EXPECT_EQ(session_.Bytes(), expected);
   // Saved again, nothing changes, and the page is told so.
+  EXPECT_EQ(SaveAndCommit(fields, true, true, false).at("message"),
+            "\"gold.gbc\" already holds these values, so nothing was written.");
+}
+
+// The page writes a save into the file the person chose only once that
+// file holds what the load read, and its copy takes the change only then:
+// a save the file refused is refused again, never reported as made.
+TEST_F(PageSessionTest, ASaveTheChosenFileRefusedChangesNothingAndIsRefusedAgain) {
+  session_.Load("gold.gbc", AsText(gold_));
+  Bytes on_disk = gold_;
+  on_disk[0x180186 + 4] ^= 0x01;  // A byte the save relies on, changed since the load.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const json planned = json::parse(session_.Save(kPikachuFirst, false, false, false));
+    ASSERT_TRUE(planned.at("ok").get<bool>()) << planned;
+    EXPECT_GT(planned.at("changed").get<int>(), 0);
+    const json rechecked =
+        json::parse(session_.Recheck(ReadBack(planned, on_disk), on_disk.size()));
+    EXPECT_FALSE(rechecked.at("ok").get<bool>());
+    EXPECT_EQ(rechecked.at("message"),
+              "\"gold.gbc\" has changed since it was loaded, so its starters may no longer be "
+              "where Tavirn found them. Nothing was saved. Load the image again, then save.");
+    EXPECT_TRUE(session_.Bytes().empty());
+  }
+  EXPECT_NE(session_.Status(true).find("unsaved changes"), std::string::npos);
+
+  // The rival's bytes count only for a save that writes them, in words of
+  // their own; a file cut short takes no write past its end.
+  Bytes rival_moved = gold_;
+  rival_moved[rival_.parties[0].creature + 1] ^= 0x01;
+  const json without = json::parse(session_.Save(kPikachuFirst, false, false, false));
+  EXPECT_TRUE(json::parse(session_.Recheck(ReadBack(without, rival_moved), rival_moved.size()))
+                  .at("ok")
+                  .get<bool>());
+  const json with = json::parse(session_.Save(kPikachuFirst, false, true, false));
+  const json refused =
+      json::parse(session_.Recheck(ReadBack(with, rival_moved), rival_moved.size()));
+  EXPECT_TRUE(refused.at("message").get<std::string>().find("rival's team") != std::string::npos)
+      << refused;
+  const json shorter = json::parse(session_.Save(kPikachuFirst, false, false, false));
+  EXPECT_FALSE(
+      json::parse(session_.Recheck(ReadBack(shorter, gold_), 0x1800F6)).at("ok").get<bool>());
+
+  // Read back as the load read it, the file takes the writes, and then the
+  // copy does too.
+  const json planned = json::parse(session_.Save(kPikachuFirst, false, false, false));
   EXPECT_TRUE(
-      Has(session_.Save(fields, true, true, false),
-          R"("message":"\"gold.gbc\" already holds these values, so nothing was written.")"));
+      json::parse(session_.Recheck(ReadBack(planned, gold_), gold_.size())).at("ok").get<bool>());
+  EXPECT_EQ(json::parse(session_.Commit()).at("message"), "Saved!");
+  ASSERT_EQ(session_.Bytes().size(), gold_.size());
+  EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
+  // Nothing is planned any more.
+  EXPECT_FALSE(json::parse(session_.Commit()).at("ok").get<bool>());
 }
 
 TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
   session_.Load("gold.gbc", AsText(gold_));
-  const std::string refused =
-      session_.Check({"nidoran", "5", "AD", "9E", "300", "AD", "98", "5", "bicycle"});
-  EXPECT_TRUE(Has(refused, R"("fields":[0,4,8])")) << refused;
-  EXPECT_TRUE(Has(refused, "Nothing was saved. Please correct these fields, then save again:"));
-  EXPECT_TRUE(Has(refused, "Pokémon #1 species: \\\"nidoran\\\" names more than one species"))
-      << refused;
-  EXPECT_TRUE(Has(refused, "Pokémon #3 held item \\\"bicycle\\\": Bicycle (7) is a key item"))
-      << refused;
-  EXPECT_TRUE(Has(session_.Save({"nidoran", "5", "AD", "9E", "300", "AD", "98", "5", "AD"}, false,
-                                false, false),
-                  R"("fields":[0,4])"));
+  const json refused =
+      json::parse(session_.Check({"nidoran", "5", "AD", "9E", "300", "AD", "FF", "5", "bicycle"}));
+  EXPECT_EQ(refused.at("fields"), json({0, 4, 6, 8}));
+  const std::string message = refused.at("message");
+  EXPECT_TRUE(
+      message.starts_with("Nothing was saved. Please correct these fields, then save again:"))
+      << message;
+  for (const char* line :
+       {"Pokémon #1 species: \"nidoran\" names more than one species",
+        "Pokémon #3 species \"FF\": FF ends the party's list of species in the game",
+        "Pokémon #3 held item \"bicycle\": Bicycle (7) is a key item"}) {
+    EXPECT_NE(message.find(line), std::string::npos) << line << "\n" << message;
+  }
+  EXPECT_EQ(json::parse(session_.Save({"nidoran", "5", "AD", "9E", "300", "AD", "98", "5", "AD"},
+                                      false, false, false))
+                .at("fields"),
+            json({0, 4}));
 
   Bytes unknown = test::PatternBytes(test::kImageSize);
   test::SetStarters(unknown, test::kShippedStarters);
   session_.Load("unknown.gbc", AsText(unknown));
-  const std::string asked =
-      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, true, false, false);
-  EXPECT_TRUE(
-      Has(asked, R"({"ok":false,"ask":"Tavirn did not find the starters in \"unknown.gbc\".)"))
+  const json asked = json::parse(session_.Save(kPikachuFirst, true, false, false));
+  EXPECT_FALSE(asked.at("ok").get<bool>());
+  EXPECT_TRUE(asked.at("ask").get<std::string>().starts_with(
+      "Tavirn did not find the starters in \"unknown.gbc\"."))
       << asked;
+  EXPECT_EQ(asked.at("agree"), "&Write Anyway");
+  EXPECT_TRUE(json::parse(session_.Check(kPikachuFirst)).at("ok").get<bool>());
   EXPECT_TRUE(session_.Bytes().empty());
-  const std::string agreed =
-      session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, true, false, true);
-  EXPECT_TRUE(Has(agreed, R"("ok":true)")) << agreed;
+  const json agreed = SaveAndCommit(kPikachuFirst, false, false, true);
+  EXPECT_TRUE(agreed.at("ok").get<bool>()) << agreed;
+  ASSERT_EQ(session_.Bytes().size(), unknown.size());
   EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
 
   // Where no givepoke stands at the Gold places, nothing is asked: the
   // image cannot be changed, agreed or not.
   session_.Load("plain.gbc", AsText(test::PatternBytes(test::kImageSize)));
   for (bool agreed : {false, true}) {
-    const std::string refused =
-        session_.Save({"19", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, false, false, agreed);
-    EXPECT_TRUE(Has(refused,
-                    "Tavirn cannot find the starters in \\\"plain.gbc\\\", so it cannot "
-                    "change it. Nothing was saved."))
+    const json refused = SaveAndCommit(kPikachuFirst, false, false, agreed);
+    EXPECT_EQ(refused.at("message"),
+              "Tavirn cannot find the starters in \"plain.gbc\", so it cannot change it. "
+              "Nothing was saved.")
         << refused;
     EXPECT_TRUE(session_.Bytes().empty());
   }

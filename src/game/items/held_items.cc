@@ -111,4 +111,20 @@ HeldItems FindHeldItems(const ImageFile& image, Engine engine) {
   return EnglishHeldItems(engine);
 }
 
+HeldItems WithOwnNames(HeldItems held, const ItemNameTable& table) {
+  if (!table.renumbered || table.polished || table.kana) return held;
+  // The game names the numbers from TM01 on itself; the table names the rest.
+  for (std::size_t item = 1; item < kMadeNames; ++item) {
+    const std::string& name = table.names[item];
+    ItemKind& kind = held.kinds[item];
+    if (kind == ItemKind::kMail) kind = ItemKind::kItem;
+    if (name.ends_with("MAIL")) kind = ItemKind::kMail;
+    if (kind == ItemKind::kPlaceholder && !held.from_image &&
+        std::count(table.names.begin(), table.names.end(), name) == 1) {
+      kind = ItemKind::kItem;
+    }
+  }
+  return held;
+}
+
 }  // namespace tavirn

@@ -12,6 +12,7 @@
 
 #include "game/facts/engine.h"
 #include "game/facts/items.h"
+#include "game/names/item_names.h"
 #include "image/image_file.h"
 
 namespace tavirn {
@@ -45,6 +46,14 @@ std::optional<HeldItems> HeldItemsFromAttributes(std::span<const std::uint8_t> b
 // For an image of `engine`: its table of attributes where a release keeps
 // one and it has its shape, else what the English releases hold.
 HeldItems FindHeldItems(const ImageFile& image, Engine engine);
+
+// `held` as the image's own item names (`table`) tell it. Where the image
+// numbers its items as the releases do, as it is. Where a hack numbers
+// them otherwise, the releases' numbers of mail, and, without the image's
+// attributes, of their placeholders, say nothing of its items: mail is
+// what its names call mail, and a number with a name of its own is an
+// item.
+HeldItems WithOwnNames(HeldItems held, const ItemNameTable& table);
 
 }  // namespace tavirn
 

@@ -19,9 +19,6 @@ constexpr std::uint8_t kEnd = 0x50;
 constexpr std::uint8_t kPolishedEnd = 0x53;
 // A kana name is at most eight bytes.
 constexpr std::size_t kMostKanaBytes = 8;
-// The items whose strings the placeholder shares in every release.
-constexpr std::array<std::size_t, 5> kPlaceholderStrings{0x06 - 1, 0x19 - 1, 0x2D - 1, 0x32 - 1,
-                                                         0x38 - 1};
 
 // The most bytes a table can take, and so a read of one.
 constexpr std::size_t kMostTableBytes = kItemNameStrings * (kMostItemNameBytes + 1);
@@ -58,12 +55,18 @@ std::optional<ItemNameTable> ParsePolished(std::span<const std::uint8_t> bytes) 
   return table;
 }
 
-// The table's own shape: the last string "?", and the placeholder's name
-// the same for every item that has it.
+// The table's own shape: the last string "?", which item 0 reaches.
 bool HasTheShape(const std::array<std::string, kItemNameStrings>& strings, bool kana) {
-  if (strings.back() != (kana ? "？" : "?")) return false;
-  return std::all_of(kPlaceholderStrings.begin(), kPlaceholderStrings.end(),
-                     [&](std::size_t k) { return strings[k] == strings[kPlaceholderStrings[0]]; });
+  return strings.back() == (kana ? "？" : "?");
+}
+
+// True where the items whose strings the releases' placeholder shares have
+// names of their own, as in a hack that numbers its items otherwise.
+bool Renumbered(const std::array<std::string, kItemNameStrings>& strings) {
+  // Item k's string is string k - 1.
+  const std::string& first = strings[kSharedPlaceholderNames[0] - 1];
+  return !std::all_of(kSharedPlaceholderNames.begin(), kSharedPlaceholderNames.end(),
+                      [&](std::uint8_t item) { return strings[item - 1] == first; });
 }
 
 // The first bytes each language's table opens with, each with its end:
@@ -161,6 +164,7 @@ std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes,
   if (!HasTheShape(strings, kana)) return std::nullopt;
   ItemNameTable table;
   table.kana = kana;
+  table.renumbered = Renumbered(strings);
   for (std::size_t item = 0; item < table.names.size(); ++item) {
     table.names[item] = strings[(item + kItemNameStrings - 1) % kItemNameStrings];
   }

@@ -1,10 +1,11 @@
 // The item names the image itself holds, as the game spells them: in
 // Gold, Silver, Crystal and their translations 256 strings of their own
 // length, each ended by 0x50, in Latin capitals or, in the Japanese
-// releases, in kana; in Polished Crystal 255 strings ended by 0x53, in
-// both cases. Found where the table of name pointers says, else by its
-// shape, and taken only where exactly one place fits and every string
-// decodes.
+// releases, in kana, the last "?"; in Polished Crystal 255 strings ended by
+// 0x53, in both cases. Found where the table of name pointers says, else by
+// its shape, and taken only where exactly one place fits and every string
+// decodes. A hack may give real items the numbers the releases leave to a
+// placeholder.
 
 #ifndef TAVIRN_GAME_NAMES_ITEM_NAMES_H_
 #define TAVIRN_GAME_NAMES_ITEM_NAMES_H_
@@ -26,6 +27,9 @@ struct ItemNameTable {
   bool searched = false;     // Elsewhere than where the name pointers say.
   bool kana = false;         // Written in kana.
   bool polished = false;     // Polished Crystal's, in both cases.
+  // A hack's own numbering: the items whose strings the releases' shared
+  // placeholder holds have names of their own.
+  bool renumbered = false;
   // By item number, as the table spells them: in Gold, Silver and Crystal
   // item k is string k - 1 (item 0 reaches the last, "?"), though from 0xBF
   // on the game makes the names itself; in Polished Crystal item k is

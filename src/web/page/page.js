@@ -153,14 +153,8 @@ async function loadFile(file, handle = null) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   // Marked for the benchmark of the page, which reads how long the load took.
   performance.mark('tavirn-load-start');
-  const data = tavirn._malloc(bytes.length);
-  let shown;
-  try {
-    tavirn.HEAPU8.set(bytes, data);
-    shown = JSON.parse(tavirn.load(file.name, data, bytes.length));
-  } finally {
-    tavirn._free(data);
-  }
+  const shown =
+      JSON.parse(withBytes(bytes, (data, length) => tavirn.load(file.name, data, length)));
   performance.measure('tavirn-load', 'tavirn-load-start');
   if (!shown.ok) {
     await showMessage(shown.message);
@@ -251,30 +245,39 @@ async function prepare(patch) {
   return {texts, result};
 }
 
-// Whether `file` still holds each of `held` ({at, bytes: hex}) where the
-// load read it.
-async function stillHeld(file, held) {
-  for (const part of held) {
-    const length = part.bytes.length / 2;
-    const bytes = new Uint8Array(await file.slice(part.at, part.at + length).arrayBuffer());
-    const hex = Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
-    if (hex !== part.bytes) return false;
+// Hands `bytes` to the binding's `call` through the module's memory, as
+// the load does.
+function withBytes(bytes, call) {
+  const data = tavirn._malloc(Math.max(bytes.length, 1));
+  try {
+    tavirn.HEAPU8.set(bytes, data);
+    return call(data, bytes.length);
+  } finally {
+    tavirn._free(data);
   }
-  return true;
 }
 
-// Writes a save's changed bytes into the file the person chose, in place,
-// once the file is checked as the window checks it: the bytes the save
-// relies on must be as the load read them. The refusal's words, or null
-// once written.
+// Writes a planned save into the file the person chose, in place, once
+// the library has judged the file as the window's save judges it: the
+// bytes the save relies on, read back from the file as it is now. The
+// refusal's words, or null once written.
 async function writeInPlace(handle, plan) {
   const file = await handle.getFile();
-  if (!await stillHeld(file, plan.held)) return plan.changedMessage;
-  if (!await stillHeld(file, plan.rivalHeld)) return plan.rivalChangedMessage;
-  if (plan.changes.some(([at]) => at >= file.size)) return plan.changedMessage;
+  const parts = [];
+  for (const [at, length] of plan.read) {
+    parts.push(new Uint8Array(await file.slice(at, at + length).arrayBuffer()));
+  }
+  const readBack = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+  parts.reduce((at, part) => {
+    readBack.set(part, at);
+    return at + part.length;
+  }, 0);
+  const checked =
+      JSON.parse(withBytes(readBack, (data, length) => tavirn.recheck(data, length, file.size)));
+  if (!checked.ok) return checked.message;
   const writable = await handle.createWritable({keepExistingData: true});
   try {
-    for (const [at, value] of plan.changes) {
+    for (const [at, value] of plan.writes) {
       await writable.write({type: 'write', position: at, data: new Uint8Array([value])});
     }
     await writable.close();
@@ -285,34 +288,38 @@ async function writeInPlace(handle, plan) {
   return null;
 }
 
+// Save!: the plan first; where the image came with a file to write back
+// to, that file takes the plan; only then does the library make the save
+// in its copy, so a save the file refused is never reported as made.
 saveButton.addEventListener('click', async () => {
   if (image === null) return;
   const prepared = await prepare(false);
   if (prepared === null) return;
   const {texts, result} = prepared;
-  if (result.changed > 0) {
-    const bytes = lastBytes();
-    if (image.handle !== null) {
-      let refusal;
-      try {
-        refusal = await writeInPlace(image.handle, result.inPlace);
-      } catch (error) {
-        await showMessage(`Could not write "${image.name}": ${error.message}. ` +
-                          'Nothing was changed there; the changed image is downloaded instead.');
-        download(bytes, image.name);
-      }
-      if (refusal) {
-        await showMessage(refusal);
-        return;
-      }
-    } else {
-      download(bytes, image.name);
+  let toDownload = image.handle === null;
+  if (result.changed > 0 && image.handle !== null) {
+    let refusal = null;
+    try {
+      refusal = await writeInPlace(image.handle, result);
+    } catch (error) {
+      await showMessage(tavirn.writeFailure(error.message));
+      toDownload = true;
+    }
+    if (refusal) {
+      await showMessage(refusal);
+      return;
     }
   }
+  const saved = JSON.parse(tavirn.commit());
+  if (!saved.ok) {
+    await showMessage(saved.message);
+    return;
+  }
+  if (saved.changed > 0 && toDownload) download(lastBytes(), image.name);
   image.texts = texts;
-  status.textContent = result.status;
+  status.textContent = saved.status;
   showStatus();
-  await showMessage(result.message);
+  await showMessage(saved.message);
 });
 
 patchButton.addEventListener('click', async () => {

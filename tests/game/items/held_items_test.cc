@@ -139,5 +139,32 @@ TEST(HeldItems, FoundWhereTheReleaseKeepsItsTable) {
   EXPECT_EQ(FindHeldItems(image, Engine::kCrystal), EnglishHeldItems(Engine::kCrystal));
 }
 
+// Where a hack numbers its items otherwise, its own names say which are
+// mail and which placeholders name real items; a release's numbering
+// leaves the kinds as they are.
+TEST(HeldItems, AHacksOwnNamesDecideWhereItNumbersItsItemsOtherwise) {
+  ItemNameTable names;
+  for (std::size_t item = 1; item < 256; ++item) names.names[item] = "ITEM" + std::to_string(item);
+  names.names[0x9E] = "BERRY";
+  names.names[0x20] = "SURF MAIL";
+  const HeldItems english = EnglishHeldItems(Engine::kCrystal);
+  const HeldItems release = WithOwnNames(english, names);
+  EXPECT_EQ(release, english);
+
+  names.renumbered = true;
+  const HeldItems hack = WithOwnNames(english, names);
+  EXPECT_EQ(hack.Of(0x9E), ItemKind::kItem);
+  EXPECT_EQ(hack.Of(0xB5), ItemKind::kItem);
+  EXPECT_EQ(hack.Of(0x20), ItemKind::kMail);
+  EXPECT_EQ(hack.Of(0x19), ItemKind::kItem);  // A placeholder's number with a name of its own.
+  EXPECT_EQ(hack.Of(0x07), ItemKind::kKeyItem);
+  EXPECT_EQ(hack.Of(0xF3), ItemKind::kHm);
+  EXPECT_EQ(hack.Of(0xFF), ItemKind::kListEnd);
+  // The image's attributes, where found, say which numbers are placeholders.
+  HeldItems attributes = english;
+  attributes.from_image = true;
+  EXPECT_EQ(WithOwnNames(attributes, names).Of(0x19), ItemKind::kPlaceholder);
+}
+
 }  // namespace
 }  // namespace tavirn

@@ -134,5 +134,43 @@ TEST_F(ItemNamesTest, AMovedTableIsFoundByItsShapeAndNeverOneThatLies) {
   }
 }
 
+// A hack that numbers its items otherwise gives real names to the numbers
+// the releases leave to their placeholder; the table keeps its shape, the
+// "?" that item 0 reaches, without which no table is taken.
+TEST_F(ItemNamesTest, AHacksOwnNumberingIsTakenAndATableWithoutItsShapeIsNot) {
+  const Bytes english = test::ItemNameTableBytes(ItemTable::kCrystalEnglish);
+  struct Case {
+    const char* name;
+    Bytes table;
+    bool taken;
+    bool renumbered;
+  } cases[] = {
+      {"the release's", english, true, false},
+      {"renumbered",
+       test::WithItemStrings(
+           english,
+           {{0x19, "DOME FOSSIL"}, {0x2D, "MAX REPEL"}, {0x32, "X ATTACK"}, {0x9E, "BERRY"}}),
+       true, true},
+      {"no last question mark", test::WithItemStrings(english, {{0x00, "BERRY"}}), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool pointed : {true, false}) {
+      SCOPED_TRACE(pointed);
+      Bytes bytes = test::PatternBytes(test::kImageSize);
+      test::SetHeader(bytes, "PM_CRYSTAL", "BYTE");
+      std::copy(c.table.begin(), c.table.end(), bytes.begin() + 0x1C8000);
+      test::SetItemNames(bytes, ItemTable::kCrystalEnglish);
+      std::copy(c.table.begin(), c.table.end(), bytes.begin() + 0x1C8000);
+      if (!pointed) bytes[0x33AB + 9] = 0x00;
+      const std::optional<ItemNameTable> found = Find(bytes);
+      ASSERT_EQ(found.has_value(), c.taken);
+      if (!found) continue;
+      EXPECT_EQ(found->renumbered, c.renumbered);
+      EXPECT_EQ(found->names[0x9E], c.renumbered ? "BERRY" : "FLOWER MAIL");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavirn

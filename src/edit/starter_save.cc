@@ -1,0 +1,130 @@
+#include "edit/starter_save.h"
+
+#include <utility>
+
+#include "edit/save_report.h"
+#include "edit/starter_file.h"
+#include "game/rival/rival_team.h"
+#include "image/image_file.h"
+#include "image/starter_error.h"
+
+namespace tavirn {
+
+namespace {
+
+// Where a field refused holds what the load read, the command line, whose
+// slots not given keep the image's values, says so.
+Wording KeptValueNote(const FieldCheck& fields, const StarterTexts& loaded,
+                      const StarterTexts& asked) {
+  for (const FieldRef& field : fields.Fields()) {
+    if (asked.slots[field.slot] == loaded.slots[field.slot]) {
+      return ForAudience("",
+                         "\nA slot not given with --set keeps what the image holds, which cannot "
+                         "be saved back as it is: give that slot with --set.");
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+StarterSave::StarterSave(FilePath file, std::string name, const ImageSummary& summary,
+                         const SaveRequest& request)
+    : file_(std::move(file)), name_(std::move(name)), summary_(summary), patch_(request.patch) {
+  // As asked: an option the image does not allow is refused by the plan, in
+  // words that say why. The window and the page offer only those it allows.
+  options_.update_lab = request.update_lab;
+  options_.update_rival = request.update_rival;
+  const StarterPlaces& places = summary_.places;
+  if (!places.changeable()) {
+    // No text could make such a save right: the fields are not judged.
+    next_ = Next::kRefuse;
+    message_ = CannotChangeRefusal(file_.shown);
+    return;
+  }
+  const HeldSlots held = HeldSlotsOf(places);
+  fields_ = request.typed ? CheckTypedFields(request.texts, summary_.names, summary_.items, &held)
+                          : CheckFields(request.texts, places.numbers(), summary_.items, &held);
+  if (!fields_.ok()) {
+    next_ = Next::kRefuse;
+    message_ =
+        FieldsRefusal(fields_.Lines()) + KeptValueNote(fields_, summary_.starters, request.texts);
+  } else if (!places.found()) {
+    next_ = Next::kAsk;
+    message_ = ForAudience(NotFoundQuestion(name_, patch_),
+                           NotFoundRefusal(name_) + " Add --force to write there anyway.");
+  }
+}
+
+const char* StarterSave::AgreeButton() { return kWriteAnyway; }
+
+void StarterSave::Agree() {
+  if (next_ != Next::kAsk) return;
+  options_.write_when_not_found = true;
+  next_ = Next::kReady;
+}
+
+std::vector<ByteWrite> StarterSave::Plan() const {
+  const HeldSlots held = HeldSlotsOf(summary_.places);
+  const std::array<StarterSlot, kSlotCount> slots =
+      ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held);
+  ImageFile image(file_, ImageFile::Mode::kRead);
+  std::vector<ByteWrite> writes = PlanSave(image, summary_.places, slots, options_);
+  image.Close();
+  return writes;
+}
+
+std::vector<HeldBytes> StarterSave::ReliedOn() const {
+  std::vector<HeldBytes> held = summary_.places.held;
+  if (options_.update_rival) {
+    held.insert(held.end(), summary_.places.rival.held.begin(), summary_.places.rival.held.end());
+  }
+  return held;
+}
+
+std::optional<Wording> StarterSave::RefusalOf(const std::vector<HeldBytes>& read_back,
+                                              std::uint64_t size,
+                                              const std::vector<ByteWrite>& writes) const {
+  const std::vector<HeldBytes>& starters = summary_.places.held;
+  const std::vector<HeldBytes> relied_on = ReliedOn();
+  if (read_back.size() != relied_on.size()) return ChangedSinceLoadText(file_.shown);
+  for (std::size_t i = 0; i < relied_on.size(); ++i) {
+    if (read_back[i] == relied_on[i]) continue;
+    // The rival's bytes count only for a save that writes them, and have
+    // words of their own.
+    return i < starters.size() ? ChangedSinceLoadText(file_.shown) : RivalChangedText(file_.shown);
+  }
+  for (const ByteWrite& write : writes) {
+    if (write.offset >= size) return ChangedSinceLoadText(file_.shown);
+  }
+  return std::nullopt;
+}
+
+std::size_t StarterSave::Write() const {
+  return SaveStarters(file_, texts(), summary_.places, options_);
+}
+
+ImageSummary StarterSave::Reloaded() const {
+  try {
+    return InspectImage(file_);
+  } catch (const StarterError&) {
+    return summary_;  // The save itself succeeded; keep what was known.
+  }
+}
+
+Wording StarterSave::Report(std::size_t written) const {
+  const HeldSlots held = HeldSlotsOf(summary_.places);
+  return SaveReport(name_, written, options_,
+                    ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held),
+                    summary_.places);
+}
+
+Wording StarterSave::PatchReport(const std::string& patch_name, std::size_t changed) const {
+  const HeldSlots held = HeldSlotsOf(summary_.places);
+  return tavirn::PatchReport(
+      patch_name, name_, changed, options_,
+      ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held),
+      summary_.places);
+}
+
+}  // namespace tavirn
