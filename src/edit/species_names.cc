@@ -1,5 +1,6 @@
 #include "edit/species_names.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -63,6 +64,10 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 
 std::string PersonName(std::string_view capitals, std::string_view english) {
   if (!english.empty() && Folded(capitals) == Folded(english)) return std::string(english);
+  // Written in both cases already, as a hack may: as it stands.
+  if (std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    return std::string(capitals);
+  }
   std::string name;
   bool word_start = true;
   for (char c : capitals) {

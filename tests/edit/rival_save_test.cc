@@ -313,6 +313,43 @@ TEST_F(RivalSaveTest, HacksRivalsGoThereAndBackByteForByte) {
   }
 }
 
+// Where his tables were found by searching, his own parties confirm them,
+// not the balls: starters changed without him leave him found, so he can
+// be given them later, and all can be changed back with him.
+TEST_F(RivalSaveTest, StartersChangedWithoutHimLeaveHisSearchedTeamFound) {
+  Bytes moved = test::GoldImageBytes(test::kShippedStarters);
+  const test::PlacedRival moved_placed = test::SetRivalTables(moved, {0x38123, 66, 0x40301});
+  const test::RivalHackImage extended = test::ExtendedSpeciesHack();
+  const test::RivalHackImage relearn = test::MovesToRelearnHack();
+  struct Case {
+    const char* name;
+    const Bytes& image;
+    const test::PlacedRival& placed;
+    bool moves;  // His parties hold moves of their own, which his change rewrites.
+  } cases[] = {{"moved", moved, moved_placed, true},
+               {"a 252nd species", extended.bytes, extended.placed, false},
+               {"moves to relearn", relearn.bytes, relearn.placed, false}};
+  // Lines that a change to them and back gives back (see above), with the
+  // levels and items changed too.
+  const StarterTexts others{{{{"19", "12", "92"}, {"1", "100", "0"}, {"85", "5", "AE"}}}};
+  const StarterTexts back{{{{"9B", "5", "AD"}, {"9E", "5", "AD"}, {"98", "5", "AD"}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(path_, c.image);
+    ASSERT_TRUE(InspectImage(path_).places.rival.searched);
+    SaveStarters(path_, others, InspectImage(path_).places);
+    const StarterPlaces changed = InspectImage(path_).places;
+    ASSERT_TRUE(changed.rival.found);
+    SaveStarters(path_, others, changed, kWithRival);
+    // His first battle with the first ball, now with its new creature.
+    EXPECT_EQ(test::ReadFile(path_)[c.placed.parties[1].creature + 1], 0x19);
+    SaveStarters(path_, back, InspectImage(path_).places, kWithRival);
+    if (!c.moves) {
+      EXPECT_EQ(test::ReadFile(path_), c.image);
+    }
+  }
+}
+
 TEST_F(RivalSaveTest, AHacksAddedSpeciesIsNamedAndTheRivalTakesIt) {
   const test::RivalHackImage hack = test::ExtendedSpeciesHack();
   test::WriteFile(path_, hack.bytes);
@@ -330,6 +367,19 @@ TEST_F(RivalSaveTest, AHacksAddedSpeciesIsNamedAndTheRivalTakesIt) {
       EXPECT_EQ(saved[hack.placed.parties[i].creature + 1], 0xFC) << i;
     }
   }
+  EXPECT_EQ(InspectImage(path_).starters.slots[1].species, "FC");
+
+  // Its base stats and names count the species, whether or not his team
+  // is found.
+  Bytes without_rival = hack.bytes;
+  for (std::uint64_t pointer : hack.placed.class_pointers) without_rival[pointer] ^= 0xFF;
+  test::WriteFile(path_, without_rival);
+  const ImageSummary alone = InspectImage(path_);
+  ASSERT_FALSE(alone.places.rival.found);
+  EXPECT_EQ(alone.names.Note(0xFC), "Sylveon");
+  EXPECT_EQ(alone.names.Name(0x01), "Bulbasaur");
+  EXPECT_EQ(alone.pictures.creatures, 0xFC);
+  EXPECT_EQ(alone.places.numbers().last_creature, 0xFC);
 }
 
 TEST_F(RivalSaveTest, AnEvolutionOfAKindOfItsOwnIsFollowedAndOneNotKnownRefused) {

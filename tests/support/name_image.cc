@@ -15,6 +15,8 @@ Bytes GameText(const std::string& text) {
     const char c = text[i];
     if (c >= 'A' && c <= 'Z') {
       out.push_back(static_cast<std::uint8_t>(0x80 + (c - 'A')));
+    } else if (c >= 'a' && c <= 'z') {
+      out.push_back(static_cast<std::uint8_t>(0xA0 + (c - 'a')));
     } else if (c >= '0' && c <= '9') {
       out.push_back(static_cast<std::uint8_t>(0xF6 + (c - '0')));
     } else if (c == ' ') {
@@ -39,7 +41,7 @@ Bytes GameText(const std::string& text) {
 }
 
 void SetNameTable(Bytes& bytes, std::uint64_t at,
-                  const std::map<std::uint8_t, std::string>& changed) {
+                  const std::map<std::uint8_t, std::string>& changed, bool mixed_case) {
   for (int species = 1; species <= 251; ++species) {
     std::string name;
     auto own = changed.find(static_cast<std::uint8_t>(species));
@@ -47,7 +49,7 @@ void SetNameTable(Bytes& bytes, std::uint64_t at,
       name = own->second;
     } else {
       for (char c : SpeciesName(static_cast<std::uint8_t>(species))) {
-        name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        name += c >= 'a' && c <= 'z' && !mixed_case ? static_cast<char>(c - 'a' + 'A') : c;
       }
     }
     Bytes record = GameText(name);

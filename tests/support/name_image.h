@@ -12,13 +12,15 @@
 
 namespace tavirn::test {
 
-// `text` (capitals, digits, space, ' - . ♂ ♀) in the game's letters.
+// `text` (letters of both cases, digits, space, ' - . ♂ ♀) in the game's
+// letters.
 Bytes GameText(const std::string& text);
 
-// A table of 251 names at `at`: the English names in capitals, but for the
-// species `changed` names otherwise.
+// A table of 251 names at `at`: the English names in capitals, or as
+// people write them where `mixed_case`, but for the species `changed`
+// names otherwise.
 void SetNameTable(Bytes& bytes, std::uint64_t at,
-                  const std::map<std::uint8_t, std::string>& changed = {});
+                  const std::map<std::uint8_t, std::string>& changed = {}, bool mixed_case = false);
 
 // A few species as the German releases name them.
 const std::map<std::uint8_t, std::string>& GermanNames();

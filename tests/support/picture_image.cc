@@ -7,14 +7,6 @@
 
 namespace tavirn::test {
 
-namespace {
-
-void Put(Bytes& bytes, std::uint64_t at, const Bytes& what) {
-  std::copy(what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
-}  // namespace
-
 PictureTablePlaces EnglishPlaces(Engine tables) {
   return tables == Engine::kCrystal
              ? PictureTablePlaces{0x120000, 0x124000, 0x51424, 0xA8CE, 0x511D4, 0}
@@ -25,7 +17,7 @@ namespace {
 
 void SetBankTablesAt(Bytes& bytes, Engine tables, std::uint64_t at) {
   if (tables == Engine::kGoldSilver) {
-    Put(bytes, at, {0x13, 0x1F, 0x14, 0x20, 0x1F, 0x2E, 0xFF});
+    PutBytes(bytes, at, {0x13, 0x1F, 0x14, 0x20, 0x1F, 0x2E, 0xFF});
   } else {
     for (std::uint8_t i = 0; i < 24; ++i) bytes[at + i] = 0x48 + i;
   }
@@ -51,7 +43,7 @@ void SetPictureTables(Bytes& bytes, Engine tables, const PictureTablePlaces& at)
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.pointers), entries * 6, 0xFF);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.unown), 26 * 6, 0xFF);
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.palettes), 256 * 8, 0x00);
-  Put(bytes, at.palettes + 8, {0xEC, 0x2F, 0x5F, 0x19});
+  PutBytes(bytes, at.palettes + 8, {0xEC, 0x2F, 0x5F, 0x19});
 }
 
 std::uint8_t RealBankOf(Engine tables, std::uint8_t stored) {
@@ -80,7 +72,7 @@ void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
   const std::uint8_t address[2] = {static_cast<std::uint8_t>(place.address & 0xFF),
                                    static_cast<std::uint8_t>(place.address >> 8)};
   if (species == 0xFD && tables == Engine::kGoldSilver) {
-    Put(bytes, at.egg_code, {0x21, address[0], address[1], 0x3E, place.stored_bank});
+    PutBytes(bytes, at.egg_code, {0x21, address[0], address[1], 0x3E, place.stored_bank});
     real = place.stored_bank;  // The egg's bank is used as it stands.
   } else {
     std::uint64_t entry = species == 0xC9 ? at.unown : at.pointers + (species - 1) * 6u;
@@ -90,8 +82,14 @@ void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
     const Bytes back = species == 0xFD ? Bytes{0xFF, 0xFF, 0xFF}
                                        : Bytes{place.stored_bank, address[0],
                                                static_cast<std::uint8_t>(address[1] ^ 0x01)};
-    Put(bytes, entry, {place.stored_bank, address[0], address[1]});
-    Put(bytes, entry + 3, back);
+    PutBytes(bytes, entry, {place.stored_bank, address[0], address[1]});
+    PutBytes(bytes, entry + 3, back);
+    // Unown's back, which a search checks: 6 x 6 tiles of F0 0F, as every
+    // back picture is that size.
+    if (species == 0xC9) {
+      PutBytes(bytes, real * 0x4000u + ((place.address ^ 0x0100) - 0x4000u),
+               {0xEA, 0x3F, 0xF0, 0x0F, 0xFF});
+    }
   }
   if (species != 0xFD) {
     bytes[at.base_stats + (species - 1) * 0x20u] = species;
@@ -99,8 +97,8 @@ void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
   } else {
     bytes[at.base_stats] = 0x01;  // The egg has none; species 1's show the table.
   }
-  Put(bytes, real * 0x4000u + (place.address - 0x4000u), compressed);
-  Put(bytes, at.palettes + species * 8u, Bytes(place.palette.begin(), place.palette.end()));
+  PutBytes(bytes, real * 0x4000u + (place.address - 0x4000u), compressed);
+  PutBytes(bytes, at.palettes + species * 8u, Bytes(place.palette.begin(), place.palette.end()));
 }
 
 void SetSamplePictures(Bytes& bytes, Engine tables, const PictureTablePlaces& at) {

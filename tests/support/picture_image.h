@@ -47,7 +47,7 @@ struct PicturePlacement {
 // (unless it is the egg), its pointer (in the Unown table for 0xC9, in the
 // egg's code for the Gold and Silver egg), the data and the palette. The
 // entry points to a back picture too, as the games' entries do, except
-// Crystal's egg, which has none.
+// Crystal's egg, which has none; Unown's is there, 6 x 6 tiles.
 void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,
                      const PicturePlacement& place, const Bytes& compressed);
 void SetFrontPicture(Bytes& bytes, Engine tables, std::uint8_t species,

@@ -56,19 +56,19 @@ RivalHackImage ExtendedSpeciesHack() {
       hack.bytes, {kCrystalRival.trainer_classes, kCrystalRival.classes, hack.evolutions}, tables);
   hack.placed = BankClassTable(hack.bytes, kCrystalRival, placed, 0x1E0105, 0x70);
 
-  // The base stats where the release keeps them, one entry more; the names
-  // right after them, one more too.
-  constexpr std::uint64_t kBaseStats = 0x51424;
+  // The base stats as the hack keeps them, in bank 0x75 with records of
+  // 0x25 bytes, one more than the releases'; the names in both cases where
+  // the release keeps its base stats, one more too.
   for (std::uint64_t species = 1; species <= 252; ++species) {
-    hack.bytes[kBaseStats + (species - 1) * 0x20] = static_cast<std::uint8_t>(species);
-    hack.bytes[kBaseStats + (species - 1) * 0x20 + 0x11] = 0x55;
+    const std::uint64_t record = kExtendedBaseStats + (species - 1) * kExtendedBaseStatsEntry;
+    hack.bytes[record] = static_cast<std::uint8_t>(species);
+    hack.bytes[record + 0x11] = 0x55;
   }
-  const std::uint64_t names = kBaseStats + 252 * 0x20;
-  SetNameTable(hack.bytes, names);
-  Bytes record = GameText("SYLVEON");
+  SetNameTable(hack.bytes, kExtendedNames, {}, true);
+  Bytes record = GameText("Sylveon");
   record.resize(10, 0x50);
   std::copy(record.begin(), record.end(),
-            hack.bytes.begin() + static_cast<std::ptrdiff_t>(names + 251 * 10));
+            hack.bytes.begin() + static_cast<std::ptrdiff_t>(kExtendedNames + 251 * 10));
   return hack;
 }
 

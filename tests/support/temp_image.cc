@@ -76,6 +76,10 @@ Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots) {
   return bytes;
 }
 
+void PutBytes(Bytes& bytes, std::uint64_t at, const Bytes& what) {
+  std::copy(what.begin(), what.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word) {
   bytes.at(at) = static_cast<std::uint8_t>(word & 0xFF);
   bytes.at(at + 1) = static_cast<std::uint8_t>(word >> 8);

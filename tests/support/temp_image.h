@@ -70,6 +70,8 @@ Bytes CrystalImageBytes(const std::array<StarterSlot, kSlotCount>& slots);
 // 0x14E, and the checksum as stored there.
 // A two-byte little-endian number, as the game's pointers are.
 void PutWord(Bytes& bytes, std::uint64_t at, std::uint16_t word);
+// `what` over the bytes from `at` on.
+void PutBytes(Bytes& bytes, std::uint64_t at, const Bytes& what);
 std::uint16_t WordOf(const Bytes& bytes, std::uint64_t at);
 
 std::uint16_t GlobalChecksum(const Bytes& bytes);

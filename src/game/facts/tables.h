@@ -10,10 +10,16 @@
 
 namespace tavirn {
 
-// The base stats: 0x20 bytes a species, the picture's size at 0x11. The
-// egg has none; its picture is always 5 by 5 tiles.
+// The base stats: 0x20 bytes a species in the releases, the species' own
+// number at 0 and the picture's size at 0x11; a hack may give each record
+// more bytes, up to kMostBaseStatsEntry here. The egg has none; its
+// picture is always 5 by 5 tiles.
 inline constexpr std::size_t kBaseStatsEntry = 0x20;
 inline constexpr std::size_t kBaseSize = 0x11;
+// Every back picture of the games is 6 by 6 tiles, decoded to exactly
+// that, whatever its front.
+inline constexpr int kBackSide = 6;
+inline constexpr std::size_t kMostBaseStatsEntry = 0x40;
 inline constexpr int kEggSide = 5;
 
 // The picture pointers: six bytes an entry, front and back; Unown's own

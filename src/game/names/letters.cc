@@ -10,7 +10,12 @@ std::optional<std::string_view> LatinLetter(std::uint8_t byte) {
       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
   static const std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4",
                                                            "5", "6", "7", "8", "9"};
+  static const std::array<std::string_view, 26> kSmall = {
+      "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
+      "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
   if (IsCapital(byte)) return kLetters[byte - 0x80u];
+  // The releases write names in capitals; a hack may write them as people do.
+  if (byte >= 0xA0 && byte <= 0xB9) return kSmall[byte - 0xA0u];
   if (byte >= 0xF6) return kDigits[byte - 0xF6u];
   switch (byte) {
     case 0x7F:

@@ -15,8 +15,9 @@ namespace tavirn {
 // True for A to Z, 0x80 to 0x99.
 inline bool IsCapital(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
 
-// The UTF-8 of a byte of a Latin species name: A-Z, the digits, space,
-// ', -, ., ♂ and ♀; nothing for any other.
+// The UTF-8 of a byte of a Latin species name: A-Z, and a-z at 0xA0 to
+// 0xB9 as hacks write them, the digits, space, ', -, ., ♂ and ♀; nothing
+// for any other.
 std::optional<std::string_view> LatinLetter(std::uint8_t byte);
 
 // The kana a byte of a Japanese name draws as, the tiles both scripts

@@ -1,11 +1,14 @@
 #include "game/pictures/base_stats.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "game/facts/english_places.h"
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
 #include "game/search/byte_scan.h"
+#include "game/search/search_work.h"
 #include "game/search/table_search.h"
 
 namespace tavirn {
@@ -38,30 +41,90 @@ std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> windo
   return fits.Get();
 }
 
+// The record sizes, past the releases', that the records of species 1, 2
+// and 3 from `bytes[0]` on show: each names its species and holds a size
+// the game draws, a record apart.
+template <typename Each>
+void ForEachOtherEntry(std::span<const std::uint8_t> bytes, Each each) {
+  if (bytes.empty() || bytes[0] != 1 || bytes.size() <= kBaseSize ||
+      !IsPictureSize(bytes[kBaseSize])) {
+    return;
+  }
+  for (std::size_t entry = kBaseSize + 1; entry <= kMostBaseStatsEntry; ++entry) {
+    if (entry == kBaseStatsEntry || bytes.size() <= 2 * entry + kBaseSize) continue;
+    if (bytes[entry] == 2 && bytes[2 * entry] == 3 && IsPictureSize(bytes[entry + kBaseSize]) &&
+        IsPictureSize(bytes[2 * entry + kBaseSize]) && !each(entry)) {
+      return;
+    }
+  }
+}
+
+// The only place and size in `window` where records of a size other than
+// the releases' name species 1 to 251 in turn. Few places open with
+// species 1 and a picture's size, and fewer with 2 and 3 a record on; a
+// window made to hold them everywhere gives up after a few thousand.
+std::optional<BaseStatsTable> SearchOtherEntries(std::span<const std::uint8_t> window) {
+  constexpr std::size_t kMostTried = 4096;
+  std::size_t tried = 0;
+  OnlyPlace fits;
+  BaseStatsTable table;
+  const std::uint8_t* const begin = window.data();
+  const std::uint8_t* const end = begin + window.size();
+  for (const std::uint8_t* at = begin; at < end && !fits.Twice(); ++at) {
+    at = static_cast<const std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+    if (at == nullptr) break;
+    const std::span<const std::uint8_t> rest(at, end);
+    bool gave_up = false;
+    ForEachOtherEntry(rest, [&](std::size_t entry) {
+      if (++tried > kMostTried) {
+        gave_up = true;
+        return false;
+      }
+      ++ThisThreadsSearchWork().tables;
+      if (BaseStatsFit(rest, entry)) {
+        fits.Add(static_cast<std::uint64_t>(at - begin));
+        table = {static_cast<std::uint64_t>(at - begin), entry};
+      }
+      return !fits.Twice();
+    });
+    if (gave_up) return std::nullopt;
+  }
+  if (!fits.Get()) return std::nullopt;
+  return table;
+}
+
 }  // namespace
 
-bool BaseStatsFit(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kSpeciesCount * kBaseStatsEntry) return false;
+bool BaseStatsFit(std::span<const std::uint8_t> bytes, std::size_t entry) {
+  if (entry <= kBaseSize || bytes.size() < kSpeciesCount * entry) return false;
   for (std::size_t k = 0; k < kSpeciesCount; ++k) {
-    if (bytes[k * kBaseStatsEntry] != k + 1 ||
-        !IsPictureSize(bytes[k * kBaseStatsEntry + kBaseSize])) {
+    if (bytes[k * entry] != k + 1 || !IsPictureSize(bytes[k * entry + kBaseSize])) {
       return false;
     }
   }
   return true;
 }
 
-std::optional<std::uint64_t> FindBaseStats(const ImageFile& image, SearchWindow& window,
-                                           Engine engine, bool& searched) {
+std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow& window,
+                                            Engine engine, bool& searched) {
   const std::uint64_t english = EnglishPlacesOf(engine).base_stats;
-  const std::size_t length = kSpeciesCount * kBaseStatsEntry;
-  if (english <= image.size() && length <= image.size() - english) {
-    std::vector<std::uint8_t> bytes(length);
+  if (english < image.size()) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
+        std::min<std::uint64_t>(kSpeciesCount * kMostBaseStatsEntry, image.size() - english)));
     image.ReadAt(english, bytes);
-    if (BaseStatsFit(bytes)) return english;
+    if (BaseStatsFit(bytes)) return BaseStatsTable{english, kBaseStatsEntry};
+    std::optional<BaseStatsTable> other;
+    ForEachOtherEntry(bytes, [&](std::size_t entry) {
+      if (BaseStatsFit(bytes, entry)) other = BaseStatsTable{english, entry};
+      return !other;
+    });
+    if (other) return other;
   }
   searched = true;
-  return SearchBaseStats(window.Bytes());
+  if (const std::optional<std::uint64_t> at = SearchBaseStats(window.Bytes())) {
+    return BaseStatsTable{*at, kBaseStatsEntry};
+  }
+  return SearchOtherEntries(window.Bytes());
 }
 
 }  // namespace tavirn

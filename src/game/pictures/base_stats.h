@@ -1,5 +1,6 @@
-// The base stats: one entry of 0x20 bytes a species, species 1 first, each
-// naming its own species and holding the size of its front picture. The
+// The base stats: one record a species, species 1 first, each naming its
+// own species and holding the size of its front picture; 0x20 bytes in the
+// releases, more in some hacks, as the records themselves show. The
 // pictures take their sizes from it, and the count of species an image
 // holds shows in it too.
 
@@ -11,6 +12,7 @@
 #include <span>
 
 #include "game/facts/engine.h"
+#include "game/facts/tables.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
@@ -21,15 +23,21 @@ inline bool IsPictureSize(std::uint8_t size) {
   return size == 0x55 || size == 0x66 || size == 0x77;
 }
 
-// True when the entries from `bytes[0]` on name species 1 to 251 in turn,
-// each with a size the game draws.
-bool BaseStatsFit(std::span<const std::uint8_t> bytes);
+// True when the records of `entry` bytes from `bytes[0]` on name species 1
+// to 251 in turn, each with a size the game draws.
+bool BaseStatsFit(std::span<const std::uint8_t> bytes, std::size_t entry = kBaseStatsEntry);
 
-// The file offset of the table: where the English releases of `engine`
-// keep it when it fits there, else the only place in `window` where it
-// fits; `searched` tells which.
-std::optional<std::uint64_t> FindBaseStats(const ImageFile& image, SearchWindow& window,
-                                           Engine engine, bool& searched);
+struct BaseStatsTable {
+  std::uint64_t offset = 0;             // File offset of species 1's record.
+  std::size_t entry = kBaseStatsEntry;  // Bytes a record.
+};
+
+// The table: where the English releases of `engine` keep it when it fits
+// there, else the only place in `window` where it fits, with records of
+// the releases' size or, where none fits so, of the one size its first
+// records show; `searched` tells whether it was searched for.
+std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow& window,
+                                            Engine engine, bool& searched);
 
 }  // namespace tavirn
 

@@ -88,7 +88,7 @@ Step<int> Side(Source& image, const PictureLayout& layout, Species species) {
   if (!layout.base_stats) return PictureFailure::kTablesDoNotCheckOut;
   // The egg has no base stats; species 1's show that the table is there.
   const std::uint8_t entry = species == kEgg ? 1 : species;
-  const std::uint64_t base = *layout.base_stats + (entry - 1) * std::uint64_t{0x20};
+  const std::uint64_t base = *layout.base_stats + (entry - 1) * layout.base_stats_entry;
   const Step<std::uint8_t> named = ReadByte(image, base);
   if (!named) return named.failure;
   if (*named.value != entry) return PictureFailure::kTablesDoNotCheckOut;
@@ -266,6 +266,26 @@ bool FillsPicture(Engine engine, std::size_t decoded, int side) {
   // Gold and Silver data is exactly one picture; Crystal's and Polished
   // Crystal's go on with the frames of its animation.
   return engine == Engine::kGoldSilver ? decoded == needed : decoded >= needed;
+}
+
+LocatedPicture LocateUnownBack(std::span<const std::uint8_t> image, const PictureLayout& layout) {
+  if (layout.engine == Engine::kPolishedCrystal || !layout.unown_pointers) {
+    return {std::nullopt, PictureFailure::kTablesDoNotCheckOut};
+  }
+  MemorySource source(image);
+  // The back's pointer follows the front's in the entry.
+  PictureLayout back = layout;
+  back.unown_pointers = *layout.unown_pointers + 3;
+  const auto pointer = DataPointer(source, back, kUnown);
+  if (!pointer) return {std::nullopt, pointer.failure};
+  const auto [bank, address] = *pointer.value;
+  if (!IsBankAddress(address)) return {std::nullopt, PictureFailure::kBadData};
+  const BankedAddress data{bank, address};
+  const std::uint64_t start = data.FileOffset();
+  if (start >= image.size()) return {std::nullopt, PictureFailure::kOutsideTheFile};
+  return {
+      PictureData{start, std::min<std::uint64_t>(data.BankEnd(), image.size()), kBackSide, kUnown},
+      PictureFailure::kNone};
 }
 
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,

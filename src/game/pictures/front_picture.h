@@ -24,6 +24,7 @@
 
 #include "game/facts/engine.h"
 #include "game/facts/species.h"
+#include "game/facts/tables.h"
 #include "game/pictures/picture_codec.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"
@@ -54,7 +55,7 @@ struct PictureLayout {
   Engine engine = Engine::kGoldSilver;    // How to read them.
   std::optional<std::uint64_t> pointers;  // Six bytes a species (Polished: seven), species 1 first.
   std::optional<std::uint64_t> unown_pointers;  // The same, a letter each, A first.
-  std::optional<std::uint64_t> base_stats;      // 0x20 bytes a species, species 1 first.
+  std::optional<std::uint64_t> base_stats;      // Species 1 first, base_stats_entry bytes each.
   std::optional<std::uint64_t> palettes;        // Eight bytes a species, species 0 first.
   // Gold and Silver: (stored, real) pairs ending in 0xFF. Crystal: the real
   // bank for each stored one from 0x12.
@@ -70,6 +71,8 @@ struct PictureLayout {
   // Gold, Silver and Crystal's kind: the species it draws, 1 to this, as
   // the image holds them.
   Species creatures = kSpeciesCount;
+  // The bytes of each species' base stats: 0x20 in the releases.
+  std::size_t base_stats_entry = kBaseStatsEntry;
 
   bool operator==(const PictureLayout&) const = default;
 };
@@ -96,6 +99,11 @@ struct LocatedPicture {
 // nothing is decompressed.
 LocatedPicture LocateFrontPicture(std::span<const std::uint8_t> image, const PictureLayout& layout,
                                   Species species, std::uint8_t form = 0);
+
+// Where the Unown entry at `layout.unown_pointers` says its back picture is,
+// in an image held in memory: the bank and address after the front's, the
+// bank fixed as the front's is. Every back is 6 by 6 tiles.
+LocatedPicture LocateUnownBack(std::span<const std::uint8_t> image, const PictureLayout& layout);
 
 // The most a picture of `engine` decompresses to: the game's buffer.
 std::size_t PictureOutputLimit(Engine engine);

@@ -196,10 +196,28 @@ class PictureChecker {
   bool Decodes(const PictureLayout& layout, std::uint8_t species) {
     const LocatedPicture located = LocateFrontPicture(window_, layout, species);
     if (!located.data) return false;
-    const PictureData& data = *located.data;
+    const std::optional<std::size_t> decoded = DecodedBytes(layout, *located.data);
+    return decoded && FillsPicture(layout.engine, *decoded, located.data->side);
+  }
+
+  // True when the Unown entry of `layout` gives a back picture: data that
+  // decodes to exactly 6 by 6 tiles, with no frames after it.
+  bool DecodesBack(const PictureLayout& layout) {
+    const LocatedPicture located = LocateUnownBack(window_, layout);
+    if (!located.data) return false;
+    const std::optional<std::size_t> decoded = DecodedBytes(layout, *located.data);
+    return decoded == static_cast<std::size_t>(kBackSide * kBackSide * 16);
+  }
+
+  bool exhausted() const { return decodes_ > kMostDecodes || tried_ > kMostTried; }
+
+ private:
+  // The bytes the data at `data` decodes to, decoded once; nothing where
+  // it does not decode.
+  std::optional<std::size_t> DecodedBytes(const PictureLayout& layout, const PictureData& data) {
     auto [at, is_new] = decoded_.try_emplace(data.start, kFailed);
     if (is_new) {
-      if (++decodes_ > kMostDecodes) return false;
+      if (++decodes_ > kMostDecodes) return std::nullopt;
       ++ThisThreadsSearchWork().pictures;
       const Decompressed result =
           Decompress(window_.subspan(static_cast<std::size_t>(data.start),
@@ -207,12 +225,10 @@ class PictureChecker {
                      PictureOutputLimit(layout.engine));
       if (result.error == DecompressError::kNone) at->second = result.bytes.size();
     }
-    return at->second != kFailed && FillsPicture(layout.engine, at->second, data.side);
+    if (at->second == kFailed) return std::nullopt;
+    return at->second;
   }
 
-  bool exhausted() const { return decodes_ > kMostDecodes || tried_ > kMostTried; }
-
- private:
   // Far more than finding any game's tables takes: a few tables, a few
   // hundred pictures.
   static constexpr std::size_t kMostTried = 4096;
@@ -303,13 +319,16 @@ std::optional<std::uint64_t> SearchPointers(std::span<const std::uint8_t> window
   return fits.Get();
 }
 
-// True when Unown's table at `at` gives every letter a picture that
-// decodes to its size.
+// True when Unown's table at `at` gives every letter a front picture that
+// decodes to its size and a back picture: a table of other pictures read
+// two at a time, such as the trainers', has no backs of that size.
 bool UnownCheckOut(const PictureLayout& layout, std::uint64_t at, PictureChecker& checker) {
   PictureLayout candidate = ForChecking(layout);
   for (std::size_t letter = 0; letter < kUnownLetters; ++letter) {
     candidate.unown_pointers = at + letter * kPointerEntry;
-    if (!checker.Try() || !checker.Decodes(candidate, kUnown)) return false;
+    if (!checker.Try() || !checker.Decodes(candidate, kUnown) || !checker.DecodesBack(candidate)) {
+      return false;
+    }
   }
   return true;
 }
@@ -325,6 +344,10 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
   auto runs = MakeRecordRuns<kPointerEntry>(window, kUnownLetters, [&](std::size_t at) {
     return HoldsPictures(window.subspan(at, kPointerEntry));
   });
+  // A hack may add entries of its own after the letters, so the table fits
+  // read from its second entry on as well, and its third: a fit one entry
+  // after the last is the same table, whose letter A is the first.
+  std::optional<std::uint64_t> last_fit;
   three_entries.ForEach([&](std::size_t at) {
     // Runs inside the main table fit the shape as well.
     if ((layout.pointers && at + kUnownLetters * kPointerEntry > *layout.pointers &&
@@ -332,7 +355,10 @@ std::optional<std::uint64_t> SearchUnown(std::span<const std::uint8_t> window,
         !runs.At(at)) {
       return true;
     }
-    if (UnownCheckOut(layout, at, checker)) fits.Add(at);
+    if (!UnownCheckOut(layout, at, checker)) return !checker.exhausted();
+    const bool same_table = last_fit && at == *last_fit + kPointerEntry;
+    last_fit = at;
+    if (!same_table) fits.Add(at);
     return !fits.Twice() && !checker.exhausted();
   });
   if (checker.exhausted()) return std::nullopt;
@@ -374,7 +400,11 @@ class LayoutFinder {
   }
 
   PictureLayout Find() {
-    layout_.base_stats = FindBaseStats(image_, window_, layout_.engine, layout_.searched);
+    if (const std::optional<BaseStatsTable> base_stats =
+            FindBaseStats(image_, window_, layout_.engine, layout_.searched)) {
+      layout_.base_stats = base_stats->offset;
+      layout_.base_stats_entry = base_stats->entry;
+    }
     layout_.bank_fix = BankFix();
     // Without a bank fix, the stored banks may be the real ones: the
     // pointer tables are then taken only where their pictures decode.

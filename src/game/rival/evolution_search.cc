@@ -206,12 +206,12 @@ Searched Search(std::span<const std::uint8_t> window, const MatchingPlaces& eigh
 FoundEvolutions FindEvolutions(const ImageFile& image, SearchWindow& window,
                                const std::vector<RivalLine>& lines,
                                const std::function<const MatchingPlaces&()>& eight_addresses,
-                               const std::function<Species()>& species_count) {
+                               Species species_count) {
   if (std::optional<FoundEvolutions> found = AtEnglishPlaces(image, lines, kSpeciesCount)) {
     return *found;
   }
   // More species than the releases' only where the image holds them.
-  const Species count = species_count();
+  const Species count = species_count;
   if (count != kSpeciesCount) {
     if (std::optional<FoundEvolutions> found = AtEnglishPlaces(image, lines, count)) return *found;
   }

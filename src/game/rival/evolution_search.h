@@ -45,12 +45,12 @@ struct FoundEvolutions {
 };
 
 // `eight_addresses` gives the places where eight bank addresses stand in a
-// row, which the class table's search shares; `species_count` the species
-// the image holds, asked only where the releases' 251 do not fit.
+// row, which the class table's search shares; `species_count` is the
+// species the image holds, tried where the releases' 251 do not fit.
 FoundEvolutions FindEvolutions(const ImageFile& image, SearchWindow& window,
                                const std::vector<RivalLine>& lines,
                                const std::function<const MatchingPlaces&()>& eight_addresses,
-                               const std::function<Species()>& species_count);
+                               Species species_count);
 
 }  // namespace tavirn
 

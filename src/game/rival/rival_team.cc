@@ -10,7 +10,6 @@
 #include "game/rival/evolution_search.h"
 #include "game/rival/evolutions.h"
 #include "game/rival/polished_rival.h"
-#include "game/rival/species_count.h"
 #include "game/rival/trainer_parties.h"
 #include "game/search/banked_pointers.h"
 #include "game/search/byte_scan.h"
@@ -279,12 +278,20 @@ std::optional<ClassesFound> FindClasses(const ImageFile& image, SearchWindow& wi
 }
 
 // What the evolution table must bear out: each party's creature, as the
-// load read it, and the creature in its ball.
-std::vector<RivalLine> LinesOf(const RivalFit& fit, const std::array<Species, kSlotCount>& balls) {
+// load read it, on the line of the creature he has in his first battle
+// with its ball. That is the ball's creature as the game was built, and
+// stays so whatever the balls hold now: a save that changed the starters
+// without him leaves his parties to confirm his tables.
+std::vector<RivalLine> LinesOf(const RivalFit& fit) {
+  std::array<Species, kSlotCount> first{};
+  for (const RivalParty& party : fit.parties) {
+    if (first[party.ball] == 0)
+      first[party.ball] = HeldByte(fit.held, party.creature + 1).value_or(0);
+  }
   std::vector<RivalLine> lines;
   for (const RivalParty& party : fit.parties) {
     lines.push_back(
-        {balls[party.ball], HeldByte(fit.held, party.creature + 1).value_or(0), party.level});
+        {first[party.ball], HeldByte(fit.held, party.creature + 1).value_or(0), party.level});
   }
   return lines;
 }
@@ -325,7 +332,8 @@ Species CreatureSpecies(const RivalPlaces& places, const RivalParty& party) {
 }
 
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window, Stretches scripts,
-                          const std::array<Species, kSlotCount>& balls, Engine engine) {
+                          const std::array<Species, kSlotCount>& balls, Engine engine,
+                          Species species_count) {
   if (engine == Engine::kPolishedCrystal) return FindPolishedRivalTeam(window, scripts, balls);
   // Both tables are runs of bank addresses: the places where the high
   // bytes of eight in a row can be one are found once, for both.
@@ -345,8 +353,7 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window, Stretche
     if (IntoScripts(party.creature, CreatureLength(party.type), scripts)) return places;
   }
   FoundEvolutions evolutions =
-      FindEvolutions(image, window, LinesOf(classes->fit, balls), EightAddresses,
-                     [&] { return CountSpecies(image, window, engine); });
+      FindEvolutions(image, window, LinesOf(classes->fit), EightAddresses, species_count);
   places.unreadable = evolutions.unreadable;
   if (!evolutions.table) return places;
   places.found = true;

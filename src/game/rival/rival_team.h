@@ -84,9 +84,11 @@ using Stretches = std::span<const std::pair<std::uint64_t, std::uint64_t>>;
 // pick-up scripts as read) is not taken. `balls` are the species in the
 // balls, from which each party's stage is counted. `engine` is the
 // scripts': Polished Crystal's team is looked for as it keeps it.
+// `species_count` is how many species the image holds (CountSpecies).
 RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window, Stretches kept_clear,
                           const std::array<Species, kSlotCount>& balls,
-                          Engine engine = Engine::kGoldSilver);
+                          Engine engine = Engine::kGoldSilver,
+                          Species species_count = kSpeciesCount);
 
 struct RivalCreature {
   Species species = 0;

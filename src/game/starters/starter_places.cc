@@ -15,6 +15,7 @@
 #include "game/lab/script_reader.h"
 #include "game/search/byte_scan.h"
 #include "game/search/search_work.h"
+#include "game/starters/species_count.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
@@ -270,8 +271,8 @@ std::uint8_t StarterPlaces::FormByte(std::size_t slot) const {
 SpeciesNumbers StarterPlaces::numbers() const {
   if (!found()) return kByteSpecies;
   SpeciesNumbers numbers = SpeciesNumbersOf(engine);
-  // A hack may add a species, which its evolution table shows.
-  if (engine != Engine::kPolishedCrystal && rival.found) numbers.last_creature = rival.creatures;
+  // A hack may add a species, which its base stats and names show.
+  if (engine != Engine::kPolishedCrystal) numbers.last_creature = species_count;
   return numbers;
 }
 
@@ -306,7 +307,11 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
     for (const PickupOperands& operands : places.operands) {
       scripts.insert(scripts.end(), operands.read.begin(), operands.read.end());
     }
-    places.rival = FindRivalTeam(image, window, scripts, balls, places.engine);
+    if (places.engine != Engine::kPolishedCrystal) {
+      places.species_count = CountSpecies(image, window, places.engine);
+    }
+    places.rival =
+        FindRivalTeam(image, window, scripts, balls, places.engine, places.species_count);
   } else if (image.size() >= kMinImageSize) {
     // Each slot's command byte, species, level and held item.
     places.blind_writable = true;

@@ -62,6 +62,10 @@ struct StarterPlaces {
   // Which items a starter may hold in this image.
   HeldItems held_items{};
 
+  // How many species the image holds, as its base stats and names show:
+  // 251, or 252 where a hack adds one.
+  Species species_count = kSpeciesCount;
+
   // Where another ball's script names each slot's creature: in Polished
   // Crystal, Lyra names the one she takes.
   std::array<std::vector<std::uint64_t>, kSlotCount> named_elsewhere{};

@@ -41,7 +41,10 @@ TEST(DecodeName, ReadsEveryLetterAndRefusesWhatIsNoName) {
       {"digits", Record({0x8F, 0xF6, 0xF7, 0xFF}), "P019"},
       {"empty", Record({}), std::nullopt},
       {"opens with a digit", Record({0xF8, 0x80}), std::nullopt},
-      {"a small letter", Record({0x80, 0xA0}), std::nullopt},
+      // As a hack writes its names, a-z at A0 to B9.
+      {"mixed case", Record({0x81, 0xB4, 0xAB, 0xA1, 0xA0, 0xB2, 0xA0, 0xB4, 0xB1}), "Bulbasaur"},
+      {"opens with a small letter", Record({0xA0, 0x80}), std::nullopt},
+      {"a byte after the small letters", Record({0x80, 0xBA}), std::nullopt},
       {"a byte outside the set", Record({0x80, 0xE1}), std::nullopt},
       {"a letter after the padding", Record({0x80, 0x50, 0x80}), std::nullopt},
       {"too short", Bytes{0x80, 0x50}, std::nullopt},
@@ -112,7 +115,7 @@ TEST_F(NameTableTest, IsFoundWhereverItIsAndOnlyOnce) {
 TEST_F(NameTableTest, IsNotTakenWhenItLiesOrFitsTwice) {
   Bytes other_byte = test::PatternBytes(test::kImageSize);
   test::SetNameTable(other_byte, kGoldSilverPlaces.names + 3);
-  other_byte[kGoldSilverPlaces.names + 3 + 100 * kNameLength + 1] = 0xA1;  // A small letter.
+  other_byte[kGoldSilverPlaces.names + 3 + 100 * kNameLength + 1] = 0x05;  // No letter.
   Bytes twice = test::PatternBytes(test::kImageSize);
   test::SetNameTable(twice, 0x0F2345);
   test::SetNameTable(twice, 0x1A0001);

@@ -145,7 +145,8 @@ TEST_F(PictureTablesTest, CrystalTablesAreTakenAsTheGameHoldsThem) {
 TEST_F(PictureTablesTest, UnownsTableIsFoundWhereAHackMovedIt) {
   // A Crystal hack moved Unown's 26 letters from the start of bank 0x49 to
   // the start of bank 0x5A and left the old place as free space, all 0xFF,
-  // which has the shape of 26 unused entries.
+  // which has the shape of 26 unused entries. After the letters come 13
+  // entries of its own, 39 in all.
   constexpr Engine kCrystal = Engine::kCrystal;
   PictureTablePlaces at = test::EnglishPlaces(kCrystal);
   ASSERT_EQ(at.unown, 0x124000u);
@@ -153,6 +154,18 @@ TEST_F(PictureTablesTest, UnownsTableIsFoundWhereAHackMovedIt) {
   Bytes bytes = test::PatternBytes(test::kImageSize);
   test::SetSamplePictures(bytes, kCrystal, at);
   std::fill_n(bytes.begin() + 0x124000, 0x400, 0xFF);
+  for (std::size_t entry = 26; entry < 39; ++entry) {
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at.unown), 6,
+                bytes.begin() + static_cast<std::ptrdiff_t>(at.unown + entry * 6));
+  }
+  // Before it, the trainers' pictures: 67 pointers of three bytes to a 7 x
+  // 7 picture (stored bank 0x13, real 0x49), which read two at a time fit
+  // the shape of fronts and backs at many places, but whose "backs" are
+  // no backs: 7 x 7 tiles.
+  test::PutBytes(bytes, 0x127000, {0xEB, 0x0F, 0xF0, 0x0F, 0xFF});
+  for (std::size_t trainer = 0; trainer < 67; ++trainer) {
+    test::PutBytes(bytes, 0x128000 + 3 * trainer, {0x13, 0x00, 0x70});
+  }
   const PictureLayout layout = Find(bytes, kCrystal);
   EXPECT_EQ(layout.unown_pointers, std::optional<std::uint64_t>(at.unown));
   EXPECT_TRUE(layout.searched);

@@ -1,9 +1,11 @@
 // How many species an image of Gold, Silver or Crystal's kind holds: 251,
 // as the releases do, or 252 where a hack adds one before the egg's number
-// and both its base stats and its names have it.
+// and both its base stats and its names have it. Found once a load, for
+// every room that needs it: the rival's evolutions, the names and the
+// pictures.
 
-#ifndef TAVIRN_GAME_RIVAL_SPECIES_COUNT_H_
-#define TAVIRN_GAME_RIVAL_SPECIES_COUNT_H_
+#ifndef TAVIRN_GAME_STARTERS_SPECIES_COUNT_H_
+#define TAVIRN_GAME_STARTERS_SPECIES_COUNT_H_
 
 #include "game/facts/engine.h"
 #include "game/facts/species.h"
@@ -18,4 +20,4 @@ Species CountSpecies(const ImageFile& image, SearchWindow& window, Engine engine
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_GAME_RIVAL_SPECIES_COUNT_H_
+#endif  // TAVIRN_GAME_STARTERS_SPECIES_COUNT_H_

@@ -1,4 +1,4 @@
-#include "game/rival/species_count.h"
+#include "game/starters/species_count.h"
 
 #include <array>
 
@@ -27,9 +27,10 @@ bool ReadIfThere(const ImageFile& image, std::uint64_t offset,
 Species CountSpecies(const ImageFile& image, SearchWindow& window, Engine engine) {
   constexpr Species kAdded = kMostByteSpecies;
   bool searched = false;
-  const std::optional<std::uint64_t> base_stats = FindBaseStats(image, window, engine, searched);
-  std::array<std::uint8_t, kBaseStatsEntry> entry{};
-  if (!base_stats || !ReadIfThere(image, *base_stats + (kAdded - 1u) * kBaseStatsEntry, entry) ||
+  const std::optional<BaseStatsTable> base_stats = FindBaseStats(image, window, engine, searched);
+  std::array<std::uint8_t, kBaseSize + 1> entry{};
+  if (!base_stats ||
+      !ReadIfThere(image, base_stats->offset + (kAdded - 1u) * base_stats->entry, entry) ||
       entry[0] != kAdded || !IsPictureSize(entry[kBaseSize])) {
     return kSpeciesCount;
   }
