@@ -85,6 +85,10 @@ TEST(LookUpItem, SaysWhyATextIsNotTaken) {
       {"berries", "no item is called \"berries\". The closest names are Berry (AD)"},
       {"zzzzzzzzzzzzzzzzzzzzzzzz", "no item is called"},
   };
+  // A name of none gives the three closest, best first.
+  const ItemLookup close = LookUpItem("berries", names);
+  ASSERT_EQ(close.candidates.size(), 3u);
+  EXPECT_EQ(close.candidates.front(), kBerry);
   for (const Case& c : cases) {
     const ItemLookup lookup = LookUpItem(c.typed, names);
     EXPECT_FALSE(lookup.item.has_value()) << c.typed;

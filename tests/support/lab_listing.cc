@@ -112,11 +112,9 @@ std::uint8_t CommandNumber(Engine engine, const std::string& name) {
     }
   }
   // Commands the lab does not use, numbered alike in both engines.
-  static const std::map<std::string, std::uint8_t> kOthers{{"scall", 0x00},
-                                                           {"farsjump", 0x04},
-                                                           {"jumpstd", 0x0C},
-                                                           {"callasm", 0x0E},
-                                                           {"checkflag", 0x34}};
+  static const std::map<std::string, std::uint8_t> kOthers{
+      {"scall", 0x00},   {"farsjump", 0x04},   {"jumpstd", 0x0C},
+      {"callasm", 0x0E}, {"memcallasm", 0x10}, {"checkflag", 0x34}};
   return kOthers.at(name);
 }
 

@@ -213,6 +213,11 @@ TEST_F(ScriptReaderTest, LabsThatCannotBeReadSoAreNotTaken) {
        [](LabScript& s) {
          InsertBefore(s, "givepoke", Command("callasm", {0x12, 0x34, 0x56}));
        }},
+      // The same, its address read from memory.
+      {"memcallasm",
+       [](LabScript& s) {
+         InsertBefore(s, "givepoke", Command("memcallasm", {0x34, 0x56}));
+       }},
       {"two creatures given",
        [](LabScript& s) { InsertBefore(s, "closetext", Find(s, "givepoke")); }},
       {"a name of another species", [](LabScript& s) { Find(s, "getmonname").operands[0] = 0x19; }},

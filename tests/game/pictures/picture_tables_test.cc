@@ -226,6 +226,56 @@ TEST_F(PictureTablesTest, TablesThatLieOrFitTwiceAreNotTaken) {
   EXPECT_EQ(Find(recoloured).palettes, std::optional<std::uint64_t>(0xAD3D));
 }
 
+// What each table must hold for a picture to be read, checked where the
+// tables are taken as they stand: a side the game draws, the egg's code,
+// a bank fix without a bank fixed twice, and an entry unused only where
+// both its bytes say so.
+TEST_F(PictureTablesTest, EachTableIsCheckedBeforeAPictureIsRead) {
+  const PictureTablePlaces at = test::EnglishPlaces(kGs);
+  const Bytes image = GoldWithPictures(at);
+  PictureLayout layout = Find(image);
+  ASSERT_EQ(layout, LayoutAt(at, false));
+
+  // A 252nd species whose record gives a side of no tiles, in Crystal,
+  // whose data goes on past a picture: no picture the game draws.
+  {
+    const PictureTablePlaces crystal = test::EnglishPlaces(Engine::kCrystal);
+    Bytes sides = test::PatternBytes(test::kImageSize);
+    test::SetSamplePictures(sides, Engine::kCrystal, crystal);
+    PictureLayout more = Find(sides, Engine::kCrystal);
+    more.creatures = 0xFC;
+    sides[crystal.base_stats + 251 * 0x20] = 0xFC;
+    sides[crystal.base_stats + 251 * 0x20 + 0x11] = 0x50;
+    test::PutBytes(sides, crystal.pointers + 251 * 6, {0x13, 0x00, 0x50, 0x13, 0x00, 0x51});
+    test::WriteFile(path_, sides);
+    EXPECT_EQ(Read(more, 0x01).failure, PictureFailure::kNone);
+    EXPECT_EQ(Read(more, 0xFC).failure, PictureFailure::kBadData);
+  }
+
+  // The egg's code: ld hl, address; ld a, bank, and nothing else.
+  for (std::size_t byte : {0u, 3u}) {
+    SCOPED_TRACE(byte);
+    Bytes egg = image;
+    egg[at.egg_code + byte] ^= 0x01;
+    test::WriteFile(path_, egg);
+    EXPECT_EQ(Read(layout, 0xFD).failure, PictureFailure::kTablesDoNotCheckOut);
+    EXPECT_FALSE(Find(egg).egg_code == at.egg_code);
+  }
+
+  // A bank fix that fixes one stored bank twice is none, where the release
+  // keeps it or anywhere else.
+  Bytes twice = image;
+  test::PutBytes(twice, at.bank_fix, {0x13, 0x1F, 0x13, 0x20, 0x1F, 0x2E, 0xFF});
+  EXPECT_NE(Find(twice).bank_fix, std::optional<std::uint64_t>(at.bank_fix));
+
+  // An entry whose first byte alone is FF is no unused entry: a pointer
+  // table searched for is checked there, and its picture does not decode.
+  Bytes half = GoldWithPictures(kMoved);
+  ASSERT_EQ(Find(half).pointers, std::optional<std::uint64_t>(kMoved.pointers));
+  half[kMoved.pointers + (0x02 - 1) * 6] = 0xFF;
+  EXPECT_FALSE(Find(half).pointers.has_value());
+}
+
 TEST_F(PictureTablesTest, RandomDamageNeverReadsOutsideTheImage) {
   // Smaller than a game so that every round writes little; the tables and
   // pictures of English Gold all lie in its first half megabyte.
