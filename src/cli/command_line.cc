@@ -6,19 +6,14 @@
 
 #include "cli/program_info.h"
 #include "cli/usage.h"
-#include "edit/field_check.h"
 #include "edit/field_text.h"
+#include "edit/image_description.h"
 #include "edit/image_summary.h"
 #include "edit/item_lookup.h"
 #include "edit/save_plan.h"
 #include "edit/species_lookup.h"
-#include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
-#include "edit/status_text.h"
-#include "game/facts/rival.h"
-#include "game/facts/species.h"
-#include "game/rival/rival_team.h"
 #include "image/image_file.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
@@ -178,70 +173,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 namespace {
 
-// The name of `species` in the image's language, or what it is instead.
-std::string NameOf(const SpeciesNames& names, Species species) {
-  const std::string_view name = names.Name(species);
-  return name.empty() ? names.Note(species) : std::string(name);
-}
-
-// "holding Berry (AD)", "holding nothing", and for a number the image
-// gives no name, "holding 44 (name not known)" or "holding 6 (not an item)".
-std::string Holding(const ItemNames& items, const std::string& text) {
-  const std::optional<Species> number = ParseSpecies(text, kByteSpecies);
-  if (!number) return "holding nothing";
-  const auto item = static_cast<std::uint8_t>(*number);
-  const ItemKind kind = items.KindOf(item);
-  if (kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
-      kind == ItemKind::kPastRange) {
-    return "holding " + text + " (not an item)";
-  }
-  const std::string shown = items.Shown(item);
-  if (shown.empty()) return "holding " + text + " (name not known)";
-  return "holding " + shown + " (" + text + ")";
-}
-
-// A line a ball: the rival's creature with its level in each of his
-// battles; then, where Lyra's lab battle follows the balls, hers.
-void ShowRival(const RivalPlaces& rival, const SpeciesNames& names, std::ostream& out) {
-  out << DescribeRival(rival) << "\n";
-  const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(rival);
-  for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
-    out << "Rival with ball " << ball + 1 << ":";
-    const char* between = " ";
-    for (std::size_t i = 0; i < kRivalParties; ++i) {
-      if (rival.parties[i].ball != ball) continue;
-      out << between << FormatSpecies(creatures[i].species) << " "
-          << NameOf(names, creatures[i].species) << " level " << FormatLevel(creatures[i].level);
-      between = ", ";
-    }
-    out << "\n";
-  }
-  for (const RivalParty& party : rival.lyra) {
-    const Species species = CreatureSpecies(rival, party);
-    out << "Lyra in the lab with ball " << party.ball + 1 << ": " << FormatSpecies(species) << " "
-        << NameOf(names, species) << " level " << FormatLevel(party.level) << "\n";
-  }
-}
-
 int Show(const CommandLine& line, std::ostream& out) {
-  ImageSummary summary = InspectImage(line.image);
-  out << line.image << ": " << DescribeImage(summary.header, summary.places, summary.language)
-      << "\n"
-      << DescribePlaces(summary.places) << "\n";
-  // Where nothing can be the starters, there are no slots to show.
-  for (std::size_t i = 0; i < kSlotCount && summary.places.changeable(); ++i) {
-    const SlotTexts& slot = summary.starters.slots[i];
-    // The text of byte 0 parses as nothing, and names no species either way.
-    out << i + 1 << "  " << slot.species << "  "
-        << NameOf(summary.names, ParseSpecies(slot.species, summary.names.numbers()).value_or(0))
-        << "  level " << slot.level << "  " << Holding(summary.items, slot.item.value_or("0"))
-        << "\n";
-  }
-  if (summary.places.rival.found) {
-    ShowRival(summary.places.rival, summary.names, out);
-  } else if (summary.places.rival.unreadable != 0) {
-    out << RivalTeamText(summary.places.rival) << "\n";
-  }
+  out << ShowText(line.image, DescribeLoad(InspectImage(line.image)));
   return kExitDone;
 }
 

@@ -82,6 +82,21 @@ std::optional<std::uint8_t> CheckItem(std::size_t slot, const std::string& text,
 
 }  // namespace
 
+std::string FieldName(const FieldRef& field) {
+  const std::string caption = SlotCaption(field.slot);
+  switch (field.kind) {
+    case FieldKind::kSpecies:
+      return caption + " species (hexadecimal)";
+    case FieldKind::kLevel:
+      return caption + " level";
+    case FieldKind::kItem:
+      return caption + " held item";
+  }
+  return caption;
+}
+
+std::string NoPictureName(std::size_t slot) { return SlotCaption(slot) + ": no picture"; }
+
 std::vector<FieldRef> FieldCheck::Fields() const {
   std::vector<FieldRef> fields;
   for (const FieldError& error : errors) fields.push_back(error.field);

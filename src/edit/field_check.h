@@ -30,6 +30,14 @@ struct FieldRef {
   bool operator==(const FieldRef&) const = default;
 };
 
+// The field as a screen reader names it, the frame's caption not being
+// read with it: "Pokémon #1 species (hexadecimal)", "Pokémon #2 level",
+// "Pokémon #3 held item".
+std::string FieldName(const FieldRef& field);
+
+// A slot's picture box while it shows nothing: "Pokémon #1: no picture".
+std::string NoPictureName(std::size_t slot);
+
 // What is wrong with one field, as a line that names it: "Pokémon #1
 // species "9b": type a hexadecimal number ...".
 struct FieldError {

@@ -169,6 +169,18 @@ std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
   return "";
 }
 
+std::string HeldItemText(std::uint8_t item, const ItemNames& names) {
+  if (item == kNoItem) return "nothing";
+  const ItemKind kind = names.KindOf(item);
+  if (kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
+      kind == ItemKind::kPastRange) {
+    return FormatItem(item) + " (not an item)";
+  }
+  const std::string shown = names.Shown(item);
+  if (shown.empty()) return FormatItem(item) + " (name not known)";
+  return shown + " (" + FormatItem(item) + ")";
+}
+
 ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {
   if (Trimmed(typed).empty()) return {"", false};
   const ItemLookup lookup = LookUpItem(typed, names);

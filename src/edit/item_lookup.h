@@ -41,6 +41,11 @@ std::string ItemLookupMistake(std::string_view typed, const ItemLookup& lookup,
 // instead; empty for one it may hold.
 std::string ItemRefusal(std::uint8_t item, const ItemNames& names);
 
+// What a creature handed over with `item` holds, as a listing says it:
+// "Berry (AD)", "nothing", and for a number the image gives no name,
+// "44 (name not known)" or "6 (not an item)".
+std::string HeldItemText(std::uint8_t item, const ItemNames& names);
+
 // What an item field's text stands for, beside the field: the item's name,
 // "nothing", or, where it is refused or not taken, why in a few words.
 struct ItemNote {

@@ -1,5 +1,6 @@
 #include "edit/status_text.h"
 
+#include "edit/image_text.h"
 #include "edit/species_names.h"
 
 namespace tavirn {

@@ -157,9 +157,10 @@ void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
       CreateField(frame, form.item_field, TwipsRect(form.field_left, item_top, 615, 285));
   // Each field named on its own, since a screen reader does not say the
   // frame's caption with it.
-  controls.species->setAccessibleName(caption + " species (hexadecimal)");
-  controls.level->setAccessibleName(caption + " level");
-  controls.item->setAccessibleName(caption + " held item");
+  controls.species->setAccessibleName(
+      QString::fromStdString(FieldName({slot, FieldKind::kSpecies})));
+  controls.level->setAccessibleName(QString::fromStdString(FieldName({slot, FieldKind::kLevel})));
+  controls.item->setAccessibleName(QString::fromStdString(FieldName({slot, FieldKind::kItem})));
   controls.species->setCompleter(species_completer_);
   controls.item->setCompleter(item_completer_);
   connect(controls.species, &QLineEdit::textChanged, this, [this, slot] { ShowPicture(slot); });
@@ -478,7 +479,7 @@ void MainWindow::ShowPicture(std::size_t slot) {
       species ? pictures_of_image_.Get(*species, summary_.places.FormByte(slot)) : nullptr;
   if (front == nullptr) {
     box->clear();
-    box->setAccessibleName(QString::fromStdString(SlotCaption(slot)) + ": no picture");
+    box->setAccessibleName(QString::fromStdString(NoPictureName(slot)));
     return;
   }
   box->setAlignment(Qt::AlignCenter);

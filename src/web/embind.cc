@@ -41,6 +41,7 @@ std::string Names() { return Session().Names(); }
 std::string Item(const std::string& typed) { return Session().Item(typed); }
 std::string ItemNames() { return Session().ItemNameList(); }
 std::string Status(bool unsaved) { return Session().Status(unsaved); }
+std::string Captions() { return tavirn::PageSession::Captions(); }
 std::string Check(const std::vector<std::string>& fields) { return Session().Check(fields); }
 std::string Save(const std::vector<std::string>& fields, bool lab, bool rival, bool agreed) {
   return Session().Save(fields, lab, rival, agreed);
@@ -70,6 +71,7 @@ EMSCRIPTEN_BINDINGS(tavirn) {
   emscripten::function("item", &Item);
   emscripten::function("itemNames", &ItemNames);
   emscripten::function("status", &Status);
+  emscripten::function("captions", &Captions);
   emscripten::function("check", &Check);
   emscripten::function("save", &Save);
   emscripten::function("recheck", &Recheck);

@@ -193,6 +193,20 @@ std::string PageSession::Names() const {
   return SuggestionsJson(SpeciesSuggestions(summary_.names));
 }
 
+std::string PageSession::Captions() {
+  std::vector<std::string> slots;
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    slots.push_back(JsonObject()
+                        .Add("caption", SlotCaption(slot))
+                        .Add("species", FieldName({slot, FieldKind::kSpecies}))
+                        .Add("level", FieldName({slot, FieldKind::kLevel}))
+                        .Add("item", FieldName({slot, FieldKind::kItem}))
+                        .Add("noPicture", NoPictureName(slot))
+                        .Text());
+  }
+  return JsonList(slots);
+}
+
 std::string PageSession::Status(bool unsaved) const {
   StatusFacts facts;
   facts.file_name = file_ ? file_->shown : "";

@@ -59,6 +59,11 @@ class PageSession {
   // English one.
   std::string Names() const;
 
+  // Each slot's frame caption and the names screen readers give its
+  // fields and its empty picture: [{"caption","species","level","item",
+  // "noPicture"}, ...], slot 1 first.
+  static std::string Captions();
+
   // The status line, with "unsaved changes" when `unsaved`.
   std::string Status(bool unsaved) const;
 

@@ -433,12 +433,5 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
   return change;
 }
 
-std::string DescribeRival(const RivalPlaces& places) {
-  if (!places.found) return "Rival's team not found";
-  if (!places.searched) return "Rival's team found";
-  return "Rival's team found by searching, its trainer table at " +
-         HexOffset(places.trainer_classes) + " and its evolutions at " +
-         HexOffset(places.evolutions);
-}
 
 }  // namespace tavirn

@@ -120,10 +120,6 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
 Wording RivalChangedText(const std::string& path);
 [[noreturn]] void ThrowRivalChanged(const ImageFile& image);
 
-// "Rival's team found", "Rival's team found by searching, its trainer table
-// at ... and its evolutions at ..." or "Rival's team not found": a sentence
-// without its full stop.
-std::string DescribeRival(const RivalPlaces& places);
 
 }  // namespace tavirn
 

@@ -19,21 +19,20 @@ const $ = (selector) => document.querySelector(selector);
 
 // The three slots, side by side as in the window, each field named on its
 // own for screen readers, since they do not say the frame's caption.
-const slots = [1, 2, 3].map((number) => {
+const slots = JSON.parse(tavirn.captions()).map((names) => {
   const slot = $('#slot').content.firstElementChild.cloneNode(true);
-  const caption = `Pokémon #${number}`;
-  slot.querySelector('legend').textContent = caption;
+  slot.querySelector('legend').textContent = names.caption;
   const species = slot.querySelector('.species');
   const level = slot.querySelector('.level');
   const item = slot.querySelector('.item');
   const picture = slot.querySelector('.picture');
-  species.setAttribute('aria-label', `${caption} species (hexadecimal)`);
-  level.setAttribute('aria-label', `${caption} level`);
-  item.setAttribute('aria-label', `${caption} held item`);
-  picture.setAttribute('aria-label', `${caption}: no picture`);
+  species.setAttribute('aria-label', names.species);
+  level.setAttribute('aria-label', names.level);
+  item.setAttribute('aria-label', names.item);
+  picture.setAttribute('aria-label', names.noPicture);
   $('.slots').append(slot);
   return {species, level, item, picture, name: slot.querySelector('.name'),
-          itemName: slot.querySelector('.item-name'), caption};
+          itemName: slot.querySelector('.item-name'), noPicture: names.noPicture};
 });
 // Each slot's three fields, as the binding takes them.
 const fields = slots.flatMap((slot) => [slot.species, slot.level, slot.item]);
@@ -79,7 +78,7 @@ function showSlot(i) {
   context.clearRect(0, 0, canvas.width, canvas.height);
   const picture = image === null ? null : shown.picture;
   if (picture === null) {
-    canvas.setAttribute('aria-label', `${slot.caption}: no picture`);
+    canvas.setAttribute('aria-label', slot.noPicture);
     return;
   }
   const pixels = tavirn.picture(i, slot.species.value).slice();

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "edit/image_summary.h"
+#include "edit/image_text.h"
 #include "game/facts/english_places.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"

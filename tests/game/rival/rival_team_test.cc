@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 
+#include "edit/image_text.h"
 #include "edit/starter_file.h"
 #include "edit/status_text.h"
 #include "game/facts/engine.h"

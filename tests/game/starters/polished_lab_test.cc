@@ -9,6 +9,7 @@
 #include <random>
 
 #include "edit/image_summary.h"
+#include "edit/image_text.h"
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
 #include "game/facts/script_commands.h"

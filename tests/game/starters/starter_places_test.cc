@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "edit/image_summary.h"
+#include "edit/image_text.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "image/starter_error.h"

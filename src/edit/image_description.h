@@ -1,0 +1,55 @@
+// What a load found, as one description every front end renders: the
+// game, where its starters are, each slot's creature, level and held item
+// named in the image's own words, and the rival's team where it was found.
+
+#ifndef TAVIRN_EDIT_IMAGE_DESCRIPTION_H_
+#define TAVIRN_EDIT_IMAGE_DESCRIPTION_H_
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "edit/image_summary.h"
+#include "game/facts/slots.h"
+
+namespace tavirn {
+
+// A creature as a listing names it.
+struct CreatureShown {
+  Species species = 0;
+  std::string number;  // "9B".
+  std::string name;    // "Cyndaquil", "Feurigel", "not a species".
+  std::uint8_t level = 0;
+};
+
+struct SlotShown {
+  CreatureShown creature;
+  std::uint8_t item = 0;
+  std::string holding;  // "Berry (AD)", "nothing", "44 (name not known)".
+};
+
+struct ImageDescription {
+  std::string game;    // "Pokémon Gold (English)".
+  std::string places;  // Where the starters are, or why not.
+  // Each slot, where anything in the image can be the starters.
+  std::vector<SlotShown> slots;
+  // The rival's team: found, found by searching, or why it cannot be
+  // changed; empty where it was not found and nothing stood in the way.
+  std::string rival;
+  // Where it was found, his creature in each of his battles with each
+  // ball, and where Lyra's lab battle follows (Polished Crystal), hers.
+  bool rival_found = false;
+  std::array<std::vector<CreatureShown>, kSlotCount> rival_battles;
+  std::vector<std::pair<std::size_t, CreatureShown>> lyra;  // Her ball, her creature.
+};
+
+ImageDescription DescribeLoad(const ImageSummary& summary);
+
+// The description as --show prints it, the file named as `file`, a line
+// each, every line ended.
+std::string ShowText(const std::string& file, const ImageDescription& description);
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_EDIT_IMAGE_DESCRIPTION_H_
