@@ -30,7 +30,7 @@ struct SlotTexts {
   bool operator==(const SlotTexts&) const = default;
 };
 
-// The six field texts exactly as they stand in the window: no trimming, no
+// The nine field texts exactly as they stand in the window: no trimming, no
 // case folding.
 struct StarterTexts {
   std::array<SlotTexts, kSlotCount> slots;

@@ -26,11 +26,11 @@
 
 namespace tavirn {
 
-// The six field texts of the image at `path`, which is opened read-only, so
+// The nine field texts of the image at `path`, which is opened read-only, so
 // a write-protected image can be viewed. InspectImage tells more.
 StarterTexts LoadStarters(const std::string& path);
 
-// The six texts at `places`, as the load that found them read them.
+// The nine texts at `places`, as the load that found them read them.
 StarterTexts ReadStarterTexts(const StarterPlaces& places);
 
 // What a save knows of the image's items from `places` alone, without

@@ -23,8 +23,7 @@ struct ByteRange {
   std::uint8_t high;
 };
 
-namespace byte_scan_detail {
-
+// True where `byte` lies in `range`.
 inline bool InRange(std::uint8_t byte, const ByteRange& range) {
   return static_cast<std::uint8_t>(byte - range.low) <=
          static_cast<std::uint8_t>(range.high - range.low);
@@ -46,8 +45,6 @@ inline unsigned BlockMask(const std::uint8_t* bytes, std::size_t at, const ByteR
   return mask;
 #endif
 }
-
-}  // namespace byte_scan_detail
 
 // One bit for each byte of some bytes, set where the byte lies in a range:
 // made in one pass, so that scans of many places that each need several

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "image/file_advice.h"
@@ -60,6 +61,22 @@ void ImageFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
     }
     done += static_cast<std::size_t>(n);
   }
+}
+
+std::optional<std::vector<std::uint8_t>> ImageFile::ReadIfHeld(std::uint64_t offset,
+                                                               std::size_t length) const {
+  if (!Holds(offset, length)) return std::nullopt;
+  std::vector<std::uint8_t> bytes(length);
+  ReadAt(offset, bytes);
+  return bytes;
+}
+
+std::vector<std::uint8_t> ImageFile::ReadUpTo(std::uint64_t offset, std::size_t length) const {
+  if (offset >= size_) return {};
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset)));
+  ReadAt(offset, bytes);
+  return bytes;
 }
 
 std::uint8_t ImageFile::ReadByte(std::uint64_t offset) const {

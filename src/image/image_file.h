@@ -16,8 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "image/file_path.h"
 
@@ -45,6 +47,15 @@ class ImageFile {
   // Fills `out` from `offset`; a read that ends early is an error.
   void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
   std::uint8_t ReadByte(std::uint64_t offset) const;
+  // True when the file holds `length` bytes from `offset` on.
+  bool Holds(std::uint64_t offset, std::uint64_t length) const {
+    return offset <= size_ && length <= size_ - offset;
+  }
+  // The `length` bytes from `offset` on, where the file holds them all.
+  std::optional<std::vector<std::uint8_t>> ReadIfHeld(std::uint64_t offset,
+                                                      std::size_t length) const;
+  // As many of the `length` bytes from `offset` on as the file holds.
+  std::vector<std::uint8_t> ReadUpTo(std::uint64_t offset, std::size_t length) const;
 
   // Writes one byte inside the file. Offsets at or past the end are refused.
   void WriteByte(std::uint64_t offset, std::uint8_t value);

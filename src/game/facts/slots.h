@@ -1,8 +1,8 @@
 // The three starter slots, 1 to 3 (0 to 2 in the code), and where an English
 // Gold or Silver image keeps their bytes: each slot's species, then its
-// level, then its held item. The offsets are the game's own and
-// are not evenly spaced, so each is its own constant rather than a base plus
-// a stride.
+// level, and the held item right after the level. The offsets are the
+// game's own and are not evenly spaced, so each is its own constant rather
+// than a base plus a stride.
 
 #ifndef TAVIRN_GAME_FACTS_SLOTS_H_
 #define TAVIRN_GAME_FACTS_SLOTS_H_

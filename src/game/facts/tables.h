@@ -75,8 +75,14 @@ inline constexpr std::uint8_t kPlainForm = 0x01;
 inline constexpr std::array<std::uint8_t, 8> kCyndaquilColours{0x7F, 0x03, 0xFF, 0x14,
                                                                0xFD, 0x26, 0x16, 0x4C};
 
-// The species names: ten bytes a species.
+// The species names: ten bytes a species. Names and item names end in
+// 0x50 in Gold, Silver, Crystal and their translations, in 0x53 in
+// Polished Crystal. The Japanese Gold and Silver keep their names in bank
+// 0x14, at 0x7A09, five bytes each.
 inline constexpr std::size_t kNameLength = 10;
+inline constexpr std::uint8_t kNameEnd = 0x50;
+inline constexpr std::uint8_t kPolishedNameEnd = 0x53;
+inline constexpr std::uint64_t kJapaneseNames = 0x53A09;
 
 }  // namespace tavirn
 

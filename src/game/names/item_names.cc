@@ -6,6 +6,7 @@
 
 #include "game/facts/headers.h"
 #include "game/facts/items.h"
+#include "game/facts/tables.h"
 #include "game/names/letters.h"
 #include "game/search/banked_pointers.h"
 #include "game/search/search_work.h"
@@ -15,8 +16,8 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::uint8_t kEnd = 0x50;
-constexpr std::uint8_t kPolishedEnd = 0x53;
+constexpr std::uint8_t kEnd = kNameEnd;
+constexpr std::uint8_t kPolishedEnd = kPolishedNameEnd;
 // A kana name is at most eight bytes.
 constexpr std::size_t kMostKanaBytes = 8;
 
@@ -91,20 +92,10 @@ bool OpensATable(std::span<const std::uint8_t> bytes, bool kana) {
   return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal);
 }
 
-// The `length` bytes at `offset`, or as many as the image holds.
-std::vector<std::uint8_t> ReadUpTo(const ImageFile& image, std::uint64_t offset,
-                                   std::size_t length) {
-  if (offset >= image.size()) return {};
-  std::vector<std::uint8_t> bytes(
-      static_cast<std::size_t>(std::min<std::uint64_t>(length, image.size() - offset)));
-  image.ReadAt(offset, bytes);
-  return bytes;
-}
-
 // Where the table of name pointers at `pointers` says the item names are:
 // its fourth entry, a bank and an address.
 std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t pointers) {
-  const std::vector<std::uint8_t> entry = ReadUpTo(image, pointers + kItemNamesPointer, 3);
+  const std::vector<std::uint8_t> entry = image.ReadUpTo(pointers + kItemNamesPointer, 3);
   if (entry.size() < 3 || entry[0] == 0) return std::nullopt;
   const auto address = static_cast<std::uint16_t>(entry[1] | entry[2] << 8);
   if (!IsBankAddress(address)) return std::nullopt;
@@ -185,7 +176,7 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
   for (std::uint64_t place : places) {
     // A place whose first bytes are no name costs no more than them.
     std::size_t first = 0;
-    const std::vector<std::uint8_t> opening = ReadUpTo(image, place, kMostItemNameBytes + 1);
+    const std::vector<std::uint8_t> opening = image.ReadUpTo(place, kMostItemNameBytes + 1);
     if (!NextString(opening, first, polished ? kPolishedEnd : kEnd, kMostItemNameBytes,
                     [&](std::uint8_t byte) -> std::optional<std::string_view> {
                       if (polished) return PolishedItemLetter(byte);
@@ -195,7 +186,7 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
       continue;
     }
     std::optional<ItemNameTable> table =
-        ParseItemNames(ReadUpTo(image, place, kMostTableBytes), kana, polished);
+        ParseItemNames(image.ReadUpTo(place, kMostTableBytes), kana, polished);
     if (!table) continue;
     table->offset = place;
     return table;

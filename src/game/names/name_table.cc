@@ -15,7 +15,7 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::uint8_t kPadding = 0x50;
+constexpr std::uint8_t kPadding = kNameEnd;
 
 constexpr std::size_t kKanaEntry = 5;
 constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the egg.
@@ -55,10 +55,9 @@ std::optional<NameTable> AtKnownPlace(const ImageFile& image,
                                       std::initializer_list<std::uint64_t> known,
                                       std::size_t length, Take take) {
   for (std::uint64_t place : known) {
-    if (place + length > image.size()) continue;
-    std::vector<std::uint8_t> bytes(length);
-    image.ReadAt(place, bytes);
-    if (std::optional<NameTable> table = take(bytes, place)) return table;
+    const std::optional<std::vector<std::uint8_t>> bytes = image.ReadIfHeld(place, length);
+    if (!bytes) continue;
+    if (std::optional<NameTable> table = take(*bytes, place)) return table;
   }
   return std::nullopt;
 }
@@ -104,7 +103,7 @@ bool HoldsPlaceholders(std::span<const std::uint8_t> bytes, std::size_t at) {
 // Polished Crystal's records: species 0 to 0x123, each ended by 0x53
 // unless ten characters fill it. Species 0 holds "?000?", found once in
 // each image.
-constexpr std::uint8_t kPolishedEnd = 0x53;
+constexpr std::uint8_t kPolishedEnd = kPolishedNameEnd;
 constexpr std::size_t kPolishedRecords = kPolishedSpecies.most + 1;
 constexpr std::array<std::uint8_t, kNameLength> kPolishedPlaceholder{0x9E, 0xE0, 0xE0, 0xE0, 0x9E,
                                                                      0x53, 0x53, 0x53, 0x53, 0x53};
@@ -265,13 +264,11 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
 }
 
 std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table, Species species) {
-  const std::uint64_t at = table.offset + (species - 1u) * std::uint64_t{kNameLength};
-  if (table.kana || species == 0 || at > image.size() || image.size() - at < kNameLength) {
-    return std::nullopt;
-  }
-  std::array<std::uint8_t, kNameLength> record{};
-  image.ReadAt(at, record);
-  return DecodeName(record);
+  if (table.kana || species == 0) return std::nullopt;
+  const std::optional<std::vector<std::uint8_t>> record =
+      image.ReadIfHeld(table.offset + (species - 1u) * std::uint64_t{kNameLength}, kNameLength);
+  if (!record) return std::nullopt;
+  return DecodeName(*record);
 }
 
 }  // namespace tavirn

@@ -57,9 +57,6 @@ struct NameTable {
   std::string language;
 };
 
-// Where the Japanese Gold and Silver keep their names: bank 0x14, 0x7A09.
-inline constexpr std::uint64_t kJapaneseNames = 0x53A09;
-
 // For an image whose header is Polished Crystal 3.2's (`polished`), its
 // table where the English release keeps it, or else at the only place in
 // `window` where its placeholder for species 0 opens 0x124 records; a name

@@ -109,9 +109,8 @@ std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow
                                             Engine engine, bool& searched) {
   const std::uint64_t english = EnglishPlacesOf(engine).base_stats;
   if (english < image.size()) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(
-        std::min<std::uint64_t>(kSpeciesCount * kMostBaseStatsEntry, image.size() - english)));
-    image.ReadAt(english, bytes);
+    const std::vector<std::uint8_t> bytes =
+        image.ReadUpTo(english, kSpeciesCount * kMostBaseStatsEntry);
     if (BaseStatsFit(bytes)) return BaseStatsTable{english, kBaseStatsEntry};
     std::optional<BaseStatsTable> other;
     ForEachOtherEntry(bytes, [&](std::size_t entry) {

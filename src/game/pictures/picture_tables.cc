@@ -37,15 +37,6 @@ std::size_t BankFixLength(Engine engine) {
   return engine == Engine::kCrystal ? kCrystalBankCount : 2 * kMostBankPairs + 1;
 }
 
-// The `length` bytes at `offset` of `image`, or nothing past its end.
-std::optional<std::vector<std::uint8_t>> ReadIfThere(const ImageFile& image, std::uint64_t offset,
-                                                     std::size_t length) {
-  if (offset > image.size() || length > image.size() - offset) return std::nullopt;
-  std::vector<std::uint8_t> bytes(length);
-  image.ReadAt(offset, bytes);
-  return bytes;
-}
-
 // Every colour has its top bit clear.
 bool PalettesFit(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kPaletteEntries * kPaletteEntry) return false;
@@ -387,8 +378,6 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
   return fits.Get();
 }
 
-// The table at `english` when `fits` holds for the bytes there, or else
-// where `search` finds it.
 // Finds one image's tables, each where the English releases keep it or
 // else by its shape, in the order each needs the ones before it: the base
 // stats and the bank fix before any picture can be checked.
@@ -421,7 +410,7 @@ class LayoutFinder {
   // them.
   std::optional<std::vector<std::uint8_t>> AtEnglishPlace(const std::optional<std::uint64_t>& at,
                                                           std::size_t length) const {
-    return ReadIfThere(image_, *at, length);
+    return image_.ReadIfHeld(*at, length);
   }
 
   std::optional<std::uint64_t> BankFix() {

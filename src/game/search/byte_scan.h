@@ -23,7 +23,7 @@ namespace tavirn {
 // `range`, for i 0 to 15; all those bytes must lie inside `bytes`.
 inline unsigned PlacesPassing(std::span<const std::uint8_t> bytes, std::size_t at,
                               const ByteRange& range) {
-  return byte_scan_detail::BlockMask(bytes.data(), at, range);
+  return BlockMask(bytes.data(), at, range);
 }
 
 // Calls `found(p)` in rising order for every place p from `from` on whose
@@ -34,7 +34,6 @@ inline unsigned PlacesPassing(std::span<const std::uint8_t> bytes, std::size_t a
 template <std::size_t N, typename Found>
 void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
                        const ByteRange (&ranges)[N], Found found) {
-  using byte_scan_detail::BlockMask;
   static_assert(N > 0);
   std::size_t reach = 0;  // Bytes a place needs, itself included.
   for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
@@ -65,7 +64,7 @@ void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
   for (; at <= last; ++at) {
     bool passes = true;
     for (const ByteRange& range : ranges) {
-      passes = passes && byte_scan_detail::InRange(data[at + range.offset], range);
+      passes = passes && InRange(data[at + range.offset], range);
     }
     if (passes && !found(at)) return;
   }

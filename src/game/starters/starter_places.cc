@@ -326,5 +326,4 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
   return places;
 }
 
-
 }  // namespace tavirn
