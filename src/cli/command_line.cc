@@ -15,6 +15,7 @@
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
 #include "image/image_file.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"

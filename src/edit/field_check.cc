@@ -6,6 +6,7 @@
 #include "edit/item_lookup.h"
 #include "edit/name_match.h"
 #include "edit/species_lookup.h"
+#include "image/message_words.h"
 
 namespace tavirn {
 

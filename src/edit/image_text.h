@@ -13,6 +13,19 @@
 
 namespace tavirn {
 
+// What the header says, as a person reads it: "Pokémon Gold (English)",
+// "Pokémon Crystal 1.1 (English)", "Pokémon Crystal (French)". Empty when the
+// title is none of Gold, Silver and Crystal.
+std::string GameName(const CartridgeHeader& header);
+
+// The title as a person can read it: bytes outside printable ASCII become
+// '?', so a damaged header cannot garble the window.
+std::string PrintableTitle(const CartridgeHeader& header);
+
+// "Pokémon Gold (English)", or for any other title a sentence that says what
+// the header holds instead.
+std::string DescribeGame(const CartridgeHeader& header);
+
 // What the image is, as a person reads it: the game its header names, such
 // as "Pokémon Crystal 1.1 (English)", or "Pokémon Polished Crystal 3.2" with
 // `language` where the names show it; for a header a hack renamed, whose

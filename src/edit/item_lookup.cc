@@ -6,6 +6,7 @@
 #include "edit/field_text.h"
 #include "edit/name_match.h"
 #include "edit/species_names.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

@@ -12,6 +12,7 @@
 #include "game/starters/lab_scripts.h"
 #include "image/checksum.h"
 #include "image/file_advice.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 

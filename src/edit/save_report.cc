@@ -1,5 +1,6 @@
 #include "edit/save_report.h"
 
+#include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

@@ -10,6 +10,7 @@
 #include "edit/field_text.h"
 #include "edit/name_match.h"
 #include "game/facts/species.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

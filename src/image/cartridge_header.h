@@ -1,5 +1,5 @@
-// The cartridge header at the start of every Game Boy image: enough of it to
-// name the game, its language and, for Crystal, its version.
+// The cartridge header at the start of every Game Boy image: its title,
+// game code, flags and version, as bytes; what they name is the game's.
 
 #ifndef TAVIRN_IMAGE_CARTRIDGE_HEADER_H_
 #define TAVIRN_IMAGE_CARTRIDGE_HEADER_H_
@@ -32,19 +32,6 @@ struct CartridgeHeader {
 
 // The header, or an empty one when the file is too short to hold a header.
 CartridgeHeader ReadCartridgeHeader(const ImageFile& image);
-
-// What the header says, as a person reads it: "Pokémon Gold (English)",
-// "Pokémon Crystal 1.1 (English)", "Pokémon Crystal (French)". Empty when the
-// title is none of Gold, Silver and Crystal.
-std::string GameName(const CartridgeHeader& header);
-
-// The title as a person can read it: bytes outside printable ASCII become
-// '?', so a damaged header cannot garble the window.
-std::string PrintableTitle(const CartridgeHeader& header);
-
-// "Pokémon Gold (English)", or for any other title a sentence that says what
-// the header holds instead.
-std::string DescribeGame(const CartridgeHeader& header);
 
 }  // namespace tavirn
 

@@ -9,7 +9,7 @@ std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
   // Unsigned arithmetic wraps, which is the modulo 0x10000 the game uses.
   auto checksum = static_cast<std::uint16_t>(stored[0] << 8 | stored[1]);
   for (const auto& [offset, value] : FinalValues(writes)) {
-    // The starters never lie in the header, so this holds for every save.
+    // The checksum's own bytes are not in its sum.
     if (offset == kChecksumOffset || offset == kChecksumOffset + 1) continue;
     checksum = static_cast<std::uint16_t>(checksum + value - image.ReadByte(offset));
   }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 

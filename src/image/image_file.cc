@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "image/file_advice.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
 

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "image/file_advice.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

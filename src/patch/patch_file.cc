@@ -8,6 +8,7 @@
 #include "edit/starter_file.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
+#include "image/message_words.h"
 #include "image/new_file.h"
 #include "image/starter_error.h"
 #include "image/wording.h"

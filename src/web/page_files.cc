@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {

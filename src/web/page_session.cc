@@ -15,6 +15,7 @@
 #include "edit/status_text.h"
 #include "edit/suggestions.h"
 #include "game/facts/species.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "web/json_text.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "edit/image_summary.h"
+#include "edit/image_text.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"

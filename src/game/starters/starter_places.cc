@@ -278,7 +278,7 @@ SpeciesNumbers StarterPlaces::numbers() const {
 
 Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places) {
   if (places.found()) return places.engine;
-  return header.title == "PM_CRYSTAL" ? Engine::kCrystal : Engine::kGoldSilver;
+  return GameOf(header) == Game::kCrystal ? Engine::kCrystal : Engine::kGoldSilver;
 }
 
 std::uint64_t StarterPlaces::LevelOffset(std::size_t slot) const {

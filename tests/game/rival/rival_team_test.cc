@@ -18,6 +18,7 @@
 #include "game/rival/evolutions.h"
 #include "game/rival/trainer_parties.h"
 #include "game/starters/starter_places.h"
+#include "image/message_words.h"
 #include "image/starter_error.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"

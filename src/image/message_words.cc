@@ -1,4 +1,4 @@
-#include "image/starter_error.h"
+#include "image/message_words.h"
 
 #include <cstdio>
 
