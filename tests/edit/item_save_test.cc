@@ -12,10 +12,8 @@
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "game/facts/slots.h"
-#include "patch/patch_file.h"
 #include "support/error_of.h"
 #include "support/lab_listing.h"
-#include "support/patch_apply.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"
 
@@ -104,25 +102,6 @@ TEST_F(ItemSaveTest, WithoutTheScriptsTheItemGoesAfterTheSlotTablesLevel) {
       (std::set<std::uint64_t>{SlotTable[0].level_offset + 1, SlotTable[2].level_offset + 1}));
 }
 
-TEST_F(ItemSaveTest, APatchCarriesTheItem) {
-  const Bytes image = test::GoldImageBytes(test::kShippedStarters);
-  const StarterTexts texts = WithItems("92", "BF", "AD");
-  for (const char* patch_name : {"items.bps", "items.ips"}) {
-    SCOPED_TRACE(patch_name);
-    test::WriteFile(path_, image);
-    const ImageSummary summary = InspectImage(path_);
-    const std::string patch = dir_.File(patch_name);
-    SaveStarterPatch(path_, texts, summary.places, {}, patch);
-    EXPECT_EQ(test::ReadFile(path_), image);
-    const bool bps = std::string(patch_name).ends_with(".bps");
-    const std::optional<Bytes> patched = bps ? test::ApplyBps(image, test::ReadFile(patch))
-                                             : test::ApplyIps(image, test::ReadFile(patch));
-    ASSERT_TRUE(patched);
-    SaveStarters(path_, texts, summary.places);
-    EXPECT_EQ(*patched, test::ReadFile(path_));
-  }
-}
-
 TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
   struct Case {
     std::function<Bytes()> image;
@@ -147,13 +126,7 @@ TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
         test::ErrorOf([&] { SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
     EXPECT_NE(message.find("Pokémon #2 held item"), std::string::npos) << message;
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    const std::string patch = dir_.File("refused.bps");
-    EXPECT_NE(test::ErrorOf([&] {
-                SaveStarterPatch(path_, WithItems("AD", c.item, "AD"), summary.places, {}, patch);
-              }).find(c.says),
-              std::string::npos);
     EXPECT_EQ(test::ReadFile(path_), image);
-    EXPECT_FALSE(std::filesystem::exists(patch));
   }
 }
 

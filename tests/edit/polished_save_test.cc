@@ -14,10 +14,8 @@
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
 #include "image/starter_error.h"
-#include "patch/patch_file.h"
 #include "support/error_of.h"
 #include "support/lab_listing.h"
-#include "support/patch_apply.h"
 #include "support/polished_image.h"
 #include "support/polished_rival_image.h"
 #include "support/temp_image.h"
@@ -125,19 +123,11 @@ TEST_F(PolishedSaveTest, AFormByteChangedSinceTheLoadIsRefused) {
   EXPECT_EQ(test::ReadFile(path_), changed);
 }
 
-TEST_F(PolishedSaveTest, APatchMakesTheSameChangeAndTheRivalIsRefused) {
+TEST_F(PolishedSaveTest, WithoutHisTeamTheRivalIsRefused) {
   const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
   test::WriteFile(path_, image);
   const ImageSummary summary = InspectImage(path_);
   const StarterTexts texts = Texts("101", "9", "9E", "5", "19", "5");
-  const std::string patch = dir_.File("change.bps");
-  SaveStarterPatch(path_, texts, summary.places, {true}, patch);
-  const std::optional<Bytes> patched = test::ApplyBps(image, test::ReadFile(patch));
-  ASSERT_TRUE(patched);
-  SaveStarters(path_, texts, summary.places, {true});
-  EXPECT_EQ(*patched, test::ReadFile(path_));
-
-  test::WriteFile(path_, image);
   const std::string message = test::ErrorOf([&] {
     SaveStarters(path_, texts, summary.places, {false, true});
   });

@@ -11,10 +11,8 @@
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
-#include "patch/patch_file.h"
 #include "support/bytes_read.h"
 #include "support/error_of.h"
-#include "support/patch_apply.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -424,16 +422,6 @@ TEST_F(RivalSaveTest, ALineHeCannotBeGivenRefusesTheOptionAtOnce) {
   EXPECT_NE(message.find("Tavirn cannot tell how Bayleef (99) evolves in"), std::string::npos)
       << message;
   EXPECT_EQ(test::ReadFile(path_), image);
-}
-
-TEST_F(RivalSaveTest, APatchMakesWhatTheSaveMakes) {
-  const StarterTexts texts = WithBall(2, "2B");
-  const std::string patch = dir_.File("rival.bps");
-  SaveStarterPatch(path_, texts, InspectImage(path_).places, kWithRival, patch);
-  EXPECT_EQ(test::ReadFile(path_), original_);
-  SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
-  EXPECT_NE(test::ReadFile(path_), SavedWithoutRival(texts));
-  EXPECT_EQ(test::ApplyBps(original_, test::ReadFile(patch)), test::ReadFile(path_));
 }
 
 }  // namespace

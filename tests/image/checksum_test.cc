@@ -1,71 +1,42 @@
-// The cartridge's global checksum through a save: a right one stays right,
-// a wrong one stays wrong by the same amount, whatever the save writes and
-// wherever the starters were found.
+// The checksum's own rule: the stored value moved by what the writes
+// change, the last write to a byte counting, its own two bytes not summed.
+
+#include "image/checksum.h"
 
 #include <gtest/gtest.h>
 
-#include "edit/image_summary.h"
-#include "edit/starter_file.h"
-#include "game/facts/engine.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
 namespace {
 
-using test::Bytes;
-
-// How far the stored checksum is from the true sum.
-std::uint16_t Error(const Bytes& bytes) {
-  return static_cast<std::uint16_t>(test::StoredChecksum(bytes) - test::GlobalChecksum(bytes));
-}
-
-TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
-  Bytes searched = test::PatternBytes(test::kImageSize);
-  test::PutLab(searched, Engine::kCrystal, 0x1A0000, test::kShippedStarters);
-  Bytes not_found = test::PatternBytes(test::kImageSize);
-  test::SetStarters(not_found, test::kShippedStarters);
+TEST(ChecksumWrites, MoveTheStoredValueByWhatTheWritesChange) {
+  test::TempDir dir;
+  const std::string path = dir.File("image.gbc");
+  test::Bytes bytes(0x8000, 0x10);
+  bytes[kChecksumOffset] = 0x12;
+  bytes[kChecksumOffset + 1] = 0xFF;
+  test::WriteFile(path, bytes);
+  const ImageFile image(path, ImageFile::Mode::kRead);
   struct Case {
     const char* name;
-    Bytes image;
-    SaveOptions options;
-    std::size_t written;
+    std::vector<ByteWrite> writes;
+    std::uint16_t stored;
   } cases[] = {
-      {"English", test::GoldImageBytes(test::kShippedStarters), {}, 8},
-      {"English, lab", test::GoldImageBytes(test::kShippedStarters), {.update_lab = true}, 17},
-      {"searched, lab", searched, {.update_lab = true}, 17},
-      {"not found, written anyway", not_found, {.write_when_not_found = true}, 8},
+      {"none", {}, 0x12FF},
+      {"one up, the sum carried", {{0x4000, 0x11}}, 0x1300},
+      {"one down", {{0x4000, 0x0F}}, 0x12FE},
+      {"the last write to a byte counts", {{0x4000, 0xFF}, {0x4000, 0x12}}, 0x1301},
+      {"its own bytes are not summed", {{kChecksumOffset, 0x00}, {0x4001, 0x20}}, 0x130F},
+      {"three up", {{0x4000, 0xFF}, {0x4001, 0xFF}, {0x4002, 0xFF}}, 0x15CC},
   };
-  // Species and levels that raise some bytes and lower others, so the sum
-  // wraps both ways.
-  const StarterTexts edited{{{{"FB", "255"}, {"1", "0"}, {"FD", "100"}}}};
-  test::TempDir dir;
-  std::string path = dir.File("image.gbc");
   for (const Case& c : cases) {
-    for (std::uint16_t error : {std::uint16_t{0}, std::uint16_t{0x1234}, std::uint16_t{0xFFFF}}) {
-      SCOPED_TRACE(std::string(c.name) + ", off by " + std::to_string(error));
-      Bytes image = c.image;
-      test::SetChecksum(image);
-      image[0x14E] = static_cast<std::uint8_t>((test::StoredChecksum(image) + error) >> 8);
-      image[0x14F] = static_cast<std::uint8_t>(test::StoredChecksum(image) + error);
-      ASSERT_EQ(Error(image), error);
-      test::WriteFile(path, image);
-
-      EXPECT_EQ(SaveStarters(path, edited, InspectImage(path).places, c.options), c.written);
-      Bytes saved = test::ReadFile(path);
-      EXPECT_NE(test::GlobalChecksum(saved), test::GlobalChecksum(image));
-      EXPECT_EQ(Error(saved), error);
-    }
+    SCOPED_TRACE(c.name);
+    const std::array<ByteWrite, 2> writes = ChecksumWrites(image, c.writes);
+    EXPECT_EQ(writes[0].offset, kChecksumOffset);
+    EXPECT_EQ(writes[1].offset, kChecksumOffset + 1);
+    EXPECT_EQ(writes[0].value << 8 | writes[1].value, c.stored);
   }
-}
-
-TEST(Checksum, ASaveThatChangesNothingLeavesItAlone) {
-  test::TempDir dir;
-  std::string path = dir.File("image.gbc");
-  Bytes image = test::GoldImageBytes(test::kShippedStarters);
-  image[0x14E] = 0xAB;  // Wrong, and kept so.
-  test::WriteFile(path, image);
-  SaveStarters(path, LoadStarters(path), {.update_lab = true});
-  EXPECT_EQ(test::ReadFile(path), image);
 }
 
 }  // namespace

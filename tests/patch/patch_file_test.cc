@@ -16,6 +16,8 @@
 #include "support/error_of.h"
 #include "support/file_size_limit.h"
 #include "support/patch_apply.h"
+#include "support/polished_image.h"
+#include "support/rival_image.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -167,6 +169,61 @@ TEST_F(PatchFileTest, NoPatchIsWrittenWhenTheImageHoldsTheValues) {
   EXPECT_EQ(FolderContents(), (std::vector<std::string>{"image.gbc"}));
   EXPECT_EQ(NoPatchNeeded("image.gbc"),
             "\"image.gbc\" already holds these values, so no patch was written.");
+}
+
+// Each kind of change, in each engine: the patch makes what the save makes,
+// in both formats, and the image stays as it was; a held item the game
+// would mishandle is refused in the save's words, and no patch appears.
+TEST(StarterPatch, CarriesWhatTheSaveWrites) {
+  test::TempDir dir;
+  const std::string path = dir.File("image.gbc");
+  Bytes rival = test::GoldImageBytes(test::kShippedStarters);
+  test::SetRivalTables(rival, test::kGoldSilverRival);
+  struct Case {
+    const char* name;
+    Bytes image;
+    StarterTexts texts;
+    SaveOptions options;
+  } cases[] = {
+      {"held items",
+       test::GoldImageBytes(test::kShippedStarters),
+       {{{{"9B", "5", "92"}, {"9E", "5", "BF"}, {"98", "5", "AD"}}}},
+       {}},
+      {"the rival", rival, {{{{"9B", "5"}, {"9E", "5"}, {"2B", "5"}}}}, {.update_rival = true}},
+      {"Polished Crystal's lab",
+       test::PolishedImageBytes(test::kShippedStarters),
+       {{{{"101", "9"}, {"9E", "5"}, {"19", "5"}}}},
+       {.update_lab = true}},
+  };
+  for (const Case& c : cases) {
+    for (const char* patch_name : {"change.bps", "change.ips"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + patch_name);
+      test::WriteFile(path, c.image);
+      const StarterPlaces places = InspectImage(path).places;
+      const std::string patch = dir.File(patch_name);
+      SaveStarterPatch(path, c.texts, places, c.options, patch);
+      EXPECT_EQ(test::ReadFile(path), c.image);
+      const std::optional<Bytes> patched = std::string(patch_name).ends_with(".bps")
+                                               ? test::ApplyBps(c.image, test::ReadFile(patch))
+                                               : test::ApplyIps(c.image, test::ReadFile(patch));
+      ASSERT_TRUE(patched);
+      SaveStarters(path, c.texts, places, c.options);
+      EXPECT_EQ(*patched, test::ReadFile(path));
+    }
+  }
+  for (const char* item : {"7", "F3", "B5", "FF", "100"}) {
+    SCOPED_TRACE(item);
+    const Bytes image = test::GoldImageBytes(test::kShippedStarters);
+    test::WriteFile(path, image);
+    const StarterTexts texts{{{{"9B", "5", "AD"}, {"9E", "5", item}, {"98", "5", "AD"}}}};
+    const std::string patch = dir.File("refused.bps");
+    const std::string saved =
+        ErrorOf([&] { SaveStarters(path, texts, InspectImage(path).places); });
+    EXPECT_EQ(ErrorOf([&] { SaveStarterPatch(path, texts, InspectImage(path).places, {}, patch); }),
+              saved);
+    EXPECT_EQ(test::ReadFile(path), image);
+    EXPECT_FALSE(std::filesystem::exists(patch));
+  }
 }
 
 }  // namespace

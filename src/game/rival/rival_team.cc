@@ -433,5 +433,4 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
   return change;
 }
 
-
 }  // namespace tavirn

@@ -120,7 +120,6 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
 Wording RivalChangedText(const std::string& path);
 [[noreturn]] void ThrowRivalChanged(const ImageFile& image);
 
-
 }  // namespace tavirn
 
 #endif  // TAVIRN_GAME_RIVAL_RIVAL_TEAM_H_

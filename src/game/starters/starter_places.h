@@ -112,7 +112,6 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);
 // found, or else of the game the header names.
 Engine EngineOf(const CartridgeHeader& header, const StarterPlaces& places);
 
-
 }  // namespace tavirn
 
 #endif  // TAVIRN_GAME_STARTERS_STARTER_PLACES_H_

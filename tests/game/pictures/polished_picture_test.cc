@@ -7,7 +7,6 @@
 
 #include <random>
 
-#include "edit/image_summary.h"
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
 #include "game/facts/species.h"
@@ -15,7 +14,6 @@
 #include "game/pictures/front_picture.h"
 #include "game/pictures/polished_codec.h"
 #include "game/pictures/polished_picture_tables.h"
-#include "support/loading_test.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"
 
@@ -110,7 +108,7 @@ TEST(DecompressPolished, DamagedStreamsFailClearly) {
   }
 }
 
-class PolishedPictureTest : public test::LoadingTest {
+class PolishedPictureTest : public ::testing::Test {
  protected:
   PictureLayout Find(const Bytes& bytes) {
     test::WriteFile(path_, bytes);
@@ -118,6 +116,9 @@ class PolishedPictureTest : public test::LoadingTest {
     SearchWindow window(image);
     return FindPolishedPictureLayout(window);
   }
+
+  test::TempDir dir_;
+  std::string path_ = dir_.File("image.gbc");
 };
 
 TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {
@@ -125,8 +126,7 @@ TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {
        {PolishedRelease::kEnglish, PolishedRelease::kSpanish, PolishedRelease::kGerman}) {
     SCOPED_TRACE(static_cast<int>(release));
     const Bytes image = test::PolishedImageBytes(test::kShippedStarters, release);
-    const ImageSummary summary = Load(image);
-    const PictureLayout& layout = summary.pictures;
+    const PictureLayout layout = Find(image);
     EXPECT_EQ(layout.engine, Engine::kPolishedCrystal);
     EXPECT_EQ(layout.pointers, kPolishedPlaces.pictures);
     EXPECT_EQ(layout.sides, test::PolishedSidesAt(release));
@@ -154,7 +154,7 @@ TEST_F(PolishedPictureTest, EachReleaseDrawsItsStartersInTheirColours) {
 
 TEST_F(PolishedPictureTest, AFormIsDrawnAsTheListOfFormsSays) {
   const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
-  const PictureLayout layout = Load(image).pictures;
+  const PictureLayout layout = Find(image);
   // Hisuian Typhlosion: its own picture and colours; plain, Typhlosion's.
   const FrontPictureResult hisuian = ReadFrontPicture(image, layout, 0x9D, test::kHisuianForm);
   ASSERT_TRUE(hisuian.picture);

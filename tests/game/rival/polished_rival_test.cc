@@ -7,15 +7,13 @@
 
 #include <random>
 
-#include "edit/image_summary.h"
-#include "edit/image_text.h"
 #include "game/facts/english_places.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
 #include "game/rival/evolutions.h"
 #include "game/rival/rival_team.h"
 #include "game/rival/trainer_parties.h"
-#include "support/loading_test.h"
+#include "support/finding_test.h"
 #include "support/polished_rival_image.h"
 #include "support/temp_image.h"
 
@@ -25,7 +23,7 @@ namespace {
 using test::Bytes;
 using test::PolishedRelease;
 
-class PolishedRivalTest : public test::LoadingTest {};
+class PolishedRivalTest : public test::FindingTest {};
 
 TEST_F(PolishedRivalTest, TheTestTablesLieWhereEachReleaseKeepsThem) {
   // Where each release keeps his parties and their starters' species.
@@ -73,12 +71,12 @@ TEST_F(PolishedRivalTest, EachReleasesTeamIsFoundWithItsStages) {
        {PolishedRelease::kEnglish, PolishedRelease::kSpanish, PolishedRelease::kGerman}) {
     SCOPED_TRACE(static_cast<int>(release));
     test::PolishedRival laid;
-    const ImageSummary summary =
-        Load(test::PolishedImageWithRival(test::kShippedStarters, release, &laid));
-    const RivalPlaces& rival = summary.places.rival;
+    const StarterPlaces places =
+        Find(test::PolishedImageWithRival(test::kShippedStarters, release, &laid));
+    const RivalPlaces& rival = places.rival;
     ASSERT_TRUE(rival.found);
     EXPECT_FALSE(rival.searched);
-    EXPECT_EQ(DescribeRival(rival), "Rival's team found");
+    EXPECT_FALSE(rival.searched);
     const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(rival);
     for (std::size_t i = 0; i < kRivalParties; ++i) {
       EXPECT_EQ(rival.parties[i].creature + 1, laid.rival[i].starter) << i;
@@ -113,26 +111,26 @@ TEST_F(PolishedRivalTest, MovedTablesAreFoundBySearchingAndDamagedOnesNot) {
               moved.begin() + static_cast<std::ptrdiff_t>(from + length), 0x00);
   };
   copy(kPolishedPlaces.trainer_classes, 3 * 0x43, 0x1C3000);
-  ImageSummary summary = Load(moved);
-  ASSERT_TRUE(summary.places.rival.found);
-  EXPECT_TRUE(summary.places.rival.searched);
-  EXPECT_EQ(summary.places.rival.trainer_classes, 0x1C3000u);
+  const StarterPlaces places = Find(moved);
+  ASSERT_TRUE(places.rival.found);
+  EXPECT_TRUE(places.rival.searched);
+  EXPECT_EQ(places.rival.trainer_classes, 0x1C3000u);
 
   // A party whose size byte no longer fits its creatures: none.
   Bytes damaged = image;
   damaged[0x1A272F] = 0x2A;
-  EXPECT_FALSE(Load(damaged).places.rival.found);
+  EXPECT_FALSE(Find(damaged).rival.found);
   // A starter of no species of the hack.
   damaged = image;
   damaged[0x1A2752] = 0x00;
   damaged[0x1A2753] = 0x20;  // 0x100.
-  EXPECT_FALSE(Load(damaged).places.rival.found);
+  EXPECT_FALSE(Find(damaged).rival.found);
   // An evolution of a kind the hack lacks, in an entry the table points at.
   damaged = image;
   const std::uint64_t entry =
       0x18000 + (test::WordOf(image, kPolishedPlaces.evolutions + 2 * 0x9A) - 0x4000);
   damaged[entry] = 0x0B;
-  EXPECT_FALSE(Load(damaged).places.rival.found);
+  EXPECT_FALSE(Find(damaged).rival.found);
 }
 
 TEST(PolishedParties, EveryFlagAddsItsFields) {

@@ -4,14 +4,13 @@
 // as a whole and of pictures decoded: never a look at every byte for every
 // place a table could start.
 
-#include "game/search/search_work.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
 
 #include "edit/image_summary.h"
+#include "game/search/search_work.h"
 #include "support/crafted_image.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"

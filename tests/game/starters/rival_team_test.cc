@@ -9,9 +9,6 @@
 #include <functional>
 #include <random>
 
-#include "edit/image_text.h"
-#include "edit/starter_file.h"
-#include "edit/status_text.h"
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
@@ -20,6 +17,7 @@
 #include "game/starters/starter_places.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "support/finding_test.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -52,21 +50,14 @@ void CopyToBank(Bytes& bytes, std::uint64_t from, std::uint64_t bank) {
             bytes.begin() + static_cast<std::ptrdiff_t>(bank * 0x4000 + from % 0x4000));
 }
 
-class RivalTeamTest : public ::testing::Test {
+class RivalTeamTest : public test::FindingTest {
  protected:
   Bytes GoldWith(const RivalTables& at) {
     Bytes bytes = test::GoldImageBytes(test::kShippedStarters);
     placed_ = test::SetRivalTables(bytes, at);
     return bytes;
   }
-  StarterPlaces Find(const Bytes& bytes) {
-    test::WriteFile(path_, bytes);
-    ImageFile image(path_, ImageFile::Mode::kRead);
-    return FindStarters(image);
-  }
 
-  test::TempDir dir_;
-  std::string path_ = dir_.File("rival.gbc");
   test::PlacedRival placed_;
 };
 
@@ -101,7 +92,7 @@ TEST_F(RivalTeamTest, EnglishPlacesAreFoundWithEveryPartysBallAndStage) {
       EXPECT_EQ(rival.parties[i].ball, balls[i]);
       EXPECT_EQ(rival.parties[i].stage, stages[i]);
     }
-    EXPECT_EQ(DescribeRival(rival), "Rival's team found");
+    EXPECT_FALSE(rival.searched);
   }
 }
 
@@ -129,9 +120,6 @@ TEST_F(RivalTeamTest, TablesElsewhereAreFoundBySearching) {
     EXPECT_EQ(rival.trainer_classes, c.at.trainer_classes);
     EXPECT_EQ(rival.evolutions, c.at.evolutions);
     EXPECT_EQ(rival.parties.back().creature, placed_.parties.back().creature);
-    EXPECT_EQ(DescribeRival(rival), "Rival's team found by searching, its trainer table at " +
-                                        HexOffset(c.at.trainer_classes) +
-                                        " and its evolutions at " + HexOffset(c.at.evolutions));
   }
 }
 
@@ -188,7 +176,6 @@ TEST_F(RivalTeamTest, TablesThatLieOrFitTwiceAreNotFound) {
     c.damage(image, placed_, c.at);
     const RivalPlaces rival = Find(image).rival;
     EXPECT_FALSE(rival.found);
-    EXPECT_EQ(DescribeRival(rival), "Rival's team not found");
   }
 }
 
@@ -249,15 +236,6 @@ TEST_F(RivalTeamTest, AKindOfEvolutionNotKnownMakesOnlyItsEntryUnreadable) {
       const StarterPlaces places = Find(image);
       EXPECT_EQ(places.rival.found, c.unreadable == 0);
       EXPECT_EQ(places.rival.unreadable, c.unreadable);
-      if (c.unreadable == 0) continue;
-      const std::string named = c.species == 0x99 ? "Bayleef (99)" : "Meganium (9A)";
-      EXPECT_EQ(RivalTeamText(places.rival), "Rival's team found, but Tavirn cannot tell how " +
-                                                 named +
-                                                 " evolves in this image, so his battles cannot "
-                                                 "be changed");
-      EXPECT_EQ(RivalUnavailableText(&places),
-                "Unavailable: Tavirn cannot tell how " + named +
-                    " evolves in this image, so the rival's battles cannot be changed");
     }
   }
 }
@@ -281,12 +259,16 @@ TEST_F(RivalTeamTest, AClassTableOfThreeBytePointersIsFoundWithPartiesInTwoBanks
     EXPECT_EQ(rival.parties[i].creature, placed_.parties[i].creature) << i;
     EXPECT_EQ(placed_.parties[i].creature, english.parties[i].creature + (i >= 15 ? moved_by : 0));
   }
-  // A save gives him the new starter in both banks.
-  StarterTexts texts{{{{"9B", "5"}, {"83", "5"}, {"98", "5"}}}};
-  SaveStarters(path_, texts, Find(image), {.update_rival = true});
-  const Bytes saved = test::ReadFile(path_);
-  EXPECT_EQ(saved[placed_.parties[2].creature + 1], 0x83);
-  EXPECT_EQ(saved[placed_.parties[17].creature + 1], 0x83);
+  // His change gives him the new starter in both banks.
+  test::WriteFile(path_, image);
+  const ImageFile file(path_, ImageFile::Mode::kRead);
+  const RivalChange change = RivalTeamWrites(file, rival, {0x9B, 0x83, 0x98});
+  EXPECT_EQ(change.unreadable, 0);
+  for (std::size_t party : {2u, 17u}) {
+    const ByteWrite species{placed_.parties[party].creature + 1, 0x83};
+    EXPECT_NE(std::find(change.writes.begin(), change.writes.end(), species), change.writes.end())
+        << party;
+  }
 
   // Before it, other tables of three-byte pointers, as the games have
   // (pictures, cries, music, tilesets): many places of the shape, none of

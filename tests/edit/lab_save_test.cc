@@ -1,13 +1,12 @@
 // Keeping the lab's picture, cry and name in step with the starters: which
 // bytes each kind of save writes, and images whose scripts differ.
 
-#include "game/starters/lab_scripts.h"
-
 #include <gtest/gtest.h>
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
+#include "game/starters/lab_scripts.h"
 #include "image/starter_error.h"
 #include "support/temp_image.h"
 
