@@ -8,7 +8,7 @@
 # two folders or rooms.
 #   cmake -DSOURCE_DIR=<src> -DTESTS_DIR=<tests> -P layout_test.cmake
 set(order image game edit patch web cli ui)
-set(rooms facts search names items pictures lab rival starters)
+set(rooms facts search names items pictures lab evolutions trainers rival starters)
 set(bad "")
 
 # The rank of `path`'s first part in `list`, or -1.

@@ -6,6 +6,7 @@
 #define TAVIRN_GAME_FACTS_SCRIPT_COMMANDS_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -54,6 +55,23 @@ inline constexpr std::array<std::uint8_t, 224> kPolishedCommandLengths{{
 }};
 
 inline constexpr std::uint8_t kNoCommand = 0xFF;  // A command the engine lacks.
+
+// Where givepoke's operands are, from its command byte: species, then
+// level and held item, each one further on in Polished Crystal, whose
+// species is followed by its form byte; its trainer byte, and when that is
+// not 0 the nickname, trainer name and number that follow.
+struct GivepokeOperands {
+  std::size_t level, item, trainer, trainer_bytes;
+};
+inline constexpr GivepokeOperands kGivepoke{
+    .level = 2, .item = 3, .trainer = 4, .trainer_bytes = 4};
+inline constexpr GivepokeOperands kPolishedGivepoke{
+    .level = 3, .item = 4, .trainer = 7, .trainer_bytes = 6};
+
+// A pick-up script opens with checkevent (two bytes of event) and, at 3,
+// the branch away for a player who has chosen already, which with its
+// pointer ends at 6.
+inline constexpr std::size_t kChosenBranchAt = 3, kScriptOpening = 6;
 
 struct ScriptCommands {
   std::span<const std::uint8_t> lengths;

@@ -16,6 +16,11 @@ namespace tavirn {
 // picture is always 5 by 5 tiles.
 inline constexpr std::size_t kBaseStatsEntry = 0x20;
 inline constexpr std::size_t kBaseSize = 0x11;
+// Gold and Silver load the egg's picture by hand: ld hl, address (21 and
+// two bytes), then ld a, bank (3E and one).
+inline constexpr std::uint8_t kLdHl = 0x21, kLdA = 0x3E;
+inline constexpr std::size_t kEggCodeLength = 5;
+
 // Every back picture of the games is 6 by 6 tiles, decoded to exactly
 // that, whatever its front.
 inline constexpr int kBackSide = 6;

@@ -69,8 +69,8 @@ class ScriptReading {
     std::size_t length = 1 + std::size_t{lengths_[op]};
     if (op == ops_.givepoke) {
       // Its trainer byte, then the nickname, trainer name and number.
-      const std::size_t trainer = ops_.form_bytes ? 7 : 4;
-      if (ByteAhead(at, trainer) != 0) length += ops_.form_bytes ? 6 : 4;
+      const GivepokeOperands& give = ops_.form_bytes ? kPolishedGivepoke : kGivepoke;
+      if (ByteAhead(at, give.trainer) != 0) length += give.trainer_bytes;
     } else if (ops_.form_bytes && (op == ops_.pokepic || op == ops_.cry) && ByteAhead(at, 1) != 0) {
       ++length;
     }
@@ -154,8 +154,9 @@ class ScriptReading {
     } else if (op == ops_.givepoke) {
       ++gives_;
       operands_.give_species = operand;
-      operands_.give_level = bank_.FileOffset(at + (ops_.form_bytes ? 3 : 2));
-      operands_.give_item = bank_.FileOffset(at + (ops_.form_bytes ? 4 : 3));
+      const GivepokeOperands& give = ops_.form_bytes ? kPolishedGivepoke : kGivepoke;
+      operands_.give_level = bank_.FileOffset(at + give.level);
+      operands_.give_item = bank_.FileOffset(at + give.item);
     }
     return true;
   }

@@ -51,9 +51,9 @@ std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::u
 // The table `take` makes of the `length` bytes at the first of `known`
 // where it makes one.
 template <typename Take>
-std::optional<NameTable> AtKnownPlace(const ImageFile& image,
-                                      std::initializer_list<std::uint64_t> known,
-                                      std::size_t length, Take take) {
+std::optional<NameTable> TableAtKnownPlace(const ImageFile& image,
+                                           std::initializer_list<std::uint64_t> known,
+                                           std::size_t length, Take take) {
   for (std::uint64_t place : known) {
     const std::optional<std::vector<std::uint8_t>> bytes = image.ReadIfHeld(place, length);
     if (!bytes) continue;
@@ -72,7 +72,7 @@ std::optional<NameTable> KnownOrSearched(const ImageFile& image, SearchWindow& w
                                          std::size_t stride, std::size_t count, IsRecord is_record,
                                          Starts starts, Take take) {
   const std::size_t length = stride * count;
-  if (std::optional<NameTable> table = AtKnownPlace(image, known, length, take)) return table;
+  if (std::optional<NameTable> table = TableAtKnownPlace(image, known, length, take)) return table;
   const std::span<const std::uint8_t> bytes = window.Bytes();
   OnlyPlace found;
   ForEachRecordRun(
@@ -151,7 +151,7 @@ std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
 std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow& window) {
   const std::size_t length = kPolishedRecords * kNameLength;
   if (std::optional<NameTable> table =
-          AtKnownPlace(image, {kPolishedPlaces.names}, length, PolishedTableAt)) {
+          TableAtKnownPlace(image, {kPolishedPlaces.names}, length, PolishedTableAt)) {
     return table;
   }
   const std::span<const std::uint8_t> bytes = window.Bytes();

@@ -123,9 +123,9 @@ Step<std::pair<std::uint8_t, std::uint16_t>> DataPointer(Source& image, const Pi
                                                          Species species) {
   if (species == kEgg && layout.engine == Engine::kGoldSilver) {
     if (!layout.egg_code) return PictureFailure::kTablesDoNotCheckOut;
-    const auto code = image.Bytes(*layout.egg_code, 5);
+    const auto code = image.Bytes(*layout.egg_code, kEggCodeLength);
     if (!code) return PictureFailure::kOutsideTheFile;
-    if ((*code)[0] != 0x21 || (*code)[3] != 0x3E) return PictureFailure::kTablesDoNotCheckOut;
+    if ((*code)[0] != kLdHl || (*code)[3] != kLdA) return PictureFailure::kTablesDoNotCheckOut;
     // Used as it stands: the egg's bank is not fixed.
     return std::pair{(*code)[4], static_cast<std::uint16_t>((*code)[1] | (*code)[2] << 8)};
   }

@@ -20,8 +20,6 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::size_t kEggCodeLength = 5;
-
 // Species whose pictures must decode for a pointer table found by searching
 // to count: spread over the table, so a table read an entry or more off
 // meets pictures of the wrong size.
@@ -106,7 +104,7 @@ bool BankFixFits(std::span<const std::uint8_t> bytes, Engine engine) {
 
 // ld hl, address; ld a, bank.
 bool EggCodeFits(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= kEggCodeLength && bytes[0] == 0x21 && bytes[3] == 0x3E &&
+  return bytes.size() >= kEggCodeLength && bytes[0] == kLdHl && bytes[3] == kLdA &&
          IsBankAddress(WordAt(bytes, 1));
 }
 
@@ -365,15 +363,16 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
   const Bank bank = BankOf(window, *layout.base_stats);
   PictureLayout candidate = ForChecking(layout);
   // ld hl, address; ld a, bank.
-  ForEachPlaceWhere(bank.bytes, 0,
-                    {{0, 0x21, 0x21}, {2, 0x40, 0x7F}, {3, 0x3E, 0x3E}, {4, 0, 0xFF}},
-                    [&](std::size_t at) {
-                      candidate.egg_code = bank.FileOffset(at);
-                      if (checker.Try() && checker.Decodes(candidate, kEgg)) {
-                        fits.Add(*candidate.egg_code);
-                      }
-                      return !fits.Twice() && !checker.exhausted();
-                    });
+  ForEachPlaceWhere(
+      bank.bytes, 0,
+      {{0, kLdHl, kLdHl}, {2, kFirstBankHigh, kLastBankHigh}, {3, kLdA, kLdA}, {4, 0, 0xFF}},
+      [&](std::size_t at) {
+        candidate.egg_code = bank.FileOffset(at);
+        if (checker.Try() && checker.Decodes(candidate, kEgg)) {
+          fits.Add(*candidate.egg_code);
+        }
+        return !fits.Twice() && !checker.exhausted();
+      });
   if (checker.exhausted()) return std::nullopt;
   return fits.Get();
 }
@@ -482,8 +481,8 @@ class LayoutFinder {
   // release, and so has every Unown letter. Found only for a search, once.
   const MatchingPlaces& ThreeEntries() {
     if (!three_entries_) {
-      three_entries_ =
-          MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(window_.Bits(0x40, 0x7F), kBankSize);
+      three_entries_ = MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(
+          window_.Bits(kFirstBankHigh, kLastBankHigh), kBankSize);
     }
     return *three_entries_;
   }

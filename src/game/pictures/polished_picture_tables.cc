@@ -93,16 +93,6 @@ std::optional<std::uint64_t> SearchForms(std::span<const std::uint8_t> image) {
   return found.Get();
 }
 
-// The first of `known` where `fits` holds.
-template <typename Fits>
-std::optional<std::uint64_t> AtKnownPlace(std::span<const std::uint8_t> image,
-                                          std::span<const std::uint64_t> known, Fits fits) {
-  for (std::uint64_t at : known) {
-    if (at < image.size() && fits(image, static_cast<std::size_t>(at))) return at;
-  }
-  return std::nullopt;
-}
-
 // The most places a search tries as a whole table.
 constexpr std::size_t kMostTried = 4096;
 
@@ -154,21 +144,21 @@ PictureLayout FindPolishedPictureLayout(SearchWindow& window) {
   PictureLayout layout;
   layout.engine = Engine::kPolishedCrystal;
   const std::uint64_t pointers[] = {kPolishedPlaces.pictures};
-  layout.pointers = AtKnownPlace(image, pointers, PointersFit);
-  layout.sides = AtKnownPlace(image, kPolishedPictureSides, SidesFit);
+  layout.pointers = FirstPlaceWhere(image, pointers, PointersFit);
+  layout.sides = FirstPlaceWhere(image, kPolishedPictureSides, SidesFit);
   // The palettes: where Cyndaquil's colours say, at a release's place or
   // elsewhere; in an image that recoloured Cyndaquil, at a release's place
   // that has their shape.
-  layout.palettes = AtKnownPlace(image, kPolishedPalettes, [](auto bytes, std::size_t at) {
+  layout.palettes = FirstPlaceWhere(image, kPolishedPalettes, [](auto bytes, std::size_t at) {
     return PalettesFit(bytes, at) && HoldsCyndaquil(bytes, at);
   });
   if (!layout.palettes) layout.palettes = SearchPalettes(image);
-  if (!layout.palettes) layout.palettes = AtKnownPlace(image, kPolishedPalettes, PalettesFit);
+  if (!layout.palettes) layout.palettes = FirstPlaceWhere(image, kPolishedPalettes, PalettesFit);
   if (layout.palettes != kPolishedPalettes[0] && layout.palettes != kPolishedPalettes[1] &&
       layout.palettes != kPolishedPalettes[2]) {
     layout.searched = true;
   }
-  layout.forms = AtKnownPlace(image, kPolishedForms, FormsFit);
+  layout.forms = FirstPlaceWhere(image, kPolishedForms, FormsFit);
   if (!layout.forms) {
     layout.forms = SearchForms(image);
     layout.searched = true;

@@ -102,27 +102,22 @@ std::vector<HeldBytes> HeldOf(const Bank& bank, const EvolutionTable& table) {
 // keep one where it fits; nothing where it fits at neither.
 std::optional<FoundEvolutions> AtEnglishPlaces(const ImageFile& image,
                                                const std::vector<RivalLine>& lines, Species count) {
-  std::vector<std::uint8_t> storage;
-  std::uint64_t read = ~std::uint64_t{0};
-  Bank bank;
-  for (std::uint64_t offset : {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}) {
-    const BankedAddress at = BankedAddress::Of(offset);
-    if (at.bank != read) {
-      read = at.bank;
-      bank = ReadBank(image, read, storage);
-    }
-    std::optional<EvolutionTable> table = ParseEvolutionTable(bank, at.InBank(), count);
-    if (!table) continue;
-    FoundEvolutions found;
-    // The table is there: a line it cannot read is no reason to look on.
-    found.unreadable = JudgeLines(*table, lines).unreadable;
-    if (found.unreadable == 0) {
-      found.held = HeldOf(bank, *table);
-      found.table = std::move(table);
-    }
-    return found;
-  }
-  return std::nullopt;
+  std::optional<FoundEvolutions> found;
+  FirstBankedPlace(image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions},
+                   [&](const Bank& bank, std::size_t at) {
+                     std::optional<EvolutionTable> table = ParseEvolutionTable(bank, at, count);
+                     if (!table) return false;
+                     found.emplace();
+                     // The table is there: a line it cannot read is no reason
+                     // to look on.
+                     found->unreadable = JudgeLines(*table, lines).unreadable;
+                     if (found->unreadable == 0) {
+                       found->held = HeldOf(bank, *table);
+                       found->table = std::move(table);
+                     }
+                     return true;
+                   });
+  return found;
 }
 
 // The most places a search tries, and the most it judges by the rival's

@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/rival/evolutions.h"
+#include "game/evolutions/evolutions.h"
 #include "game/search/byte_scan.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"

@@ -2,10 +2,10 @@
 
 #include "game/facts/english_places.h"
 #include "game/facts/rival.h"
-#include "game/rival/trainer_parties.h"
 #include "game/search/banked_pointers.h"
 #include "game/search/search_work.h"
 #include "game/search/table_search.h"
+#include "game/trainers/trainer_parties.h"
 
 namespace tavirn {
 

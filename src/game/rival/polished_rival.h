@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "game/rival/evolutions.h"
+#include "game/evolutions/evolutions.h"
 #include "game/rival/rival_team.h"
 #include "image/held_bytes.h"
 #include "image/search_window.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/evolutions/evolutions.h"
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
 #include "game/rival/evolution_search.h"
-#include "game/rival/evolutions.h"
 #include "game/rival/polished_rival.h"
-#include "game/rival/trainer_parties.h"
 #include "game/search/banked_pointers.h"
 #include "game/search/byte_scan.h"
 #include "game/search/search_work.h"
 #include "game/search/table_search.h"
+#include "game/trainers/trainer_parties.h"
 #include "image/file_advice.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
@@ -41,11 +41,9 @@ bool AddRivalClass(RivalFit& fit, std::size_t& next, const RivalClass& rival, co
   for (std::size_t i = 0; i < parties->size(); ++i) {
     const TrainerParty& party = (*parties)[i];
     const std::uint8_t level = bank.bytes[party.last - bank.FileOffset(0)];
-    // The stage comes from the evolutions, once they are found. Types 1
-    // and 3 set moves, after the species and the item, if any.
-    const std::uint64_t moves = party.type == 1   ? party.last + 2
-                                : party.type == 3 ? party.last + 3
-                                                  : 0;
+    // The stage comes from the evolutions, once they are found.
+    const std::size_t moves_at = MovesAt(party.type);
+    const std::uint64_t moves = moves_at == 0 ? 0 : party.last + moves_at;
     fit.parties[next++] = {party.last, party.type, level, RivalBallOf(i + 1), 1, false, moves};
   }
   fit.held.push_back(
@@ -129,7 +127,7 @@ std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> wind
   // Eight bank addresses in a row, the first a little past the place's own.
   std::optional<std::uint64_t> ran_out;
   eight_addresses.ForEach([&](std::size_t offset) {
-    const auto high = static_cast<std::uint8_t>(0x40 + (offset % kBankSize >> 8));
+    const auto high = static_cast<std::uint8_t>(kFirstBankHigh + (offset % kBankSize >> 8));
     if (static_cast<std::uint8_t>(window[offset + 1] - high) > 2) return true;
     const std::size_t ahead =
         WordAt(window, offset) - Bank::AddressOf(static_cast<std::size_t>(offset % kBankSize));
@@ -188,24 +186,6 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
   return found.Get();
 }
 
-// The first of `known` where `fits` holds, reading the banks it needs.
-template <typename Fits>
-std::optional<std::uint64_t> AtKnownPlace(const ImageFile& image,
-                                          std::initializer_list<std::uint64_t> known, Fits fits) {
-  std::vector<std::uint8_t> storage;
-  std::uint64_t read = ~std::uint64_t{0};
-  Bank bank;
-  for (std::uint64_t offset : known) {
-    const BankedAddress at = BankedAddress::Of(offset);
-    if (at.bank != read) {
-      read = at.bank;
-      bank = ReadBank(image, read, storage);
-    }
-    if (fits(bank, at.InBank())) return offset;
-  }
-  return std::nullopt;
-}
-
 // Each party's stage, as the image has it, so that a hack that evolves him
 // in other battles keeps its own: counted from the creature in its ball.
 void SetStages(RivalPlaces& places, const EvolutionTable& table,
@@ -257,7 +237,7 @@ std::optional<ClassesFound> FindClasses(const ImageFile& image, SearchWindow& wi
     fit = RivalPartiesAt(bank, at);
     return fit.has_value();
   };
-  std::optional<std::uint64_t> at = AtKnownPlace(
+  std::optional<std::uint64_t> at = FirstBankedPlace(
       image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, fits);
   if (!at) {
     found.searched = true;
@@ -268,7 +248,7 @@ std::optional<ClassesFound> FindClasses(const ImageFile& image, SearchWindow& wi
     }
   }
   if (!at) {
-    at = SearchBankedClassTable(window.Bytes(), window.Bits(0x40, 0x7F));
+    at = SearchBankedClassTable(window.Bytes(), window.Bits(kFirstBankHigh, kLastBankHigh));
     if (at) fit = BankedRivalPartiesAt(window.Bytes(), static_cast<std::size_t>(*at));
   }
   if (!at || !fit) return std::nullopt;
@@ -340,8 +320,8 @@ RivalPlaces FindRivalTeam(const ImageFile& image, SearchWindow& window, Stretche
   std::optional<MatchingPlaces> eight_addresses;
   auto EightAddresses = [&]() -> const MatchingPlaces& {
     if (!eight_addresses) {
-      eight_addresses =
-          MatchingPlaces::Where<1, 3, 5, 7, 9, 11, 13, 15>(window.Bits(0x40, 0x7F), kBankSize);
+      eight_addresses = MatchingPlaces::Where<1, 3, 5, 7, 9, 11, 13, 15>(
+          window.Bits(kFirstBankHigh, kLastBankHigh), kBankSize);
     }
     return *eight_addresses;
   };

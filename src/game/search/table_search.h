@@ -114,6 +114,17 @@ RecordRuns<kStride, Good> MakeRecordRuns(std::span<const std::uint8_t> bytes, st
   return RecordRuns<kStride, Good>(bytes, count, good);
 }
 
+// The first of the offsets `known` into `bytes` where `fits(bytes, at)`
+// holds: how a table is looked for where the releases keep it.
+template <typename Fits>
+std::optional<std::uint64_t> FirstPlaceWhere(std::span<const std::uint8_t> bytes,
+                                             std::span<const std::uint64_t> known, Fits fits) {
+  for (std::uint64_t at : known) {
+    if (at < bytes.size() && fits(bytes, static_cast<std::size_t>(at))) return at;
+  }
+  return std::nullopt;
+}
+
 // The one place a search finds a table: none when it finds none or more
 // than one, since a table that fits twice cannot be told from its double.
 class OnlyPlace {

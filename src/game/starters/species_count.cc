@@ -6,7 +6,7 @@
 #include "game/facts/tables.h"
 #include "game/names/name_table.h"
 #include "game/pictures/base_stats.h"
-#include "game/rival/evolutions.h"
+#include "game/evolutions/evolutions.h"
 #include "image/cartridge_header.h"
 
 namespace tavirn {

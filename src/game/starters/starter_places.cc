@@ -44,8 +44,8 @@ struct FoundScript {
 // already) and reads as a pick-up script of `engine`.
 std::optional<FoundScript> ReadFoundScript(const Bank& bank, std::size_t at, Engine engine) {
   const ScriptCommands& ops = CommandsOf(engine);
-  if (at + 6 > bank.bytes.size() || bank.bytes[at] != ops.checkevent ||
-      bank.bytes[at + 3] != ops.chosen_branch) {
+  if (at + kScriptOpening > bank.bytes.size() || bank.bytes[at] != ops.checkevent ||
+      bank.bytes[at + kChosenBranchAt] != ops.chosen_branch) {
     return std::nullopt;
   }
   std::optional<PickupOperands> operands = ReadPickupScript(bank, at, engine);
@@ -190,7 +190,7 @@ std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> win
   bool ran_out = false;
   const ScriptCommands& ops = CommandsOf(engines.front());
   const std::uint8_t check = ops.checkevent, branch = ops.chosen_branch;
-  ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {3, branch, branch}},
+  ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {kChosenBranchAt, branch, branch}},
                     [&](std::size_t at) {
                       if (++read > kMostScriptsRead) {
                         ran_out = true;

@@ -1,4 +1,4 @@
-#include "game/rival/trainer_parties.h"
+#include "game/trainers/trainer_parties.h"
 
 #include <algorithm>
 
@@ -12,6 +12,8 @@ constexpr std::uint8_t kNameEnd = 0x50;
 constexpr std::uint8_t kPartyEnd = 0xFF;
 
 }  // namespace
+
+std::size_t MovesAt(std::uint8_t type) { return type == 1 ? 2 : type == 3 ? 3 : 0; }
 
 std::size_t CreatureLength(std::uint8_t type) {
   switch (type) {

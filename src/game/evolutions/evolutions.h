@@ -9,8 +9,8 @@
 // species its form byte, end in 0xFF, and come one for each of its 337
 // species and forms.
 
-#ifndef TAVIRN_GAME_RIVAL_EVOLUTIONS_H_
-#define TAVIRN_GAME_RIVAL_EVOLUTIONS_H_
+#ifndef TAVIRN_GAME_EVOLUTIONS_EVOLUTIONS_H_
+#define TAVIRN_GAME_EVOLUTIONS_EVOLUTIONS_H_
 
 #include <algorithm>
 #include <array>
@@ -203,4 +203,4 @@ std::array<std::uint8_t, 4> MovesAtLevel(const EvolutionEntry& entry, std::uint8
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_GAME_RIVAL_EVOLUTIONS_H_
+#endif  // TAVIRN_GAME_EVOLUTIONS_EVOLUTIONS_H_

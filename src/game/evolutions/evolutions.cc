@@ -1,4 +1,4 @@
-#include "game/rival/evolutions.h"
+#include "game/evolutions/evolutions.h"
 
 #include <algorithm>
 

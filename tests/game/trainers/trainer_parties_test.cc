@@ -1,7 +1,7 @@
 // The trainers' parties: how many creatures a party holds, and that
 // whatever the parsers accept of a damaged bank lies inside it.
 
-#include "game/rival/trainer_parties.h"
+#include "game/trainers/trainer_parties.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,18 @@ namespace tavirn {
 namespace {
 
 using test::Bytes;
+
+// Level and species; then 4 moves, an item, or an item and 4 moves.
+TEST(TrainerParties, EachTypeLaysItsCreaturesOut) {
+  struct Case {
+    std::uint8_t type;
+    std::size_t length, moves_at;
+  } cases[] = {{0, 2, 0}, {1, 6, 2}, {2, 3, 0}, {3, 7, 3}, {4, 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CreatureLength(c.type), c.length) << int{c.type};
+    EXPECT_EQ(MovesAt(c.type), c.moves_at) << int{c.type};
+  }
+}
 
 TEST(TrainerParties, HoldOneToSixCreatures) {
   // A name, type 0, `count` creatures of level and species, the end.

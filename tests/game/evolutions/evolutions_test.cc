@@ -3,7 +3,7 @@
 // only species, and that a search's check of an entry answers as the
 // parser does.
 
-#include "game/rival/evolutions.h"
+#include "game/evolutions/evolutions.h"
 
 #include <gtest/gtest.h>
 

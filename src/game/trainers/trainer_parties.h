@@ -11,8 +11,8 @@
 // 0x53, a byte of flags that add fields to every creature, and the
 // creatures, each with its form byte.
 
-#ifndef TAVIRN_GAME_RIVAL_TRAINER_PARTIES_H_
-#define TAVIRN_GAME_RIVAL_TRAINER_PARTIES_H_
+#ifndef TAVIRN_GAME_TRAINERS_TRAINER_PARTIES_H_
+#define TAVIRN_GAME_TRAINERS_TRAINER_PARTIES_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,11 @@ inline constexpr std::size_t kMostTrainerClasses = 255;
 // by type, 4 moves (1), an item (2), or an item and 4 moves (3). 0 for a
 // type that does not exist.
 std::size_t CreatureLength(std::uint8_t type);
+
+// Where a creature's moves start, counted from its level byte: after the
+// species in type 1, after the species and the item in type 3; 0 in the
+// types without moves.
+std::size_t MovesAt(std::uint8_t type);
 
 struct TrainerParty {
   std::uint64_t offset = 0;  // File offset of its name.
@@ -112,4 +117,4 @@ std::optional<std::vector<PolishedParty>> ParsePolishedGroup(const Bank& bank, s
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_GAME_RIVAL_TRAINER_PARTIES_H_
+#endif  // TAVIRN_GAME_TRAINERS_TRAINER_PARTIES_H_
