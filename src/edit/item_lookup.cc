@@ -43,6 +43,22 @@ std::optional<std::uint8_t> Machine(std::string_view text, const ItemNames& name
   return std::nullopt;
 }
 
+// The items whose name, the image's or the English one, is `key`.
+std::vector<std::uint8_t> NamedSo(const std::string& key, const ItemNames& names) {
+  std::vector<std::uint8_t> items;
+  for (int item = 1; item <= 0xFF; ++item) {
+    const auto number = static_cast<std::uint8_t>(item);
+    if (!Named(number, names)) continue;
+    const std::string own = names.Name(number);
+    const std::string english = names.English(number);
+    if ((!own.empty() && NameKey(own, true) == key) ||
+        (!english.empty() && NameKey(english, true) == key)) {
+      items.push_back(number);
+    }
+  }
+  return items;
+}
+
 }  // namespace
 
 ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
@@ -54,6 +70,11 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
   }
   if (const std::string number = NumberText(text); !number.empty()) {
     lookup.item = ParseItem(number);
+    // Hexadecimal digits that name no number may name an item: BACCA.
+    if (!lookup.item) {
+      const std::vector<std::uint8_t> named = NamedSo(NameKey(text, true), names);
+      if (named.size() == 1) lookup.item = named.front();
+    }
     lookup.bad_number = !lookup.item;
     return lookup;
   }
@@ -62,16 +83,7 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
     return lookup;
   }
   const std::string key = NameKey(text, true);
-  for (int item = 1; item <= 0xFF; ++item) {
-    const auto number = static_cast<std::uint8_t>(item);
-    if (!Named(number, names)) continue;
-    const std::string own = names.Name(number);
-    const std::string english = names.English(number);
-    if ((!own.empty() && NameKey(own, true) == key) ||
-        (!english.empty() && NameKey(english, true) == key)) {
-      lookup.candidates.push_back(number);
-    }
-  }
+  lookup.candidates = NamedSo(key, names);
   if (lookup.candidates.size() == 1) {
     lookup.item = lookup.candidates.front();
     lookup.candidates.clear();

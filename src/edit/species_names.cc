@@ -68,10 +68,39 @@ std::string PersonName(std::string_view capitals, std::string_view english) {
   if (std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
     return std::string(capitals);
   }
+  // The abbreviations the games write in capitals stay so: "HP Up", "GS Ball",
+  // "PV+" (HP in French), "KP-Plus" (German), "PS Max" (Spanish, Italian).
+  constexpr std::string_view kAbbreviations[] = {"HP", "PP", "GS", "TM", "HM",
+                                                 "PV", "KP", "AP", "PS"};
   std::string name;
   bool word_start = true;
-  for (char c : capitals) {
-    name += word_start ? c : AsciiLower(c);
+  for (std::size_t at = 0; at < capitals.size(); ++at) {
+    const char c = capitals[at];
+    if (word_start) {
+      const std::string_view rest = capitals.substr(at);
+      const std::string_view word =
+          rest.substr(0, std::find_if(rest.begin(), rest.end(), [](char letter) {
+                           return letter < 'A' || letter > 'Z';
+                         }) - rest.begin());
+      if (std::find(std::begin(kAbbreviations), std::end(kAbbreviations), word) !=
+          std::end(kAbbreviations)) {
+        name += word;
+        at += word.size() - 1;
+        word_start = false;
+        continue;
+      }
+      name += c;
+    } else if (const unsigned next =
+                   at + 1 < capitals.size() ? static_cast<unsigned char>(capitals[at + 1]) : 0;
+               c == '\xC3' && next >= 0x80 && next <= 0x9E && next != 0x97) {
+      // A capital with an accent, À to Þ but ×, in UTF-8: its small letter.
+      name += c;
+      name += static_cast<char>(next + 0x20);
+      ++at;
+      continue;
+    } else {
+      name += AsciiLower(c);
+    }
     // Bytes of ♂ and ♀ start no word; ASCII letters and digits go on one.
     word_start = c == ' ' || c == '-' || c == '.';
   }

@@ -32,7 +32,9 @@ char AsciiUpper(char c);
 // person writes it: a capital at the start of every word and after - or .,
 // the rest small ("Feurigel", "Ho-Oh", "M.Mime"). Where it is `english`
 // letter for letter, ignoring case and spaces, `english` as it stands, so
-// "MR.MIME" gives "Mr. Mime".
+// "MR.MIME" gives "Mr. Mime". Accented capitals are made small as the
+// others ("SÚPER BALL" gives "Súper Ball"), and the abbreviations the games
+// write in capitals stay so ("HP Up", "GS Ball").
 std::string PersonName(std::string_view capitals, std::string_view english);
 
 // The names one image gives its species: its own where it holds them (see

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/image_summary.h"
 #include "game/facts/items.h"
 #include "game/names/item_names.h"
 #include "support/item_image.h"
+#include "support/temp_image.h"
 
 namespace tavirn {
 namespace {
@@ -160,6 +162,53 @@ TEST(DescribeItemText, TheNoteBesideTheField) {
   EXPECT_EQ(ItemText("none", english), "0");
   EXPECT_EQ(ItemText("bicycle", english), "");
   EXPECT_EQ(ItemText("berries", english), "");
+}
+
+// The French, German, Spanish and Italian Crystal releases keep their item
+// names where English Crystal does, in their language's letters: shown and
+// typed as the image spells them, accents folded.
+TEST(ItemNamesOfTheImage, AreReadInTheLettersOfItsLanguage) {
+  struct Case {
+    const char* code;
+    std::uint8_t item;
+    test::Bytes spelled;
+    const char* shown;
+    const char* typed;
+  } cases[] = {
+      {"BYTS",
+       0x04,
+       {0x92, 0xCE, 0x8F, 0x84, 0x91, 0x7F, 0x81, 0x80, 0x8B, 0x8B},
+       "Súper Ball",
+       "súper ball"},
+      {"BYTD",
+       0x92,
+       {0xC2, 0x81, 0x84, 0x91, 0x91, 0x84, 0x92, 0x93, 0x84},
+       "Überreste",
+       "uberreste"},
+      {"BYTF", 0xAD, {0x81, 0x80, 0x88, 0x84}, "Baie", "baie"},
+      {"BYTF", 0x26, {0x8F, 0x95, 0xE4}, "PV+", "pv+"},
+      {"BYTI", 0xAD, {0x81, 0x80, 0x82, 0x82, 0x80}, "Bacca", "BACCA"},
+      {"BYTI",
+       0x2E,
+       {0x81, 0x80, 0x82, 0x82, 0x80, 0x7F, 0x86, 0x87, 0x88, 0x80, 0x82, 0xE8},
+       "Bacca Ghiac.",
+       "bacca ghiac"},
+  };
+  test::TempDir dir;
+  const std::string path = dir.File("image.gbc");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    test::Bytes image = test::CrystalImageBytes(test::kShippedStarters);
+    test::SetHeader(image, "PM_CRYSTAL", c.code);
+    test::SetItemNames(image, test::ItemTable::kCrystalEnglish);
+    const test::Bytes table = test::WithItemBytes(
+        test::ItemNameTableBytes(test::ItemTable::kCrystalEnglish), {{c.item, c.spelled}});
+    std::copy(table.begin(), table.end(), image.begin() + 0x1C8000);
+    test::WriteFile(path, image);
+    const ItemNames names = InspectImage(path).items;
+    EXPECT_EQ(names.Name(c.item), c.shown);
+    EXPECT_EQ(LookUpItem(c.typed, names).item, std::optional<std::uint8_t>(c.item));
+  }
 }
 
 }  // namespace

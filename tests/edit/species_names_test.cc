@@ -70,6 +70,19 @@ TEST(PersonName, CapitalsWhereAPersonWritesThem) {
       // The English name where it is the same but for case and spaces.
       {"MR.MIME", "Mr. Mime", "Mr. Mime"},
       {"HO-OH", "Ho-Oh", "Ho-Oh"},
+      // Accented capitals made small as the others; the games'
+      // abbreviations kept; names in both cases as they stand.
+      {"SÚPER BALL", "", "Súper Ball"},
+      {"ÜBERRESTE", "", "Überreste"},
+      {"KÄFER", "", "Käfer"},
+      {"HP UP", "", "HP Up"},
+      {"PP MAX", "", "PP Max"},
+      {"GS BALL", "", "GS Ball"},
+      {"S.S.TICKET", "", "S.S.Ticket"},
+      {"HPUP", "", "Hpup"},
+      {"PV+", "", "PV+"},
+      {"KP-PLUS", "", "KP-Plus"},
+      {"Oran Berry", "", "Oran Berry"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PersonName(c.capitals, c.english), c.shown) << c.capitals;

@@ -90,7 +90,7 @@ void SetItemNames(Bytes& bytes, ItemTable table) {
   SetItemNames(bytes, table, FactsOf(table).at, FactsOf(table).name_pointers);
 }
 
-Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::string>& renamed) {
+Bytes WithItemBytes(const Bytes& table, const std::map<std::uint8_t, Bytes>& renamed) {
   std::vector<Bytes> strings(1);
   for (std::uint8_t byte : table) {
     if (byte == 0x50) {
@@ -102,10 +102,7 @@ Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::stri
   strings.pop_back();  // After the last end.
   for (const auto& [item, name] : renamed) {
     // Item k's string is string k - 1; item 0 reaches the last.
-    Bytes& string = strings.at((item + strings.size() - 1) % strings.size());
-    string.clear();
-    for (char c : name)
-      string.push_back(c == ' ' ? 0x7F : static_cast<std::uint8_t>(0x80 + c - 'A'));
+    strings.at((item + strings.size() - 1) % strings.size()) = name;
   }
   Bytes bytes;
   for (const Bytes& string : strings) {
@@ -113,6 +110,17 @@ Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::stri
     bytes.push_back(0x50);
   }
   return bytes;
+}
+
+Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::string>& renamed) {
+  std::map<std::uint8_t, Bytes> bytes;
+  for (const auto& [item, name] : renamed) {
+    Bytes& string = bytes[item];
+    for (char c : name) {
+      string.push_back(c == ' ' ? 0x7F : static_cast<std::uint8_t>(0x80 + c - 'A'));
+    }
+  }
+  return WithItemBytes(table, bytes);
 }
 
 }  // namespace tavirn::test

@@ -42,6 +42,8 @@ void SetItemNames(Bytes& bytes, ItemTable table);
 // (by item number, in capitals and blanks) put instead of its own, as a
 // hack writes them.
 Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::string>& renamed);
+// The same with each string's bytes as the game writes them.
+Bytes WithItemBytes(const Bytes& table, const std::map<std::uint8_t, Bytes>& renamed);
 
 }  // namespace tavirn::test
 

@@ -105,7 +105,8 @@ std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t point
 // The only place in `window` that opens as a table and parses as one.
 // One pass finds the first letter every opening of the image's script
 // shares; only there are the openings compared.
-std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana) {
+std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana,
+                                    LetterSet letters) {
   OnlyPlace found;
   std::optional<ItemNameTable> table;
   // An image opens a table once, with its language's first name; bytes
@@ -124,7 +125,7 @@ std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool k
     if (++tried > kMostTried) return std::nullopt;
     ++ThisThreadsSearchWork().tables;
     std::optional<ItemNameTable> here =
-        ParseItemNames(rest.first(std::min(kMostTableBytes, rest.size())), kana, false);
+        ParseItemNames(rest.first(std::min(kMostTableBytes, rest.size())), kana, false, letters);
     if (!here) continue;
     here->offset = static_cast<std::uint64_t>(at - begin);
     found.Add(here->offset);
@@ -138,7 +139,7 @@ std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool k
 }  // namespace
 
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
-                                            bool polished) {
+                                            bool polished, LetterSet letters) {
   if (polished) return ParsePolished(bytes);
   std::array<std::string, kItemNameStrings> strings;
   std::size_t at = 0;
@@ -148,7 +149,8 @@ std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes,
                           [](std::uint8_t byte) -> std::optional<std::string_view> {
                             return KanaLetter(byte);
                           })
-             : NextString(bytes, at, kEnd, kMostItemNameBytes, LatinItemLetter);
+             : NextString(bytes, at, kEnd, kMostItemNameBytes,
+                          [&](std::uint8_t byte) { return LatinItemLetter(byte, letters); });
     if (!name) return std::nullopt;
     string = std::move(*name);
   }
@@ -165,6 +167,7 @@ std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes,
 std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow& window,
                                            const CartridgeHeader& header, bool polished) {
   const bool kana = IsJapaneseGoldOrSilver(header);
+  const LetterSet letters = LetterSetOf(header);
   std::vector<std::uint64_t> places;
   if (polished) {
     places.push_back(kPolishedItemNames);
@@ -181,18 +184,18 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
                     [&](std::uint8_t byte) -> std::optional<std::string_view> {
                       if (polished) return PolishedItemLetter(byte);
                       if (kana) return KanaLetter(byte);
-                      return LatinItemLetter(byte);
+                      return LatinItemLetter(byte, letters);
                     })) {
       continue;
     }
     std::optional<ItemNameTable> table =
-        ParseItemNames(image.ReadUpTo(place, kMostTableBytes), kana, polished);
+        ParseItemNames(image.ReadUpTo(place, kMostTableBytes), kana, polished, letters);
     if (!table) continue;
     table->offset = place;
     return table;
   }
   if (polished) return std::nullopt;
-  return Search(window.Bytes(), kana);
+  return Search(window.Bytes(), kana, letters);
 }
 
 }  // namespace tavirn

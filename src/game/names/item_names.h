@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "game/names/letters.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
@@ -38,9 +39,10 @@ struct ItemNameTable {
 };
 
 // The strings of a table at `bytes[0]`, as the image's header says it is
-// written: nothing where they are not all there, or one does not decode.
+// written, in the Latin letters of `letters`: nothing where they are not
+// all there, or one does not decode.
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
-                                            bool polished);
+                                            bool polished, LetterSet letters = LetterSet::kEnglish);
 
 // The table of an image whose header is `header` (`polished` for Polished
 // Crystal 3.2's).

@@ -1,10 +1,72 @@
 #include "game/names/letters.h"
 
 #include <array>
+#include <span>
+
+#include "game/facts/headers.h"
 
 namespace tavirn {
 
-std::optional<std::string_view> LatinLetter(std::uint8_t byte) {
+namespace {
+
+struct LetterAt {
+  std::uint8_t byte;
+  std::string_view letter;
+};
+
+// Each set's letters from 0xBA to 0xE5, as the releases' character maps
+// have them.
+constexpr LetterAt kFrenchGerman[] = {
+    {0xBA, "à"},  {0xBB, "è"},  {0xBD, "ù"},  {0xBE, "ß"},  {0xBF, "ç"},
+    {0xC6, "ë"},  {0xC7, "ï"},  {0xC8, "â"},  {0xC9, "ô"},  {0xCA, "û"},
+    {0xCB, "ê"},  {0xCC, "î"},  {0xD4, "c'"}, {0xD5, "d'"}, {0xD6, "j'"},
+    {0xD7, "l'"}, {0xD8, "m'"}, {0xD9, "n'"}, {0xDA, "p'"}, {0xDB, "s'"},
+    {0xDC, "'s"}, {0xDD, "t'"}, {0xDE, "u'"}, {0xDF, "y'"}, {0xE4, "+"},
+};
+constexpr LetterAt kSpanishItalian[] = {
+    {0xBA, "à"},  {0xBB, "è"},  {0xBD, "ù"},  {0xBE, "À"},  {0xBF, "Á"},  {0xC6, "È"},
+    {0xC7, "É"},  {0xC8, "Ì"},  {0xC9, "Í"},  {0xCA, "Ñ"},  {0xCB, "Ò"},  {0xCC, "Ó"},
+    {0xCD, "Ù"},  {0xCE, "Ú"},  {0xCF, "á"},  {0xD0, "ì"},  {0xD1, "í"},  {0xD2, "ñ"},
+    {0xD3, "ò"},  {0xD4, "ó"},  {0xD5, "ú"},  {0xD8, "'d"}, {0xD9, "'l"}, {0xDA, "'m"},
+    {0xDB, "'r"}, {0xDC, "'s"}, {0xDD, "'t"}, {0xDE, "'v"}, {0xE4, "¿"},  {0xE5, "¡"},
+};
+// English's contractions, and the Dutch translations' letters where
+// English has none: they keep the English header.
+constexpr LetterAt kEnglishAndDutch[] = {
+    {0xBA, "à"},  {0xBB, "è"},  {0xBD, "ù"},  {0xBE, "ß"},  {0xBF, "ç"},
+    {0xC6, "ë"},  {0xC7, "ï"},  {0xC8, "â"},  {0xC9, "ô"},  {0xCA, "û"},
+    {0xCB, "ê"},  {0xCC, "î"},  {0xCD, "Ï"},  {0xCE, "Ë"},  {0xD0, "'d"},
+    {0xD1, "'l"}, {0xD2, "'m"}, {0xD3, "'r"}, {0xD4, "'s"}, {0xD5, "'t"},
+    {0xD6, "'v"}, {0xD7, "'n"}, {0xDE, "È"},  {0xDF, "É"},  {0xE4, "+"},
+};
+
+std::optional<std::string_view> SetLetter(std::uint8_t byte, LetterSet set) {
+  const std::span<const LetterAt> letters = set == LetterSet::kFrenchGerman ? kFrenchGerman
+                                            : set == LetterSet::kSpanishItalian
+                                                ? std::span<const LetterAt>(kSpanishItalian)
+                                                : std::span<const LetterAt>(kEnglishAndDutch);
+  for (const LetterAt& at : letters) {
+    if (at.byte == byte) return at.letter;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LetterSet LetterSetOf(const CartridgeHeader& header) {
+  switch (RegionOf(header)) {
+    case 'F':
+    case 'D':
+      return LetterSet::kFrenchGerman;
+    case 'S':
+    case 'I':
+      return LetterSet::kSpanishItalian;
+    default:
+      return LetterSet::kEnglish;
+  }
+}
+
+std::optional<std::string_view> LatinLetter(std::uint8_t byte, LetterSet set) {
   static const std::array<std::string_view, 26> kLetters = {
       "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
@@ -30,8 +92,22 @@ std::optional<std::string_view> LatinLetter(std::uint8_t byte) {
       return "\u2642";
     case 0xF5:
       return "\u2640";
+    case 0xC0:
+      return "Ä";
+    case 0xC1:
+      return "Ö";
+    case 0xC2:
+      return "Ü";
+    case 0xC3:
+      return "ä";
+    case 0xC4:
+      return "ö";
+    case 0xC5:
+      return "ü";
+    case 0xEA:
+      return "é";
     default:
-      return std::nullopt;
+      return SetLetter(byte, set);
   }
 }
 
@@ -79,10 +155,10 @@ std::optional<std::string_view> PolishedLetter(std::uint8_t byte) {
   return std::nullopt;
 }
 
-std::optional<std::string_view> LatinItemLetter(std::uint8_t byte) {
+std::optional<std::string_view> LatinItemLetter(std::uint8_t byte, LetterSet set) {
   if (byte == 0x54) return "POK\u00e9";
   if (byte == 0xE6) return "?";
-  return LatinLetter(byte);
+  return LatinLetter(byte, set);
 }
 
 std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte) {

@@ -10,15 +10,25 @@
 #include <optional>
 #include <string_view>
 
+#include "image/cartridge_header.h"
+
 namespace tavirn {
 
 // True for A to Z, 0x80 to 0x99.
 inline bool IsCapital(std::uint8_t byte) { return byte >= 0x80 && byte <= 0x99; }
 
+// The letters a release writes names in past those every Latin release
+// shares: the French and German releases' accented small letters and
+// elisions, the Spanish and Italian releases' accented capitals and
+// contractions, or English's contractions with, where English has no
+// letter, those the Dutch translations add. The header's language says.
+enum class LetterSet { kEnglish, kFrenchGerman, kSpanishItalian };
+LetterSet LetterSetOf(const CartridgeHeader& header);
+
 // The UTF-8 of a byte of a Latin species name: A-Z, and a-z at 0xA0 to
-// 0xB9 as hacks write them, the digits, space, ', -, ., ♂ and ♀; nothing
-// for any other.
-std::optional<std::string_view> LatinLetter(std::uint8_t byte);
+// 0xB9 as hacks write them, the digits, space, ', -, ., ♂, ♀, é, Ä Ö Ü ä ö
+// ü, and the letters of `set`; nothing for any other.
+std::optional<std::string_view> LatinLetter(std::uint8_t byte, LetterSet set = LetterSet::kEnglish);
 
 // The kana a byte of a Japanese name draws as, the tiles both scripts
 // share as katakana; empty where the names' font draws none.
@@ -31,7 +41,8 @@ std::optional<std::string_view> PolishedLetter(std::uint8_t byte);
 // The same for item names, which add the byte the game prints as "POKé"
 // and ? to the Latin letters, and ., é and the pair 's to Polished
 // Crystal's.
-std::optional<std::string_view> LatinItemLetter(std::uint8_t byte);
+std::optional<std::string_view> LatinItemLetter(std::uint8_t byte,
+                                                LetterSet set = LetterSet::kEnglish);
 std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte);
 
 }  // namespace tavirn

@@ -38,7 +38,9 @@ bool IsKanaName(std::span<const std::uint8_t> entry) {
 
 std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
   if (bytes.size() < kKanaEntry * kKanaEntries) return std::nullopt;
-  NameTable table{offset, false, true, {}, {}, {}};
+  NameTable table;
+  table.offset = offset;
+  table.kana = true;
   for (std::size_t i = 0; i < kKanaEntries; ++i) {
     std::optional<std::string> name = DecodeKanaName(bytes.subspan(i * kKanaEntry, kKanaEntry));
     if (!name) return std::nullopt;
@@ -132,7 +134,8 @@ std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
   if (bytes.size() < kPolishedRecords * kNameLength || !OpensWithPlaceholder(bytes, 0)) {
     return std::nullopt;
   }
-  NameTable table{offset, false, false, {}, {}, {}};
+  NameTable table;
+  table.offset = offset;
   for (std::size_t i = 1; i < kPolishedRecords; ++i) {
     const auto record = bytes.subspan(i * kNameLength, kNameLength);
     if (!IsPolishedRecord(record)) return std::nullopt;
@@ -179,11 +182,15 @@ std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow&
   return table;
 }
 
-std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset) {
-  NameTable table{offset, false, false, {}, {}, {}};
+std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint64_t offset,
+                                 LetterSet letters) {
+  NameTable table;
+  table.offset = offset;
+  table.letters = letters;
   table.names.reserve(kSpeciesCount);
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-    std::optional<std::string> name = DecodeName(bytes.subspan(i * kNameLength, kNameLength));
+    std::optional<std::string> name =
+        DecodeName(bytes.subspan(i * kNameLength, kNameLength), letters);
     if (!name) return std::nullopt;
     table.names.push_back(std::move(*name));
   }
@@ -192,11 +199,11 @@ std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint6
 
 }  // namespace
 
-bool IsName(std::span<const std::uint8_t> record) {
+bool IsName(std::span<const std::uint8_t> record, LetterSet letters) {
   if (record.size() != kNameLength || !IsCapital(record[0])) return false;
   std::size_t i = 0;
   for (; i < kNameLength && record[i] != kPadding; ++i) {
-    if (!LatinLetter(record[i])) return false;
+    if (!LatinLetter(record[i], letters)) return false;
   }
   for (; i < kNameLength; ++i) {
     if (record[i] != kPadding) return false;
@@ -204,12 +211,12 @@ bool IsName(std::span<const std::uint8_t> record) {
   return true;
 }
 
-std::optional<std::string> DecodeName(std::span<const std::uint8_t> record) {
+std::optional<std::string> DecodeName(std::span<const std::uint8_t> record, LetterSet letters) {
   if (record.size() != kNameLength || !IsCapital(record[0])) return std::nullopt;
   std::string name;
   std::size_t i = 0;
   for (; i < kNameLength && record[i] != kPadding; ++i) {
-    std::optional<std::string_view> character = LatinLetter(record[i]);
+    std::optional<std::string_view> character = LatinLetter(record[i], letters);
     if (!character) return std::nullopt;
     name += *character;
   }
@@ -248,6 +255,7 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
     return KnownOrSearched(image, window, {kJapaneseNames}, kKanaEntry, kKanaEntries, IsKanaName,
                            HoldsPlaceholders, KanaTableAt);
   }
+  const LetterSet letters = LetterSetOf(header);
   // A table of more names than the releases' holds such runs a record
   // apart: its own starts where no name comes before it, which is where the
   // run a record before does not start too.
@@ -259,8 +267,12 @@ std::optional<NameTable> FindNameTable(const ImageFile& image, SearchWindow& win
     last = at;
     return !follows;
   };
-  return KnownOrSearched(image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names},
-                         kNameLength, kSpeciesCount, IsName, starts, TableAt);
+  return KnownOrSearched(
+      image, window, {kGoldSilverPlaces.names, kCrystalPlaces.names}, kNameLength, kSpeciesCount,
+      [&](std::span<const std::uint8_t> record) { return IsName(record, letters); }, starts,
+      [&](std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+        return TableAt(bytes, offset, letters);
+      });
 }
 
 std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table, Species species) {
@@ -268,7 +280,7 @@ std::optional<std::string> NameOf(const ImageFile& image, const NameTable& table
   const std::optional<std::vector<std::uint8_t>> record =
       image.ReadIfHeld(table.offset + (species - 1u) * std::uint64_t{kNameLength}, kNameLength);
   if (!record) return std::nullopt;
-  return DecodeName(*record);
+  return DecodeName(*record, table.letters);
 }
 
 }  // namespace tavirn

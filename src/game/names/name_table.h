@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/facts/species.h"
+#include "game/names/letters.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
@@ -30,10 +31,11 @@ namespace tavirn {
 // "FARFETCH'D" or "NIDORAN♀"; nothing when the record is no name: empty,
 // not padded with 0x50 to its end, not opening with a letter, or holding a
 // byte outside A-Z, the digits, space, ', -, ., ♂ and ♀.
-std::optional<std::string> DecodeName(std::span<const std::uint8_t> record);
+std::optional<std::string> DecodeName(std::span<const std::uint8_t> record,
+                                      LetterSet letters = LetterSet::kEnglish);
 
 // True when DecodeName gives a name; without making it.
-bool IsName(std::span<const std::uint8_t> record);
+bool IsName(std::span<const std::uint8_t> record, LetterSet letters = LetterSet::kEnglish);
 
 // The name of a five-byte entry of the Japanese releases in UTF-8 (NFC),
 // such as "ヒノアラシ" or "ポリゴン２": exactly five bytes read, up to the
@@ -48,11 +50,12 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry);
 std::optional<std::string> DecodePolishedName(std::span<const std::uint8_t> record);
 
 struct NameTable {
-  std::uint64_t offset = 0;        // File offset.
-  bool searched = false;           // Elsewhere than where the releases keep it.
-  bool kana = false;               // Written in kana, as DecodeKanaName gives them.
-  std::vector<std::string> names;  // Species 1 first, as DecodeName gives them.
-  std::string egg;                 // The egg's name, where the table holds one.
+  std::uint64_t offset = 0;                 // File offset.
+  bool searched = false;                    // Elsewhere than where the releases keep it.
+  bool kana = false;                        // Written in kana, as DecodeKanaName gives them.
+  std::vector<std::string> names;           // Species 1 first, as DecodeName gives them.
+  LetterSet letters = LetterSet::kEnglish;  // The Latin letters they are written in.
+  std::string egg;                          // The egg's name, where the table holds one.
   // The language the names are in where they show it, such as "German".
   std::string language;
 };

@@ -44,7 +44,7 @@ TEST(DecodeName, ReadsEveryLetterAndRefusesWhatIsNoName) {
       // As a hack writes its names, a-z at A0 to B9.
       {"mixed case", Record({0x81, 0xB4, 0xAB, 0xA1, 0xA0, 0xB2, 0xA0, 0xB4, 0xB1}), "Bulbasaur"},
       {"opens with a small letter", Record({0xA0, 0x80}), std::nullopt},
-      {"a byte after the small letters", Record({0x80, 0xBA}), std::nullopt},
+      {"a byte of no letter after the small ones", Record({0x80, 0xBC}), std::nullopt},
       {"a byte outside the set", Record({0x80, 0xE1}), std::nullopt},
       {"a letter after the padding", Record({0x80, 0x50, 0x80}), std::nullopt},
       {"too short", Bytes{0x80, 0x50}, std::nullopt},
@@ -52,6 +52,42 @@ TEST(DecodeName, ReadsEveryLetterAndRefusesWhatIsNoName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DecodeName(c.record), c.decoded);
+  }
+}
+
+// Each release's letters, as its header's language says: the same byte is
+// another letter, or none, in another language.
+TEST(DecodeName, ReadsTheLettersOfTheImagesLanguage) {
+  const LetterSet kEnglish = LetterSet::kEnglish, kFrenchGerman = LetterSet::kFrenchGerman,
+                  kSpanishItalian = LetterSet::kSpanishItalian;
+  struct Case {
+    Bytes record;
+    LetterSet letters;
+    std::optional<std::string> decoded;
+  } cases[] = {
+      {Record({0x92, 0xCE, 0x8F, 0x84, 0x91}), kSpanishItalian, "SÚPER"},
+      {Record({0x92, 0xCE, 0x8F, 0x84, 0x91}), kFrenchGerman, std::nullopt},
+      {Record({0x92, 0xCE, 0x8F, 0x84, 0x91}), kEnglish, "SËPER"},  // The Dutch Ë.
+      {Record({0x8A, 0xC0, 0x85, 0x84, 0x91}), kFrenchGerman, "KÄFER"},
+      {Record({0x8F, 0x91, 0x8E, 0x93, 0x84, 0xCD, 0x8D, 0x84}), kEnglish, "PROTEÏNE"},
+      {Record({0x8F, 0x95, 0xE4}), kFrenchGerman, "PV+"},
+      {Record({0x8F, 0x95, 0xE4}), kSpanishItalian, "PV¿"},
+      {Record({0x80, 0xBE}), kFrenchGerman, "Aß"},
+      {Record({0x80, 0xBE}), kSpanishItalian, "AÀ"},
+      {Record({0x8A, 0xD4}), kEnglish, "K's"},
+      {Record({0x8A, 0xD4}), kFrenchGerman, "Kc'"},
+      {Record({0x80, 0xE5}), kEnglish, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeName(c.record, c.letters), c.decoded);
+  }
+  for (const auto& [code, letters] : {std::pair{"BYTF", kFrenchGerman},
+                                      {"BYTD", kFrenchGerman},
+                                      {"BYTS", kSpanishItalian},
+                                      {"BXTI", kSpanishItalian},
+                                      {"BYTE", kEnglish},
+                                      {"AAUJ", kEnglish}}) {
+    EXPECT_EQ(LetterSetOf({"PM_CRYSTAL", code, 0}), letters) << code;
   }
 }
 
