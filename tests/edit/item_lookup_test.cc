@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "edit/image_summary.h"
 #include "game/facts/items.h"
 #include "game/names/item_names.h"
@@ -209,6 +212,49 @@ TEST(ItemNamesOfTheImage, AreReadInTheLettersOfItsLanguage) {
     EXPECT_EQ(names.Name(c.item), c.shown);
     EXPECT_EQ(LookUpItem(c.typed, names).item, std::optional<std::uint8_t>(c.item));
   }
+}
+
+// A hack that writes its item names in both cases, where no release's
+// name pointers lead, with real items where the releases have their
+// placeholder: found by the table's shape, named as the hack names them.
+TEST(ItemNamesOfTheImage, AreReadInBothCasesWhereAHackWritesThem) {
+  // Its letters: a-z at A0 to B9, 's at D4.
+  const auto spelled = [](std::string_view name) {
+    test::Bytes bytes;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const char c = name[i];
+      if (name.substr(i).starts_with("'s")) {
+        bytes.push_back(0xD4);
+        ++i;
+      } else if (c == ' ') {
+        bytes.push_back(0x7F);
+      } else {
+        bytes.push_back(static_cast<std::uint8_t>(c >= 'a' ? 0xA0 + (c - 'a') : 0x80 + (c - 'A')));
+      }
+    }
+    return bytes;
+  };
+  const std::map<std::uint8_t, std::string> hack = {
+      {0x01, "Master Ball"}, {0x06, "Life Orb"},    {0x19, "Big Nugget"},
+      {0x2D, "Secret Key"},  {0x32, "Pomeg Berry"}, {0x38, "Choice Band"},
+      {0x52, "King's Rock"}, {0xAD, "Oran Berry"},  {0x9E, "Flower Mail"}};
+  std::map<std::uint8_t, test::Bytes> bytes;
+  for (const auto& [item, name] : hack) bytes[item] = spelled(name);
+  test::Bytes image = test::CrystalImageBytes(test::kShippedStarters);
+  const test::Bytes table =
+      test::WithItemBytes(test::ItemNameTableBytes(test::ItemTable::kCrystalEnglish), bytes);
+  std::copy(table.begin(), table.end(), image.begin() + 0x1C8000);
+  // Its own table of name pointers, the fourth entry leading to the names.
+  test::PutBytes(image, 0x3427, {0x72, 0x00, 0x40});
+  test::TempDir dir;
+  const std::string path = dir.File("hack.gbc");
+  test::WriteFile(path, image);
+  const ItemNames names = InspectImage(path).items;
+  for (const auto& [item, name] : hack) EXPECT_EQ(names.Name(item), name) << int{item};
+  EXPECT_EQ(names.KindOf(0x19), ItemKind::kItem);
+  EXPECT_EQ(names.KindOf(0x9E), ItemKind::kMail);
+  EXPECT_EQ(LookUpItem("oran berry", names).item, std::optional<std::uint8_t>(0xAD));
+  EXPECT_EQ(LookUpItem("kings rock", names).item, std::optional<std::uint8_t>(0x52));
 }
 
 }  // namespace

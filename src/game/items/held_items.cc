@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tavirn {
@@ -118,7 +119,9 @@ HeldItems WithOwnNames(HeldItems held, const ItemNameTable& table) {
     const std::string& name = table.names[item];
     ItemKind& kind = held.kinds[item];
     if (kind == ItemKind::kMail) kind = ItemKind::kItem;
-    if (name.ends_with("MAIL")) kind = ItemKind::kMail;
+    std::string capitals = name;
+    for (char& c : capitals) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (capitals.ends_with("MAIL")) kind = ItemKind::kMail;
     if (kind == ItemKind::kPlaceholder && !held.from_image &&
         std::count(table.names.begin(), table.names.end(), name) == 1) {
       kind = ItemKind::kItem;

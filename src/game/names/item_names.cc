@@ -72,7 +72,8 @@ bool Renumbered(const std::array<std::string, kItemNameStrings>& strings) {
 
 // The first bytes each language's table opens with, each with its end:
 // MASTER BALL in English, French, Spanish and Italian, MEISTERBALL and
-// MEESTERBAL, all opening with M; and マスターボール.
+// MEESTERBAL, and a hack's Master Ball, all opening with M; and
+// マスターボール.
 constexpr std::uint8_t kMasterBall[] = {0x8C, 0x80, 0x92, 0x93, 0x84, 0x91,
                                         0x7F, 0x81, 0x80, 0x8B, 0x8B, kEnd};
 constexpr std::uint8_t kMeisterball[] = {0x8C, 0x84, 0x88, 0x92, 0x93, 0x84,
@@ -80,6 +81,9 @@ constexpr std::uint8_t kMeisterball[] = {0x8C, 0x84, 0x88, 0x92, 0x93, 0x84,
 constexpr std::uint8_t kMeesterbal[] = {0x8C, 0x84, 0x84, 0x92, 0x93, 0x84,
                                         0x91, 0x81, 0x80, 0x8B, kEnd};
 constexpr std::uint8_t kMasutaBoru[] = {0x9D, 0x8C, 0x8F, 0xE3, 0x1C, 0xE3, 0xA6, kEnd};
+// A hack that writes its names in both cases: Master Ball.
+constexpr std::uint8_t kMasterBallMixed[] = {0x8C, 0xA0, 0xB2, 0xB3, 0xA4, 0xB1,
+                                             0x7F, 0x81, 0xA0, 0xAB, 0xAB, kEnd};
 constexpr std::uint8_t kLatinFirst = 0x8C, kKanaFirst = 0x9D;
 
 // True where `bytes` open with a first name in the script.
@@ -89,7 +93,8 @@ bool OpensATable(std::span<const std::uint8_t> bytes, bool kana) {
            std::equal(opening.begin(), opening.end(), bytes.begin());
   };
   if (kana) return opens(kMasutaBoru);
-  return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal);
+  return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal) ||
+         opens(kMasterBallMixed);
 }
 
 // Where the table of name pointers at `pointers` says the item names are:
