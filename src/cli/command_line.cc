@@ -108,12 +108,12 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Arg
     line.patch = *out;
     return "";
   }
-  const bool known = (arg == "--show" && flag(read.show)) ||
-                     (arg == "--update-lab" && flag(line.update_lab)) ||
-                     (arg == "--update-rival" && flag(line.update_rival)) ||
-                     (arg == "--force" && flag(line.force)) ||
-                     ((arg == "--help" || arg == "-h") && flag(read.help)) ||
-                     ((arg == "--version" || arg == "-v") && flag(read.version));
+  const bool known =
+      (arg == "--show" && flag(read.show)) || (arg == "--update-lab" && flag(line.update_lab)) ||
+      (arg == "--update-rival" && flag(line.update_rival)) ||
+      (arg == "--force" && flag(line.force)) || (arg == "--json" && flag(line.json)) ||
+      ((arg == "--help" || arg == "-h") && flag(read.help)) ||
+      ((arg == "--version" || arg == "-v") && flag(read.version));
   return known ? "" : "Unknown option " + Quoted(args[i]) + ".";
 }
 
@@ -125,6 +125,7 @@ ParsedCommandLine ActionOf(Arguments read) {
     return {line, ""};
   }
   const bool saving = !line.changes.empty() || line.update_lab || line.update_rival;
+  if (line.json && !read.show) return Mistake("--json goes with --show: it shows as JSON.");
   if (!read.show && !saving) {
     if (line.patch || line.force) {
       return Mistake(
@@ -175,7 +176,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 int Show(const CommandLine& line, std::ostream& out) {
-  out << ShowText(line.image, DescribeLoad(InspectImage(line.image)));
+  const ImageDescription description = DescribeLoad(InspectImage(line.image));
+  out << (line.json ? ShowJson(line.image, description) : ShowText(line.image, description));
   return kExitDone;
 }
 

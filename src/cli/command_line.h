@@ -29,6 +29,7 @@ struct CommandLine {
   bool update_lab = false;
   bool update_rival = false;
   bool force = false;
+  bool json = false;  // kShow: as one JSON document.
   std::optional<std::string> patch;
   std::string program = "tavirn";  // As the user starts it, for the help hint.
 };

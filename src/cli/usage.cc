@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kSynopsis[] = {
     "tavirn [FILE]",
-    "tavirn --show IMAGE",
+    "tavirn --show [--json] IMAGE",
     "tavirn --set SLOT=SPECIES[:LEVEL[:ITEM]]... [OPTION]... IMAGE",
 };
 
@@ -43,6 +43,11 @@ constexpr Option kOptions[] = {
      "the rival's team was found, also his creature and "
      "its level in each of his seven battles, for each ball he may take, and in Polished "
      "Crystal Lyra's in her battle in the lab."},
+    {"--json",
+     "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
+     "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\" and "
+     "\"itemName\"; beside it stand \"found\", \"scripts\" and \"rival\". Its keys stay "
+     "English in every language."},
     {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
      "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
      "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before it "

@@ -3,7 +3,9 @@
 #include "edit/field_text.h"
 #include "edit/image_text.h"
 #include "edit/item_lookup.h"
+#include "edit/json_text.h"
 #include "edit/status_text.h"
+#include "game/facts/items.h"
 #include "game/facts/rival.h"
 #include "game/rival/rival_team.h"
 
@@ -24,19 +26,27 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
   const StarterPlaces& places = summary.places;
   description.game = DescribeImage(summary.header, places, summary.language);
   description.places = DescribePlaces(places);
+  description.found_by = places.found_by;
+  description.scripts = places.scripts;
   // Where nothing can be the starters, there are no slots to show.
   if (places.changeable()) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       const std::uint8_t item = places.HeldByte(places.ItemOffset(i));
+      const ItemKind kind = summary.items.KindOf(item);
+      const bool named = item != kNoItem && kind != ItemKind::kPlaceholder &&
+                         kind != ItemKind::kListEnd && kind != ItemKind::kPastRange;
       description.slots.push_back(
           {Creature(summary.names, places.HeldSpecies(places.SpeciesOffset(i)),
                     places.HeldByte(places.LevelOffset(i))),
-           item, HeldItemText(item, summary.items)});
+           item, HeldItemText(item, summary.items), named ? summary.items.Shown(item) : ""});
     }
   }
   const RivalPlaces& rival = places.rival;
   if (rival.found) {
     description.rival_found = true;
+    description.rival_searched = rival.searched;
+    description.trainer_classes = rival.trainer_classes;
+    description.evolutions = rival.evolutions;
     description.rival = DescribeRival(rival);
     const std::array<RivalCreature, kRivalParties> creatures = ReadRivalCreatures(rival);
     for (std::size_t i = 0; i < kRivalParties; ++i) {
@@ -76,6 +86,87 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
             creature.name + " level " + FormatLevel(creature.level) + "\n";
   }
   return text;
+}
+
+namespace {
+
+std::string CreatureJson(const CreatureShown& creature) {
+  return JsonObject()
+      .Add("species", static_cast<long long>(creature.species))
+      .Add("name", creature.name)
+      .Add("level", static_cast<long long>(creature.level))
+      .Text();
+}
+
+const char* FoundJson(FoundBy found_by) {
+  switch (found_by) {
+    case FoundBy::kKnownPlace:
+      return "known place";
+    case FoundBy::kSearch:
+      return "search";
+    case FoundBy::kNotFound:
+      break;
+  }
+  return "not found";
+}
+
+}  // namespace
+
+std::string ShowJson(const std::string& file, const ImageDescription& description) {
+  std::vector<std::string> starters;
+  for (std::size_t i = 0; i < description.slots.size(); ++i) {
+    const SlotShown& slot = description.slots[i];
+    starters.push_back(JsonObject()
+                           .Add("slot", static_cast<long long>(i + 1))
+                           .Add("species", static_cast<long long>(slot.creature.species))
+                           .Add("speciesName", slot.creature.name)
+                           .Add("level", static_cast<long long>(slot.creature.level))
+                           .Add("item", static_cast<long long>(slot.item))
+                           .Add("itemName", slot.item_name)
+                           .Text());
+  }
+  std::vector<std::string> scripts;
+  if (description.found_by != FoundBy::kNotFound) {
+    for (std::uint64_t at : description.scripts) scripts.push_back(std::to_string(at));
+  }
+  std::string rival = "null";
+  if (description.rival_found || !description.rival.empty()) {
+    std::vector<std::string> balls;
+    for (const std::vector<CreatureShown>& battles : description.rival_battles) {
+      std::vector<std::string> list;
+      for (const CreatureShown& creature : battles) list.push_back(CreatureJson(creature));
+      balls.push_back(JsonList(list));
+    }
+    std::vector<std::string> lyra;
+    for (const auto& [ball, creature] : description.lyra) {
+      lyra.push_back(JsonObject()
+                         .Add("ball", static_cast<long long>(ball + 1))
+                         .Add("species", static_cast<long long>(creature.species))
+                         .Add("name", creature.name)
+                         .Add("level", static_cast<long long>(creature.level))
+                         .Text());
+    }
+    rival = JsonObject()
+                .Add("found", description.rival_found)
+                .Add("searched", description.rival_searched)
+                .Add("text", description.rival)
+                .Add("trainerTable", static_cast<long long>(description.trainer_classes))
+                .Add("evolutions", static_cast<long long>(description.evolutions))
+                .Raw("balls", JsonList(balls))
+                .Raw("lyra", JsonList(lyra))
+                .Text();
+  }
+  return JsonObject()
+             .Add("file", file)
+             .Add("game", description.game)
+             .Add("found", FoundJson(description.found_by))
+             .Add("changeable", !description.slots.empty())
+             .Add("places", description.places)
+             .Raw("scripts", JsonList(scripts))
+             .Raw("starters", JsonList(starters))
+             .Raw("rival", rival)
+             .Text() +
+         "\n";
 }
 
 }  // namespace tavirn

@@ -27,11 +27,17 @@ struct SlotShown {
   CreatureShown creature;
   std::uint8_t item = 0;
   std::string holding;  // "Berry (AD)", "nothing", "44 (name not known)".
+  // The item's own name: "Berry"; empty for none, or where the image
+  // names none.
+  std::string item_name;
 };
 
 struct ImageDescription {
   std::string game;    // "Pokémon Gold (English)".
   std::string places;  // Where the starters are, or why not.
+  // How the starters were found, and where each ball's script starts.
+  FoundBy found_by = FoundBy::kNotFound;
+  std::array<std::uint64_t, kSlotCount> scripts{};
   // Each slot, where anything in the image can be the starters.
   std::vector<SlotShown> slots;
   // The rival's team: found, found by searching, or why it cannot be
@@ -40,6 +46,9 @@ struct ImageDescription {
   // Where it was found, his creature in each of his battles with each
   // ball, and where Lyra's lab battle follows (Polished Crystal), hers.
   bool rival_found = false;
+  bool rival_searched = false;
+  std::uint64_t trainer_classes = 0;  // Where his tables are, where found.
+  std::uint64_t evolutions = 0;
   std::array<std::vector<CreatureShown>, kSlotCount> rival_battles;
   std::vector<std::pair<std::size_t, CreatureShown>> lyra;  // Her ball, her creature.
 };
@@ -49,6 +58,16 @@ ImageDescription DescribeLoad(const ImageSummary& summary);
 // The description as --show prints it, the file named as `file`, a line
 // each, every line ended.
 std::string ShowText(const std::string& file, const ImageDescription& description);
+
+// The same as one JSON document, for scripts, its keys English in every
+// language: {"file", "game", "found" ("known place", "search" or "not
+// found"), "changeable", "places" (the sentence), "scripts" (each ball's
+// script's file offset, where found), "starters": [{"slot", "species",
+// "speciesName", "level", "item", "itemName"}, ...], "rival": null or
+// {"found", "searched", "text", "trainerTable", "evolutions", "balls":
+// [[{"species", "name", "level"}, ...] for each ball], "lyra": [{"ball",
+// "species", "name", "level"}, ...]}}. Numbers are numbers.
+std::string ShowJson(const std::string& file, const ImageDescription& description);
 
 }  // namespace tavirn
 

@@ -18,7 +18,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
-#include "web/json_text.h"
+#include "edit/json_text.h"
 
 namespace tavirn {
 

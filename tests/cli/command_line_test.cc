@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "game/facts/rival.h"
@@ -125,6 +126,42 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
             "2  FC  not a species  level 7  holding Berry (AD)\n"
             "3  FD  Egg  level 1  holding Berry (AD)\n");
   EXPECT_EQ(test::ReadFile(dir_.File("plain.gbc")), plain);
+}
+
+// The same as one JSON document, numbers as numbers, for scripts.
+TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
+  Bytes rival = test::GoldImageBytes(test::kShippedStarters);
+  test::SetRivalTables(rival, test::kGoldSilverRival);
+  test::WriteFile(dir_.File("rival.gbc"), rival);
+  const Outcome run = Tavirn({"--show", "--json", "rival.gbc"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json shown = nlohmann::json::parse(run.out);
+  EXPECT_EQ(shown.at("file"), "rival.gbc");
+  EXPECT_EQ(shown.at("game"), "Pokémon Gold (English)");
+  EXPECT_EQ(shown.at("found"), "known place");
+  EXPECT_EQ(shown.at("scripts"), nlohmann::json({0x1800C6, 0x180108, 0x180144}));
+  ASSERT_EQ(shown.at("starters").size(), 3u);
+  EXPECT_EQ(shown.at("starters")[0], nlohmann::json({{"slot", 1},
+                                                     {"species", 0x9B},
+                                                     {"speciesName", "Cyndaquil"},
+                                                     {"level", 5},
+                                                     {"item", 0xAD},
+                                                     {"itemName", "Berry"}}));
+  const nlohmann::json& team = shown.at("rival");
+  EXPECT_TRUE(team.at("found").get<bool>());
+  EXPECT_EQ(team.at("balls").size(), 3u);
+  EXPECT_EQ(team.at("balls")[2][0].at("species"), 0x98);
+  EXPECT_EQ(team.at("lyra"), nlohmann::json::array());
+
+  // Where nothing can be the starters: none, and no rival.
+  test::WriteFile(dir_.File("plain.gbc"), test::PatternBytes(test::kImageSize));
+  const nlohmann::json plain = nlohmann::json::parse(Tavirn({"--show", "--json", "plain.gbc"}).out);
+  EXPECT_EQ(plain.at("found"), "not found");
+  EXPECT_FALSE(plain.at("changeable").get<bool>());
+  EXPECT_EQ(plain.at("starters"), nlohmann::json::array());
+  EXPECT_TRUE(plain.at("rival").is_null());
+  // Only with --show.
+  EXPECT_EQ(Tavirn({"--json", "gold.gbc"}).status, 2);
 }
 
 TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
