@@ -7,6 +7,7 @@
 #define TAVIRN_IMAGE_FILE_PATH_H_
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tavirn {
@@ -20,6 +21,28 @@ struct FilePath {
   std::string path;
   std::string shown;
 };
+
+// The last part of `path`, after its last slash: "gold.gbc" of
+// "games/gold.gbc".
+inline std::string FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// The folder `path` names a file in: "games" of "games/gold.gbc", "." of
+// "gold.gbc", "/" of "/gold.gbc".
+inline std::string FolderOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return ".";
+  return slash == 0 ? "/" : std::string(path.substr(0, slash));
+}
+
+// `name` without its last extension: "gold" of "gold.gbc"; a name that
+// opens with its only dot, such as ".gbc", is its own.
+inline std::string StemOf(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+}
 
 }  // namespace tavirn
 

@@ -6,25 +6,16 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <random>
 
 #include "image/file_advice.h"
+#include "image/file_path.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
 
 namespace tavirn {
 
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
-
-std::string NameOf(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
-}
 
 [[noreturn]] void Fail(const FilePath& file, int error) {
   throw StarterError(FileFailure("write", file.shown, error, FileUse::kWriteNew));
@@ -36,7 +27,7 @@ std::string TemporaryName(const std::string& beside, std::mt19937_64& random) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix;
   for (int i = 0; i < 8; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
-  return FolderOf(beside) + "/." + NameOf(beside) + "." + suffix;
+  return FolderOf(beside) + "/." + FileNameOf(beside) + "." + suffix;
 }
 
 // The new file, removed again unless Keep() was called.

@@ -1,11 +1,12 @@
 #include "web/page_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 
 #include "image/message_words.h"
 #include "image/starter_error.h"
@@ -14,12 +15,10 @@ namespace tavirn {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The file name the person knows, as the session keeps it: its last part,
 // and a plain name in place of one that names no file.
 std::string SafeName(const std::string& name) {
-  std::string last = fs::path(name).filename().string();
+  std::string last = FileNameOf(name);
   if (last.empty() || last == "." || last == "..") last = "image.gbc";
   return last;
 }
@@ -39,33 +38,46 @@ bool WriteAll(const std::string& path, std::string_view bytes) {
   return ::close(fd) == 0 && done == bytes.size();
 }
 
+// Removes `folder` and the files in it; it holds no folders.
+void RemoveFolder(const std::string& folder) {
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
+  }
+  ::rmdir(folder.c_str());
+}
+
 }  // namespace
 
 PageFiles::PageFiles(std::string folder) : folder_(std::move(folder)) {
-  fs::create_directories(folder_);
+  // Each part of the path, as mkdir -p makes them; those there already stay.
+  for (std::size_t slash = folder_.find('/', 1); slash != std::string::npos;
+       slash = folder_.find('/', slash + 1)) {
+    ::mkdir(folder_.substr(0, slash).c_str(), 0755);
+  }
+  ::mkdir(folder_.c_str(), 0755);
 }
 
 FilePath PageFiles::Keep(const std::string& name, std::string_view bytes) {
-  const fs::path folder = fs::path(folder_) / ("load-" + std::to_string(++kept_));
+  const std::string folder = folder_ + "/load-" + std::to_string(++kept_);
   const std::string shown = SafeName(name);
-  std::error_code error;
-  fs::create_directory(folder, error);
-  const FilePath file((folder / shown).string(), shown);
-  if (error || !WriteAll(file.path, bytes)) {
-    fs::remove_all(folder, error);
+  const bool made = ::mkdir(folder.c_str(), 0755) == 0;
+  const FilePath file(folder + "/" + shown, shown);
+  if (!made || !WriteAll(file.path, bytes)) {
+    RemoveFolder(folder);
     throw StarterError("Could not keep " + Quoted(shown) +
                        " in the page's memory. Close other pages, then load it again.");
   }
   return file;
 }
 
-void PageFiles::Drop(const FilePath& file) {
-  std::error_code error;
-  fs::remove_all(fs::path(file.path).parent_path(), error);
-}
+void PageFiles::Drop(const FilePath& file) { RemoveFolder(FolderOf(file.path)); }
 
 FilePath PageFiles::Beside(const FilePath& file, const std::string& name) {
-  return FilePath((fs::path(file.path).parent_path() / name).string(), name);
+  return FilePath(FolderOf(file.path) + "/" + name, name);
 }
 
 std::vector<std::uint8_t> PageFiles::ReadAll(const std::string& path) {

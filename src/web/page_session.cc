@@ -1,12 +1,14 @@
 #include "web/page_session.h"
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/item_lookup.h"
+#include "edit/json_text.h"
 #include "edit/save_report.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
@@ -18,7 +20,6 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
-#include "edit/json_text.h"
 
 namespace tavirn {
 
@@ -340,8 +341,7 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
       Prepare(fields, update_lab, update_rival, agreed, true, refusal);
   if (!save) return refusal;
   const FilePath patch =
-      PageFiles::Beside(*file_, std::filesystem::path(file_->shown).stem().string() +
-                                    (format == "ips" ? ".ips" : ".bps"));
+      PageFiles::Beside(*file_, StemOf(file_->shown) + (format == "ips" ? ".ips" : ".bps"));
   std::size_t changed = 0;
   try {
     changed = SaveStarterPatch(*save, patch);
@@ -350,7 +350,7 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
   }
   if (changed > 0) {
     bytes_ = PageFiles::ReadAll(patch.path);
-    std::filesystem::remove(patch.path);
+    ::unlink(patch.path.c_str());
   }
   return JsonObject()
       .Add("ok", true)
