@@ -6,8 +6,8 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
-#include "game/facts/species.h"
 #include "game/evolutions/evolutions.h"
+#include "game/facts/species.h"
 #include "game/rival/rival_team.h"
 #include "game/starters/lab_scripts.h"
 #include "image/checksum.h"

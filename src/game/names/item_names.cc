@@ -93,8 +93,7 @@ bool OpensATable(std::span<const std::uint8_t> bytes, bool kana) {
            std::equal(opening.begin(), opening.end(), bytes.begin());
   };
   if (kana) return opens(kMasutaBoru);
-  return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal) ||
-         opens(kMasterBallMixed);
+  return opens(kMasterBall) || opens(kMeisterball) || opens(kMeesterbal) || opens(kMasterBallMixed);
 }
 
 // Where the table of name pointers at `pointers` says the item names are:

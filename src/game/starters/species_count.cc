@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "game/evolutions/evolutions.h"
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
 #include "game/names/name_table.h"
 #include "game/pictures/base_stats.h"
-#include "game/evolutions/evolutions.h"
 #include "image/cartridge_header.h"
 
 namespace tavirn {

@@ -7,10 +7,10 @@
 
 #include <random>
 
+#include "game/evolutions/evolutions.h"
 #include "game/facts/english_places.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
-#include "game/evolutions/evolutions.h"
 #include "game/rival/rival_team.h"
 #include "game/trainers/trainer_parties.h"
 #include "support/finding_test.h"

@@ -9,12 +9,12 @@
 #include <functional>
 #include <random>
 
+#include "game/evolutions/evolutions.h"
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
-#include "game/evolutions/evolutions.h"
-#include "game/trainers/trainer_parties.h"
 #include "game/starters/starter_places.h"
+#include "game/trainers/trainer_parties.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "support/finding_test.h"
