@@ -51,7 +51,10 @@ ImageSummary InspectImage(const FilePath& file) {
   } else {
     // Looked for whether or not the starters were found, so that a hack
     // whose scripts are rewritten still shows its creatures.
-    summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places));
+    // The base stats as the count of species found them, where it looked.
+    const bool looked = summary.places.found();
+    summary.pictures = FindPictureLayout(image, window, EngineOf(summary.header, summary.places),
+                                         looked ? &summary.places.base_stats : nullptr);
     summary.pictures.creatures = numbers.last_creature;
   }
   image.Close();

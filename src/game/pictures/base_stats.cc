@@ -109,9 +109,13 @@ std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow
                                             Engine engine, bool& searched) {
   const std::uint64_t english = EnglishPlacesOf(engine).base_stats;
   if (english < image.size()) {
-    const std::vector<std::uint8_t> bytes =
-        image.ReadUpTo(english, kSpeciesCount * kMostBaseStatsEntry);
+    // The releases' records first, and only where they do not fit, room
+    // for larger ones.
+    std::vector<std::uint8_t> bytes = image.ReadUpTo(english, kSpeciesCount * kBaseStatsEntry);
     if (BaseStatsFit(bytes)) return BaseStatsTable{english, kBaseStatsEntry};
+    if (bytes.size() > kBaseSize && bytes[0] == 1 && IsPictureSize(bytes[kBaseSize])) {
+      bytes = image.ReadUpTo(english, kSpeciesCount * kMostBaseStatsEntry);
+    }
     std::optional<BaseStatsTable> other;
     ForEachOtherEntry(bytes, [&](std::size_t entry) {
       if (BaseStatsFit(bytes, entry)) other = BaseStatsTable{english, entry};

@@ -30,6 +30,16 @@ bool BaseStatsFit(std::span<const std::uint8_t> bytes, std::size_t entry = kBase
 struct BaseStatsTable {
   std::uint64_t offset = 0;             // File offset of species 1's record.
   std::size_t entry = kBaseStatsEntry;  // Bytes a record.
+
+  bool operator==(const BaseStatsTable&) const = default;
+};
+
+// What one look for the base stats found, kept so that a load looks once.
+struct FoundBaseStats {
+  std::optional<BaseStatsTable> table;
+  bool searched = false;  // Looked for elsewhere than where the releases keep it.
+
+  bool operator==(const FoundBaseStats&) const = default;
 };
 
 // The table: where the English releases of `engine` keep it when it fits

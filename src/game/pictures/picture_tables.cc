@@ -382,14 +382,24 @@ std::optional<std::uint64_t> SearchEggCode(std::span<const std::uint8_t> window,
 // stats and the bank fix before any picture can be checked.
 class LayoutFinder {
  public:
-  LayoutFinder(const ImageFile& image, SearchWindow& window, Engine engine)
-      : image_(image), window_(window), english_(EnglishPictureLayout(engine)) {
+  LayoutFinder(const ImageFile& image, SearchWindow& window, Engine engine,
+               const FoundBaseStats* base_stats)
+      : image_(image),
+        window_(window),
+        english_(EnglishPictureLayout(engine)),
+        found_base_stats_(base_stats) {
     layout_.engine = engine;
   }
 
   PictureLayout Find() {
-    if (const std::optional<BaseStatsTable> base_stats =
-            FindBaseStats(image_, window_, layout_.engine, layout_.searched)) {
+    FoundBaseStats found;
+    if (found_base_stats_ != nullptr) {
+      found = *found_base_stats_;
+    } else {
+      found.table = FindBaseStats(image_, window_, layout_.engine, found.searched);
+    }
+    layout_.searched = layout_.searched || found.searched;
+    if (const std::optional<BaseStatsTable>& base_stats = found.table) {
       layout_.base_stats = base_stats->offset;
       layout_.base_stats_entry = base_stats->entry;
     }
@@ -490,14 +500,16 @@ class LayoutFinder {
   const ImageFile& image_;
   SearchWindow& window_;
   const PictureLayout english_;
+  const FoundBaseStats* found_base_stats_;  // Null where the base stats are to be looked for.
   PictureLayout layout_;
   std::optional<MatchingPlaces> three_entries_;
 };
 
 }  // namespace
 
-PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine) {
-  return LayoutFinder(image, window, engine).Find();
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine,
+                                const FoundBaseStats* base_stats) {
+  return LayoutFinder(image, window, engine, base_stats).Find();
 }
 
 }  // namespace tavirn

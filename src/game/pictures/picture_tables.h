@@ -8,6 +8,7 @@
 #ifndef TAVIRN_GAME_PICTURES_PICTURE_TABLES_H_
 #define TAVIRN_GAME_PICTURES_PICTURE_TABLES_H_
 
+#include "game/pictures/base_stats.h"
 #include "game/pictures/front_picture.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
@@ -15,8 +16,11 @@
 namespace tavirn {
 
 // The tables of `engine`'s kind in `image`. Reads only the tables' English
-// places when they are all there; otherwise also searches `window`.
-PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine);
+// places when they are all there; otherwise also searches `window`. Where
+// the load has looked for the base stats already, `base_stats` is what it
+// found.
+PictureLayout FindPictureLayout(const ImageFile& image, SearchWindow& window, Engine engine,
+                                const FoundBaseStats* base_stats = nullptr);
 
 }  // namespace tavirn
 

@@ -11,10 +11,9 @@
 
 namespace tavirn {
 
-Species CountSpecies(const ImageFile& image, SearchWindow& window, Engine engine) {
+Species CountSpecies(const ImageFile& image, SearchWindow& window, const FoundBaseStats& found) {
   constexpr Species kAdded = kMostByteSpecies;
-  bool searched = false;
-  const std::optional<BaseStatsTable> base_stats = FindBaseStats(image, window, engine, searched);
+  const std::optional<BaseStatsTable>& base_stats = found.table;
   const std::optional<std::vector<std::uint8_t>> entry =
       base_stats
           ? image.ReadIfHeld(base_stats->offset + (kAdded - 1u) * base_stats->entry, kBaseSize + 1)

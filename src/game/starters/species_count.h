@@ -7,16 +7,18 @@
 #ifndef TAVIRN_GAME_STARTERS_SPECIES_COUNT_H_
 #define TAVIRN_GAME_STARTERS_SPECIES_COUNT_H_
 
-#include "game/facts/engine.h"
 #include "game/facts/species.h"
+#include "game/pictures/base_stats.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
 namespace tavirn {
 
-// The count, from the base stats and the name table where the English
-// releases of `engine` keep them, or wherever else they are found.
-Species CountSpecies(const ImageFile& image, SearchWindow& window, Engine engine);
+// The count, from the base stats (`base_stats`, where the load found them)
+// and the name table, where the English releases keep it or wherever else
+// it is found.
+Species CountSpecies(const ImageFile& image, SearchWindow& window,
+                     const FoundBaseStats& base_stats);
 
 }  // namespace tavirn
 

@@ -308,7 +308,9 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
       scripts.insert(scripts.end(), operands.read.begin(), operands.read.end());
     }
     if (places.engine != Engine::kPolishedCrystal) {
-      places.species_count = CountSpecies(image, window, places.engine);
+      places.base_stats.table =
+          FindBaseStats(image, window, places.engine, places.base_stats.searched);
+      places.species_count = CountSpecies(image, window, places.base_stats);
     }
     places.rival =
         FindRivalTeam(image, window, scripts, balls, places.engine, places.species_count);

@@ -26,6 +26,7 @@
 #include "game/facts/species.h"
 #include "game/items/held_items.h"
 #include "game/lab/script_reader.h"
+#include "game/pictures/base_stats.h"
 #include "game/rival/rival_team.h"
 #include "image/byte_write.h"
 #include "image/cartridge_header.h"
@@ -63,8 +64,10 @@ struct StarterPlaces {
   HeldItems held_items{};
 
   // How many species the image holds, as its base stats and names show:
-  // 251, or 252 where a hack adds one.
+  // 251, or 252 where a hack adds one; and where the base stats are, as
+  // the count found them, for the pictures.
   Species species_count = kSpeciesCount;
+  FoundBaseStats base_stats{};
 
   // Where another ball's script names each slot's creature: in Polished
   // Crystal, Lyra names the one she takes.
