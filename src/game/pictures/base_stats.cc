@@ -50,6 +50,7 @@ void ForEachOtherEntry(std::span<const std::uint8_t> bytes, Each each) {
       !IsPictureSize(bytes[kBaseSize])) {
     return;
   }
+  ++ThisThreadsSearchWork().records;  // The sizes a record may have, looked at once here.
   for (std::size_t entry = kBaseSize + 1; entry <= kMostBaseStatsEntry; ++entry) {
     if (entry == kBaseStatsEntry || bytes.size() <= 2 * entry + kBaseSize) continue;
     if (bytes[entry] == 2 && bytes[2 * entry] == 3 && IsPictureSize(bytes[entry + kBaseSize]) &&
