@@ -7,7 +7,7 @@
 # that each is tested on its own; and no namespace of details is opened in
 # two folders or rooms.
 #   cmake -DSOURCE_DIR=<src> -DTESTS_DIR=<tests> -P layout_test.cmake
-set(order image game edit patch web cli ui)
+set(order words image game edit patch web cli ui)
 set(rooms facts search names items pictures lab evolutions trainers rival starters)
 set(bad "")
 

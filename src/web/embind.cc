@@ -6,9 +6,14 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "web/page_session.h"
+#include "web/page_words.h"
+#include "words/catalog.h"
 
 namespace {
 
@@ -59,6 +64,18 @@ std::string Recheck(std::uintptr_t data, std::size_t length, double size) {
 std::string Commit() { return Session().Commit(); }
 std::string WriteFailure(const std::string& reason) { return Session().WriteFailure(reason); }
 val Bytes() { return View(Session().Bytes()); }
+// The first of `tags`, separated by commas, that Tavirn speaks, in use
+// from now on; the page's words in it.
+std::string Language(const std::string& tags) {
+  std::vector<std::string> list;
+  for (std::size_t from = 0; from <= tags.size();) {
+    const std::size_t comma = std::min(tags.find(',', from), tags.size());
+    if (comma > from) list.push_back(tags.substr(from, comma - from));
+    from = comma + 1;
+  }
+  tavirn::SetLanguage(list);
+  return tavirn::PageWords();
+}
 
 }  // namespace
 
@@ -79,4 +96,5 @@ EMSCRIPTEN_BINDINGS(tavirn) {
   emscripten::function("writeFailure", &WriteFailure);
   emscripten::function("patch", &Patch);
   emscripten::function("bytes", &Bytes);
+  emscripten::function("language", &Language);
 }

@@ -118,8 +118,8 @@ after(async () => {
 });
 
 // A fresh page of the site, ready; every request it makes is kept.
-async function openPage({url = `${origin}/`, writeBack = true} = {}) {
-  const context = await browser.newContext({acceptDownloads: true});
+async function openPage({url = `${origin}/`, writeBack = true, locale = 'en-US'} = {}) {
+  const context = await browser.newContext({acceptDownloads: true, locale});
   const page = await context.newPage();
   if (!writeBack) await page.addInitScript(() => { delete globalThis.showOpenFilePicker; });
   const requests = [];
@@ -440,6 +440,35 @@ test('a save into the chosen file checks it first, then writes the changed bytes
   assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
   assert.deepEqual(errors, []);
   await page.context().close();
+});
+
+test('the page speaks the browser\'s language, and the one chosen from its menu on this device',
+     async () => {
+  const {page, errors} = await openPage({locale: 'de-DE'});
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+  // Its controls, found by their names in German.
+  await page.getByRole('button', {name: 'Speichern!'}).waitFor();
+  await page.getByRole('button', {name: 'Als Patch speichern…'}).waitFor();
+  await page.getByLabel('Laden', {exact: true}).waitFor();
+  await page.getByLabel('Auch das Team des Rivalen anpassen').waitFor();
+  await page.getByRole('combobox', {name: 'Patch-Format'}).waitFor();
+  assert.equal(await page.locator('.item-label').first().textContent(), 'Getragenes Item');
+  // Chosen from the menu, Japanese stays on a page opened again.
+  await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
+  await page.getByRole('button', {name: 'セーブ!'}).waitFor();
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  await page.getByRole('combobox', {name: '言語'}).waitFor();
+  assert.equal(await page.locator('.level-label').first().textContent(), 'レベル');
+  assert.deepEqual(errors, []);
+  await page.context().close();
+
+  // A language Tavirn lacks: English, word for word.
+  const other = await openPage({locale: 'pt-BR'});
+  assert.equal(await other.page.evaluate(() => document.documentElement.lang), 'en');
+  await other.page.getByRole('button', {name: 'Save!'}).waitFor();
+  await other.page.context().close();
 });
 
 test('a Japanese image names its starters in kana, with the English beside them', async () => {

@@ -34,6 +34,48 @@ const slots = JSON.parse(tavirn.captions()).map((names) => {
   return {species, level, item, picture, name: slot.querySelector('.name'),
           itemName: slot.querySelector('.item-name'), noPicture: names.noPicture};
 });
+// The page's own words in the language in use: the first of the browser's
+// languages Tavirn speaks, or the one chosen from the menu on this device.
+// Each id names an element, or a class of the slots' elements, and after a
+// colon the attribute the words go in.
+const languageMenu = $('#language');
+function showWords(shown) {
+  document.documentElement.lang = shown.lang;
+  for (const [id, text] of Object.entries(shown.words)) {
+    const [name, attribute] = id.split(':');
+    const targets = document.getElementById(name) !== null ? [document.getElementById(name)]
+                                                           : [...document.querySelectorAll(`.${name}`)];
+    for (const target of targets) {
+      if (attribute === undefined) {
+        target.textContent = text;
+      } else {
+        target.setAttribute(attribute, text);
+      }
+    }
+  }
+  languageMenu.replaceChildren(...shown.languages.map(([code, name]) => {
+    const option = new Option(name, code, false, code === shown.lang);
+    option.lang = code;
+    return option;
+  }));
+}
+function chosenLanguage() {
+  try {
+    return localStorage.getItem('tavirn-language');
+  } catch {
+    return null;  // Storage may be closed to a page opened from disk.
+  }
+}
+showWords(JSON.parse(tavirn.language(chosenLanguage() ?? navigator.languages.join(','))));
+languageMenu.addEventListener('change', () => {
+  try {
+    localStorage.setItem('tavirn-language', languageMenu.value);
+  } catch {
+    // Not remembered; the page still speaks it now.
+  }
+  showWords(JSON.parse(tavirn.language(languageMenu.value)));
+});
+
 // Each slot's three fields, as the binding takes them.
 const fields = slots.flatMap((slot) => [slot.species, slot.level, slot.item]);
 const load = $('#load');

@@ -1,0 +1,94 @@
+#include "words/catalog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+namespace tavirn {
+
+namespace {
+
+struct CatalogEntry {
+  const char* english;
+  const char* translated;
+};
+
+struct LanguageCatalog {
+  std::string_view code;
+  std::span<const CatalogEntry> entries;
+};
+
+#include "catalog.inc"
+
+const LanguageCatalog* current = nullptr;  // English where null.
+
+// The language part of a tag: "de" of "de-DE", "de_DE.UTF-8" or "de@euro".
+std::string LanguageOf(std::string_view tag) {
+  const std::size_t end = tag.find_first_of("-_.@");
+  std::string code(tag.substr(0, end));
+  for (char& c : code) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return code;
+}
+
+}  // namespace
+
+const char* Tr(const char* english) {
+  if (current == nullptr) return english;
+  for (const CatalogEntry& entry : current->entries) {
+    if (std::strcmp(entry.english, english) == 0) return entry.translated;
+  }
+  return english;
+}
+
+std::string SetLanguage(const std::vector<std::string>& tags) {
+  current = nullptr;
+  for (const std::string& tag : tags) {
+    const std::string code = LanguageOf(tag);
+    if (code == "en" || code == "c" || code == "posix") break;
+    const auto found = std::find_if(std::begin(kCatalogs), std::end(kCatalogs),
+                                    [&](const LanguageCatalog& c) { return c.code == code; });
+    if (found != std::end(kCatalogs)) {
+      current = &*found;
+      break;
+    }
+  }
+  return Language();
+}
+
+std::string Language() { return current == nullptr ? "en" : std::string(current->code); }
+
+const std::vector<SpokenLanguage>& SpokenLanguages() {
+  static const std::vector<SpokenLanguage> languages = {
+      {"en", "English"}, {"de", "Deutsch"},  {"fr", "Français"},
+      {"es", "Español"}, {"it", "Italiano"}, {"ja", "日本語"},
+  };
+  return languages;
+}
+
+std::vector<std::string> EnvironmentLanguages() {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      locale = value;
+      break;
+    }
+  }
+  std::vector<std::string> tags;
+  // gettext reads LANGUAGE's list only where a locale other than C is set.
+  const char* list = std::getenv("LANGUAGE");
+  if (list != nullptr && *list != '\0' && !locale.empty() && locale != "C" && locale != "POSIX") {
+    std::string_view rest = list;
+    while (!rest.empty()) {
+      const std::size_t colon = rest.find(':');
+      if (colon != 0) tags.emplace_back(rest.substr(0, colon));
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  if (!locale.empty()) tags.push_back(locale);
+  return tags;
+}
+
+}  // namespace tavirn

@@ -1,0 +1,47 @@
+// The words folder: the program's own words in each language it speaks,
+// from the translators' PO files under po/, built in so that no front end
+// needs a file at run time. It builds on nothing; every folder above may
+// use it.
+//
+// One language holds for the whole program at a time: English until
+// SetLanguage picks another. A message is marked where it is written, as
+// Tr("Save!"), so that xgettext finds it for the template, po/tavirn.pot.
+// A message Tavirn has no translation of stands in English, word for word.
+
+#ifndef TAVIRN_WORDS_CATALOG_H_
+#define TAVIRN_WORDS_CATALOG_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavirn {
+
+// The message `english` in the language in use.
+const char* Tr(const char* english);
+
+// Uses the first of `tags` Tavirn speaks, each a language as the system or
+// a browser names it ("de", "de-DE", "de_DE.UTF-8", "pt_BR:de"), English
+// where none is; "C" and "POSIX" are English. Gives the language now in
+// use: "de", "fr", "es", "it", "ja" or "en".
+std::string SetLanguage(const std::vector<std::string>& tags);
+
+// The language in use, as SetLanguage gives it.
+std::string Language();
+
+// The languages Tavirn speaks, English first, each with its name in its
+// own words: {"en", "English"}, {"de", "Deutsch"}, ...
+struct SpokenLanguage {
+  std::string_view code;
+  std::string_view name;
+};
+const std::vector<SpokenLanguage>& SpokenLanguages();
+
+// What the environment names, as gettext reads it: LANGUAGE's list, where
+// the locale is not C or POSIX, else the first of LC_ALL, LC_MESSAGES and
+// LANG that is set.
+std::vector<std::string> EnvironmentLanguages();
+
+}  // namespace tavirn
+
+#endif  // TAVIRN_WORDS_CATALOG_H_

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Fails where the translators' files and the program disagree: a message
+the program marks (Tr("...")) that the template lacks, or one the template
+holds that the program no longer has; a language that lacks a message or
+leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
+differ from the message's; or a PO file msgfmt --check refuses.
+
+    check_catalog.py SOURCE_DIR
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+root = sys.argv[1]
+po_dir = os.path.join(root, "po")
+failures = []
+
+
+def messages(path):
+    """The msgid -> msgstr of a PO file or template, strings joined."""
+    result, current, key = {}, {}, None
+    def close():
+        if "msgid" in current:
+            result["".join(current["msgid"])] = "".join(current.get("msgstr", []))
+    for raw in open(path, encoding="utf-8"):
+        line = raw.strip()
+        if line.startswith("#") or not line:
+            if not line:
+                close()
+                current.clear()
+                key = None
+            continue
+        match = re.match(r'(msgid|msgstr) "(.*)"$', line)
+        if match:
+            key = match.group(1)
+            current[key] = [match.group(2)]
+        elif line.startswith('"') and key:
+            current[key].append(line[1:-1])
+    close()
+    result.pop("", None)  # The header.
+    return result
+
+
+sources = []
+for folder, _, files in os.walk(os.path.join(root, "src")):
+    sources += [os.path.join(folder, f) for f in files if f.endswith((".cc", ".h"))]
+with tempfile.TemporaryDirectory() as scratch:
+    extracted = os.path.join(scratch, "extracted.pot")
+    subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--from-code=UTF-8",
+                    "--no-wrap", "-o", extracted] + sorted(sources), check=True,
+                   env=dict(os.environ, LC_ALL="C.UTF-8"), stderr=subprocess.DEVNULL)
+    marked = messages(extracted) if os.path.exists(extracted) else {}
+template = messages(os.path.join(po_dir, "tavirn.pot"))
+for message in sorted(set(marked) - set(template)):
+    failures.append(f"tavirn.pot lacks {message!r}")
+for message in sorted(set(template) - set(marked)):
+    failures.append(f"tavirn.pot holds {message!r}, which the program no longer says")
+
+placeholder = re.compile(r"\{\d+\}")
+for name in sorted(os.listdir(po_dir)):
+    if not name.endswith(".po"):
+        continue
+    path = os.path.join(po_dir, name)
+    check = subprocess.run(["msgfmt", "--check", "-o", os.devnull, path],
+                           capture_output=True, text=True)
+    if check.returncode != 0:
+        failures.append(f"msgfmt --check refuses {name}: {check.stderr.strip()}")
+    translated = messages(path)
+    for message in template:
+        text = translated.get(message, "")
+        if not text:
+            failures.append(f"{name} lacks {message!r}")
+        elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
+            failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
+
+for failure in failures:
+    print(failure)
+print(f"{len(template)} messages, {len(failures)} problems")
+sys.exit(1 if failures else 0)
