@@ -4,6 +4,7 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -11,7 +12,9 @@ namespace {
 
 // The list as shipped in assets/item-names.txt, compiled in at build time.
 constexpr std::string_view kItemList =
+// clang-format off
 #include "item_names.inc"
+    // clang-format on
     ;
 
 // Gold and Silver's names, and Crystal's where they differ, in capitals.
@@ -117,7 +120,8 @@ std::string ItemNames::Name(std::uint8_t item) const {
 std::string ItemNames::Shown(std::uint8_t item) const {
   const std::string name = Name(item);
   const std::string english = English(item);
-  if (!other_script_ || name == english || english.empty()) return name;
+  // The English beside a kana name is for readers of other languages.
+  if (!other_script_ || name == english || english.empty() || Language() == "ja") return name;
   return name + " / " + english;
 }
 

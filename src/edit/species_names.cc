@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "edit/field_text.h"
+#include "game/facts/species.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -12,8 +14,9 @@ namespace {
 
 // The list as shipped in assets/species-names.txt, compiled in at build time.
 constexpr std::string_view kSpeciesList =
-#include "game/facts/species.h"
+// clang-format off
 #include "species_names.inc"
+    // clang-format on
     ;
 
 // Parses the list once: lines of "HEX<tab>Name"; '#' starts a comment.
@@ -135,7 +138,10 @@ std::string_view SpeciesNames::Name(Species species) const {
 std::string SpeciesNames::Shown(Species species) const {
   const std::string_view name = Name(species);
   const std::string_view english = English(species);
-  if (!other_script_ || name == english || english.empty()) return std::string(name);
+  // The English beside a kana name is for readers of other languages.
+  if (!other_script_ || name == english || english.empty() || Language() == "ja") {
+    return std::string(name);
+  }
   return std::string(name) + " / " + std::string(english);
 }
 
