@@ -7,6 +7,7 @@
 #include "edit/species_lookup.h"
 #include "game/facts/species.h"
 #include "support/name_image.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 namespace {
@@ -203,6 +204,10 @@ TEST(LookUpSpecies, KanaAsTheImageSpellsThemOrAsPeopleTypeThem) {
   EXPECT_EQ(close.candidates.front(), 0x19);
   // Shown with the English name beside it; the egg too.
   EXPECT_EQ(names.Shown(0x9B), "ヒノアラシ / Cyndaquil");
+  // For a reader of Japanese, the kana alone.
+  SetLanguage({"ja"});
+  EXPECT_EQ(names.Shown(0x9B), "ヒノアラシ");
+  SetLanguage({});
   EXPECT_EQ(names.Shown(0xFD), "タマゴ / Egg");
   EXPECT_EQ(DescribeSpeciesText("98", names).text, "チコリータ / Chikorita");
   EXPECT_EQ(SpeciesNames().Shown(0x9B), "Cyndaquil");
