@@ -7,6 +7,7 @@
 #include "game/rival/rival_team.h"
 #include "image/image_file.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -56,7 +57,7 @@ StarterSave::StarterSave(FilePath file, std::string name, const ImageSummary& su
   }
 }
 
-const char* StarterSave::AgreeButton() { return kWriteAnyway; }
+const char* StarterSave::AgreeButton() { return Tr("&Write Anyway"); }
 
 void StarterSave::Agree() {
   if (next_ != Next::kAsk) return;

@@ -6,31 +6,32 @@
 
 #include "ui/app_info.h"
 #include "ui/twips.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
 QString AboutDialog::NoteText() {
   // One paragraph for each point; the box wraps the lines.
-  return QStringLiteral(
-      "Tavirn is the first program of its developers.\n"
-      "\n"
-      "It changes the three starting Pokémon of Pokémon Gold, Silver and Crystal, in every "
-      "language and in hacks built on them, and the level at which each one is handed over. "
-      "It can keep the lab and the rival in step: the lab then shows the new creatures, and "
-      "the rival takes one of them into his battles.\n"
-      "\n"
-      "Type species numbers in hexadecimal with capital letters, such as 9B. Tavirn checks "
-      "every field before it saves: any other text gets a message naming the field, and "
-      "nothing is written.\n"
-      "\n"
-      "Once an image is loaded, each slot shows its Pokémon's picture as the game draws it and "
-      "its name as the game writes it, in the image's own language, both taken from the image "
-      "itself.\n");
+  return QString::fromUtf8(
+      Tr("Tavirn is the first program of its developers.\n"
+         "\n"
+         "It changes the three starting Pokémon of Pokémon Gold, Silver and Crystal, in every "
+         "language and in hacks built on them, and the level at which each one is handed over. "
+         "It can keep the lab and the rival in step: the lab then shows the new creatures, and "
+         "the rival takes one of them into his battles.\n"
+         "\n"
+         "Type species numbers in hexadecimal with capital letters, such as 9B. Tavirn checks "
+         "every field before it saves: any other text gets a message naming the field, and "
+         "nothing is written.\n"
+         "\n"
+         "Once an image is loaded, each slot shows its Pokémon's picture as the game draws it "
+         "and its name as the game writes it, in the image's own language, both taken from the "
+         "image itself.\n"));
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("frmabout");
-  setWindowTitle("About Tavirn...");
+  setWindowTitle(QString::fromUtf8(Tr("About Tavirn...")));
   ApplyWindowIcon(this);
   ApplyFormFont(this);
   setFixedSize(TwipsRect(0, 0, 5025, 3030).size());
@@ -41,18 +42,19 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   note_->setTabChangesFocus(true);
 
-  ok_button_ = new QPushButton("OK", this);
+  ok_button_ = new QPushButton(QString::fromUtf8(Tr("OK")), this);
   ok_button_->setObjectName("Command1");
   ok_button_->setGeometry(TwipsRect(4320, 120, 615, 2295));
   ok_button_->setAutoDefault(false);
   ok_button_->setDefault(false);
   connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 
-  report_line_ = new QLabel("Report any bugs to Tavirn's issue tracker", this);
+  report_line_ =
+      new QLabel(QString::fromUtf8(Tr("Report any bugs to Tavirn's issue tracker")), this);
   report_line_->setObjectName("Label1");
   report_line_->setGeometry(TwipsRect(120, 2520, 3495, 255));
 
-  credit_line_ = new QLabel("Created by the Tavirn developers", this);
+  credit_line_ = new QLabel(QString::fromUtf8(Tr("Created by the Tavirn developers")), this);
   credit_line_->setObjectName("Label2");
   credit_line_->setGeometry(TwipsRect(120, 2760, 2895, 255));
 

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "cli/command_line.h"
 #include "ui/app_info.h"
 #include "ui/main_window.h"
+#include "words/catalog.h"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -30,6 +34,19 @@ int main(int argc, char* argv[]) {
   static int qt_argc = 1;
   QApplication app(qt_argc, argv);
   tavirn::SetUpApplication();
+  // The system's language, as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES,
+  // LANG); Qt's own dialogs speak it too, where its translations are
+  // installed.
+  std::vector<std::string> languages;
+  for (const QString& language : QLocale::system().uiLanguages()) {
+    languages.push_back(language.toStdString());
+  }
+  const std::string language = tavirn::SetLanguage(languages);
+  QTranslator qt_words;
+  if (language != "en" && qt_words.load(QString::fromStdString("qtbase_" + language),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qt_words);
+  }
 
   QStringList files;
   for (const std::string& file : parsed.line.files) {

@@ -36,6 +36,7 @@
 #include "ui/picture_pixmap.h"
 #include "ui/status_accessible.h"
 #include "ui/twips.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -121,9 +122,9 @@ void MainWindow::CreateControls() {
   item_completer_->SetNames(ItemSuggestions(summary_.items));
   for (std::size_t i = 0; i < kSlotCount; ++i) CreateSlot(i, kSlotForms[i]);
 
-  save_button_ = CreateButton("Command1", "Save!", 480);
-  cancel_button_ = CreateButton("Command2", "Cancel", 2400);
-  exit_button_ = CreateButton("Command3", "Exit", 4320);
+  save_button_ = CreateButton("Command1", Tr("Save!"), 480);
+  cancel_button_ = CreateButton("Command2", Tr("Cancel"), 2400);
+  exit_button_ = CreateButton("Command3", Tr("Exit"), 4320);
   connect(save_button_, &QPushButton::clicked, this, &MainWindow::Save);
   // Cancel has no action: there is nothing to cancel between commands.
   connect(exit_button_, &QPushButton::clicked, this, &MainWindow::close);
@@ -146,13 +147,13 @@ void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
   controls.frame->setGeometry(TwipsRect(form.left, 120, 1695, kFrameHeight));
   QWidget* frame = controls.frame;
   const int item_top = form.level_top + 480;
-  CreateLabel(frame, form.species_label, "Hex #", TwipsRect(120, 360, 735, 255));
+  CreateLabel(frame, form.species_label, Tr("Hex #"), TwipsRect(120, 360, 735, 255));
   controls.species =
       CreateField(frame, form.species_field, TwipsRect(form.field_left, 240, 615, 285));
-  CreateLabel(frame, form.level_label, "Level", TwipsRect(120, 840, 735, 255));
+  CreateLabel(frame, form.level_label, Tr("Level"), TwipsRect(120, 840, 735, 255));
   controls.level =
       CreateField(frame, form.level_field, TwipsRect(form.field_left, form.level_top, 615, 285));
-  CreateLabel(frame, form.item_label, "Item", TwipsRect(120, 1320, 735, 255));
+  CreateLabel(frame, form.item_label, Tr("Item"), TwipsRect(120, 1320, 735, 255));
   controls.item =
       CreateField(frame, form.item_field, TwipsRect(form.field_left, item_top, 615, 285));
   // Each field named on its own, since a screen reader does not say the
@@ -194,10 +195,11 @@ QFileDialog* MainWindow::OpenDialog() {
 
 QFileDialog* MainWindow::PatchDialog() {
   if (patch_dialog_ == nullptr) {
-    patch_dialog_ = new QFileDialog(this, "Save as Patch");
+    patch_dialog_ = new QFileDialog(this, QString::fromUtf8(Tr("Save as Patch")));
     patch_dialog_->setObjectName("PatchDialog1");
     patch_dialog_->setAcceptMode(QFileDialog::AcceptSave);
-    patch_dialog_->setNameFilters({"BPS patch (*.bps)", "IPS patch (*.ips)"});
+    patch_dialog_->setNameFilters(
+        {QString::fromUtf8(Tr("BPS patch (*.bps)")), QString::fromUtf8(Tr("IPS patch (*.ips)"))});
     patch_dialog_->setDefaultSuffix("bps");
     // A name typed without an extension gets the one of the format chosen.
     connect(patch_dialog_, &QFileDialog::filterSelected, this, [this](const QString& filter) {
@@ -208,26 +210,30 @@ QFileDialog* MainWindow::PatchDialog() {
 }
 
 void MainWindow::CreateMenus() {
-  file_menu_ = menuBar()->addMenu("&File");
+  file_menu_ = menuBar()->addMenu(QString::fromUtf8(Tr("&File")));
   file_menu_->setObjectName("MenuFile");
-  load_action_ = file_menu_->addAction("&Load", this, &MainWindow::Load);
+  load_action_ = file_menu_->addAction(QString::fromUtf8(Tr("&Load")), this, &MainWindow::Load);
   load_action_->setObjectName("MenuFileLoad");
-  save_patch_action_ = file_menu_->addAction("Save as pa&tch…", this, &MainWindow::SavePatch);
+  save_patch_action_ =
+      file_menu_->addAction(QString::fromUtf8(Tr("Save as pa&tch…")), this, &MainWindow::SavePatch);
   save_patch_action_->setObjectName("MenuFileSavePatch");
   save_patch_action_->setEnabled(false);  // Until an image is loaded.
-  update_lab_action_ = file_menu_->addAction("Also update the lab's &picture, cry and name");
+  update_lab_action_ =
+      file_menu_->addAction(QString::fromUtf8(Tr("Also update the lab's &picture, cry and name")));
   update_lab_action_->setObjectName("MenuFileUpdateLab");
   update_lab_action_->setCheckable(true);
-  update_rival_action_ = file_menu_->addAction("Also update the &rival's team");
+  update_rival_action_ =
+      file_menu_->addAction(QString::fromUtf8(Tr("Also update the &rival's team")));
   update_rival_action_->setObjectName("MenuFileUpdateRival");
   update_rival_action_->setCheckable(true);
   ShowOptions(OptionsOffered(nullptr));  // None until an image is loaded.
-  exit_action_ = file_menu_->addAction("E&xit", this, &MainWindow::close);
+  exit_action_ = file_menu_->addAction(QString::fromUtf8(Tr("E&xit")), this, &MainWindow::close);
   exit_action_->setObjectName("MenuFileExit");
   file_menu_->setToolTipsVisible(true);
 
   // An item on the menu bar itself, acting when chosen, with no menu.
-  about_action_ = menuBar()->addAction("About", this, &MainWindow::ShowAbout);
+  about_action_ =
+      menuBar()->addAction(QString::fromUtf8(Tr("About")), this, &MainWindow::ShowAbout);
   about_action_->setObjectName("MenuAbout");
 }
 
@@ -261,7 +267,15 @@ QLineEdit* MainWindow::CreateField(QWidget* frame, const char* name, QRect geome
 QPushButton* MainWindow::CreateButton(const char* name, const char* caption, int left) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(name);
-  button->setGeometry(TwipsRect(left, kButtonsTop, 855, 375));
+  QRect box = TwipsRect(left, kButtonsTop, 855, 375);
+  // A language whose word is longer than the English one gets a wider
+  // button about the same middle; there is room between them.
+  const int needed = std::max(button->sizeHint().width(),
+                              button->fontMetrics().horizontalAdvance(button->text()) + 16);
+  // English keeps its own boxes, whatever the style asks for.
+  const int grow = Language() == "en" ? 0 : needed - box.width();
+  if (grow > 0) box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+  button->setGeometry(box);
   // No button answers Enter or Escape.
   button->setAutoDefault(false);
   button->setDefault(false);
