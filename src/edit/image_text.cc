@@ -3,19 +3,21 @@
 #include "game/facts/headers.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
 namespace {
 
-std::string_view GameWord(Game game) {
+// The game's title as players of the language know it.
+std::string_view GameTitle(Game game) {
   switch (game) {
     case Game::kGold:
-      return "Gold";
+      return Tr("Pokémon Gold");
     case Game::kSilver:
-      return "Silver";
+      return Tr("Pokémon Silver");
     case Game::kCrystal:
-      return "Crystal";
+      return Tr("Pokémon Crystal");
     case Game::kNone:
       break;
   }
@@ -26,21 +28,21 @@ std::string_view GameWord(Game game) {
 std::string_view RegionName(char region) {
   switch (region) {
     case 'E':
-      return "English";
+      return Tr("English");
     case 'U':
-      return "Australian";
+      return Tr("Australian");
     case 'F':
-      return "French";
+      return Tr("French");
     case 'D':
-      return "German";
+      return Tr("German");
     case 'S':
-      return "Spanish";
+      return Tr("Spanish");
     case 'I':
-      return "Italian";
+      return Tr("Italian");
     case 'J':
-      return "Japanese";
+      return Tr("Japanese");
     case 'K':
-      return "Korean";
+      return Tr("Korean");
     default:
       return {};
   }
@@ -51,12 +53,12 @@ std::string_view RegionName(char region) {
 std::string GameName(const CartridgeHeader& header) {
   const Game game = GameOf(header);
   if (game == Game::kNone) return "";
-  std::string name = "Pokémon " + std::string(GameWord(game));
+  std::string name(GameTitle(game));
   // Crystal was revised once; the first release and the other languages
   // carry version 0.
-  if (game == Game::kCrystal && header.version == 1) name += " 1.1";
+  if (game == Game::kCrystal && header.version == 1) name = Fill(Tr("{1} 1.1"), {name});
   const std::string_view region = RegionName(RegionOf(header));
-  if (!region.empty()) name += " (" + std::string(region) + ")";
+  if (!region.empty()) name = Fill(Tr("{1} ({2})"), {name, region});
   return name;
 }
 
@@ -71,47 +73,49 @@ std::string PrintableTitle(const CartridgeHeader& header) {
 std::string DescribeGame(const CartridgeHeader& header) {
   std::string name = GameName(header);
   if (!name.empty()) return name;
-  return "not a Gold, Silver or Crystal image (header \"" + PrintableTitle(header) + "\")";
+  return Fill(Tr("not a Gold, Silver or Crystal image (header {1})"),
+              {Quoted(PrintableTitle(header))});
 }
 
 std::string DescribeImage(const CartridgeHeader& header, const StarterPlaces& places,
                           std::string_view language) {
   if (IsPolishedCrystal(header)) {
-    std::string name = "Pokémon Polished Crystal 3.2";
-    if (!language.empty()) name += " (" + std::string(language) + ")";
-    return name;
+    const std::string name = "Pokémon Polished Crystal 3.2";
+    if (language.empty()) return name;
+    return Fill(Tr("{1} ({2})"), {name, Tr(std::string(language).c_str())});
   }
   if (!GameName(header).empty() || !places.found()) return DescribeGame(header);
-  const char* engine = places.engine == Engine::kCrystal ? "a Crystal-based image "
-                                                         : "a Gold- or Silver-based image ";
-  return engine + Quoted(PrintableTitle(header));
+  return Fill(places.engine == Engine::kCrystal ? Tr("a Crystal-based image {1}")
+                                                : Tr("a Gold- or Silver-based image {1}"),
+              {Quoted(PrintableTitle(header))});
 }
 
 std::string DescribePlaces(const StarterPlaces& places) {
-  const std::string at = HexOffset(places.scripts[0]) + ", " + HexOffset(places.scripts[1]) +
-                         " and " + HexOffset(places.scripts[2]);
+  const std::string first = HexOffset(places.scripts[0]);
+  const std::string second = HexOffset(places.scripts[1]);
+  const std::string third = HexOffset(places.scripts[2]);
   switch (places.found_by) {
     case FoundBy::kKnownPlace:
-      return "Starters at the usual places, " + at;
+      return Fill(Tr("Starters at the usual places, {1}, {2} and {3}"), {first, second, third});
     case FoundBy::kSearch:
-      return "Starters found by searching, at " + at;
+      return Fill(Tr("Starters found by searching, at {1}, {2} and {3}"), {first, second, third});
     case FoundBy::kNotFound:
       break;
   }
   if (!places.blind_writable) return CannotChangeText();
-  return "The starters of this image were not found, so a save may overwrite something else";
+  return Tr("The starters of this image were not found, so a save may overwrite something else");
 }
 
 std::string CannotChangeText() {
-  return "Tavirn cannot find the starters in this image, so it cannot change it";
+  return Tr("Tavirn cannot find the starters in this image, so it cannot change it");
 }
 
 std::string DescribeRival(const RivalPlaces& places) {
-  if (!places.found) return "Rival's team not found";
-  if (!places.searched) return "Rival's team found";
-  return "Rival's team found by searching, its trainer table at " +
-         HexOffset(places.trainer_classes) + " and its evolutions at " +
-         HexOffset(places.evolutions);
+  if (!places.found) return Tr("Rival's team not found");
+  if (!places.searched) return Tr("Rival's team found");
+  return Fill(Tr("Rival's team found by searching, its trainer table at {1} and its evolutions "
+                 "at {2}"),
+              {HexOffset(places.trainer_classes), HexOffset(places.evolutions)});
 }
 
 }  // namespace tavirn

@@ -41,6 +41,33 @@ const char* Tr(const char* english) {
   return english;
 }
 
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::size_t at = 0; at < format.size();) {
+    const std::size_t open = format.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : format.find('}', open);
+    if (close == std::string_view::npos) {
+      text += format.substr(at);
+      break;
+    }
+    text += format.substr(at, open - at);
+    const std::string_view number = format.substr(open + 1, close - open - 1);
+    std::size_t n = 0;
+    bool digits = !number.empty();
+    for (char c : number) {
+      digits = digits && c >= '0' && c <= '9';
+      n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (digits && n >= 1 && n <= parts.size()) {
+      text += *(parts.begin() + (n - 1));
+    } else {
+      text += format.substr(open, close - open + 1);  // Not a placeholder: as it stands.
+    }
+    at = close + 1;
+  }
+  return text;
+}
+
 std::string SetLanguage(const std::vector<std::string>& tags) {
   current = nullptr;
   for (const std::string& tag : tags) {

@@ -11,6 +11,7 @@
 #ifndef TAVIRN_WORDS_CATALOG_H_
 #define TAVIRN_WORDS_CATALOG_H_
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ namespace tavirn {
 
 // The message `english` in the language in use.
 const char* Tr(const char* english);
+
+// `format` (a message as Tr gives it) with {1}, {2}, ... replaced by the
+// words of `parts` in their order: the words may stand anywhere in the
+// sentence, as each language orders them.
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts);
 
 // Uses the first of `tags` Tavirn speaks, each a language as the system or
 // a browser names it ("de", "de-DE", "de_DE.UTF-8", "pt_BR:de"), English

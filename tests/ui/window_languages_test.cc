@@ -43,6 +43,9 @@ class WindowLanguagesTest : public QObject {
     QVERIFY(spoken("Exit", window.findChild<QPushButton*>("Command3")->text()));
     QVERIFY(spoken("Level", window.findChild<QLabel*>("Label2")->text()) || language == "de");
     QVERIFY(spoken("&File", window.menuBar()->actions().front()->text()) || language == "it");
+    // The status line is the library's, in the same language.
+    QVERIFY(spoken("Choose File > Load to open a Gold, Silver or Crystal image",
+                   window.findChild<QLabel*>("StatusLine")->text()));
     for (auto* label : window.findChildren<QLabel*>()) {
       if (label->objectName() == "StatusLine" || !label->pixmap().isNull()) continue;
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),

@@ -452,7 +452,13 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByLabel('Laden', {exact: true}).waitFor();
   await page.getByLabel('Auch das Team des Rivalen anpassen').waitFor();
   await page.getByRole('combobox', {name: 'Patch-Format'}).waitFor();
-  assert.equal(await page.locator('.item-label').first().textContent(), 'Getragenes Item');
+  assert.equal(await page.locator('.item-label').first().textContent(), 'Item');
+  // The library's words too: the status line.
+  await page.getByRole('status').filter({hasText: 'Wähle Laden'}).waitFor();
+  await page.getByLabel('Laden', {exact: true}).setInputFiles(sampleImage('german.gbc'));
+  await page.getByRole('status')
+      .filter({hasText: 'german.gbc — Pokémon Goldene Edition (Englisch). Team des Rivalen gefunden'})
+      .waitFor();
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
   await page.getByRole('button', {name: 'セーブ!'}).waitFor();
