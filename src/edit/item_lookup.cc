@@ -8,6 +8,7 @@
 #include "edit/species_names.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -197,26 +198,27 @@ std::string HeldItemText(std::uint8_t item, const ItemNames& names) {
 ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {
   if (Trimmed(typed).empty()) return {"", false};
   const ItemLookup lookup = LookUpItem(typed, names);
-  if (!lookup.item)
-    return {FormatItem(0) + " to " + FormatItem(names.most()) + ", or a name", true};
+  if (!lookup.item) {
+    return {Fill(Tr("{1} to {2}, or a name"), {FormatItem(0), FormatItem(names.most())}), true};
+  }
   const std::uint8_t item = *lookup.item;
   const std::string shown = names.Shown(item);
   switch (names.KindOf(item)) {
     case ItemKind::kNothing:
-      return {"holds nothing", false};
+      return {Tr("holds nothing"), false};
     case ItemKind::kItem:
     case ItemKind::kTm:
-      return {shown.empty() ? "name not known" : shown, false};
+      return {shown.empty() ? Tr("name not known") : shown, false};
     case ItemKind::kKeyItem:
-      return {shown + ": a key item", true};
+      return {Fill(Tr("{1}: a key item"), {shown}), true};
     case ItemKind::kHm:
-      return {shown + ": an HM", true};
+      return {Fill(Tr("{1}: an HM"), {shown}), true};
     case ItemKind::kMail:
-      return {shown + ": mail", true};
+      return {Fill(Tr("{1}: mail"), {shown}), true};
     case ItemKind::kListEnd:
     case ItemKind::kPlaceholder:
     case ItemKind::kPastRange:
-      return {"not an item", true};
+      return {Tr("not an item"), true};
   }
   return {"", false};
 }

@@ -12,6 +12,7 @@
 #include "game/facts/species.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -36,7 +37,11 @@ constexpr std::size_t kClosestShown = 3;
 }  // namespace
 
 std::string SpeciesTextHint(const SpeciesNumbers& numbers) {
-  return "a number from " + SpeciesRange(numbers) + ", or a name";
+  if (numbers.unused == 0) {
+    return Fill(Tr("a number from 1 to {1}, or a name"), {FormatSpecies(numbers.most)});
+  }
+  return Fill(Tr("a number from 1 to {1} but {2}, or a name"),
+              {FormatSpecies(numbers.most), FormatSpecies(numbers.unused)});
 }
 
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {

@@ -151,13 +151,20 @@ bool SpeciesNames::Unnamed(Species species) const {
 
 std::string SpeciesNames::Note(Species species) const {
   if (!Name(species).empty()) return Shown(species);
-  return Unnamed(species) ? "name not known" : "not a species";
+  return Unnamed(species) ? Tr("name not known") : Tr("not a species");
 }
 
 SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
   if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
   std::optional<Species> species = ParseSpecies(text, names.numbers());
-  if (!species) return {SpeciesNote::Kind::kInvalid, "capitals, " + SpeciesRange(names.numbers())};
+  if (!species) {
+    const SpeciesNumbers& numbers = names.numbers();
+    return {SpeciesNote::Kind::kInvalid,
+            numbers.unused == 0
+                ? Fill(Tr("capitals, 1 to {1}"), {FormatSpecies(numbers.most)})
+                : Fill(Tr("capitals, 1 to {1} but {2}"),
+                       {FormatSpecies(numbers.most), FormatSpecies(numbers.unused)})};
+  }
   if (names.Name(*species).empty()) {
     return {names.Unnamed(*species) ? SpeciesNote::Kind::kName : SpeciesNote::Kind::kNotASpecies,
             names.Note(*species)};

@@ -459,6 +459,11 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByRole('status')
       .filter({hasText: 'german.gbc — Pokémon Goldene Edition (Englisch). Team des Rivalen gefunden'})
       .waitFor();
+  // And the fields' notes.
+  await item(page, 1).fill('0');
+  await page.locator('.item-name').first().filter({hasText: 'trägt nichts'}).waitFor();
+  await species(page, 1).fill('FC');
+  await page.locator('.name').first().filter({hasText: 'keine Art'}).waitFor();
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
   await page.getByRole('button', {name: 'セーブ!'}).waitFor();
