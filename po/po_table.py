@@ -11,25 +11,30 @@ import sys
 
 
 def entries(path):
-    """The (msgid, msgstr) pairs of a PO file, each part a list of the
-    quoted strings it is written in, the header left out."""
-    pairs, current, key = [], {}, None
+    """The messages of a PO file, the header left out: dicts of its parts
+    (msgid, msgstr, and for a message with plurals msgid_plural and
+    msgstr[0], msgstr[1]...), each a list of the quoted strings it is
+    written in."""
+    found, current, key = [], {}, None
+
+    def close():
+        if "msgid" in current and current["msgid"] != ['""']:
+            found.append(dict(current))
+
     for raw in open(path, encoding="utf-8"):
         line = raw.strip()
         if not line or line.startswith("#"):
-            if "msgid" in current and "msgstr" in current:
-                pairs.append((current["msgid"], current["msgstr"]))
             if not line:
+                close()
                 current, key = {}, None
             continue
-        if line.startswith(("msgid ", "msgstr ")):
+        if line.startswith(("msgid", "msgstr")):
             key, _, rest = line.partition(" ")
             current[key] = [rest]
         elif line.startswith('"') and key:
             current[key].append(line)
-    if "msgid" in current and "msgstr" in current:
-        pairs.append((current["msgid"], current["msgstr"]))
-    return [(i, s) for i, s in pairs if i != ['""']]
+    close()
+    return found
 
 
 def main():
@@ -40,10 +45,14 @@ def main():
         language = os.path.splitext(os.path.basename(po))[0]
         names.append(language)
         lines.append(f"constexpr CatalogEntry k_{language}[] = {{")
-        for msgid, msgstr in entries(po):
-            if msgstr == ['""']:
+        for message in entries(po):
+            forms = [" ".join(message[k]) for k in sorted(message) if k.startswith("msgstr[")]
+            if "msgid_plural" not in message:
+                forms = [" ".join(message.get("msgstr", ['""']))]
+            if any(form == '""' for form in forms):
                 continue  # Not translated: the English stands.
-            lines.append(f"    {{{' '.join(msgid)}, {' '.join(msgstr)}}},")
+            forms += ["nullptr"] * (4 - len(forms))
+            lines.append(f"    {{{' '.join(message['msgid'])}, {{{', '.join(forms)}}}}},")
         lines.append("};")
     lines.append("constexpr LanguageCatalog kCatalogs[] = {")
     for language in names:

@@ -15,6 +15,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -154,13 +155,14 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
 
 std::string SavedMessage(const std::string& name, std::size_t written) {
   if (written == 0) {
-    return Quoted(name) + " already holds these values, so nothing was written.";
+    return Fill(Tr("{1} already holds these values, so nothing was written."), {Quoted(name)});
   }
-  return "Saved! " + std::to_string(written) + (written == 1 ? " byte" : " bytes") + " written.";
+  return Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", written),
+              {std::to_string(written)});
 }
 
 std::string NoPatchNeeded(const std::string& name) {
-  return Quoted(name) + " already holds these values, so no patch was written.";
+  return Fill(Tr("{1} already holds these values, so no patch was written."), {Quoted(name)});
 }
 
 }  // namespace tavirn

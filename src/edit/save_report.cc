@@ -2,6 +2,7 @@
 
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -39,7 +40,7 @@ Wording SaveReport(const std::string& name, std::size_t written, const SaveOptio
   // With an option on, the count tells how much more the save wrote.
   const std::string counted = SavedMessage(name, written);
   const std::string saved =
-      written == 0 || options.update_lab || options.update_rival ? counted : "Saved!";
+      written == 0 || options.update_lab || options.update_rival ? counted : Tr("Saved!");
   return ForAudience(saved, counted) + RivalNote(options, slots, places);
 }
 
@@ -47,8 +48,8 @@ Wording PatchReport(const std::string& patch_name, const std::string& image_name
                     std::size_t changed, const SaveOptions& options,
                     const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places) {
   if (changed == 0) return NoPatchNeeded(image_name);
-  return Wording("Patch saved as " + Quoted(patch_name) + ". " + Quoted(image_name) +
-                 " was not changed.") +
+  return Wording(Fill(Tr("Patch saved as {1}. {2} was not changed."),
+                      {Quoted(patch_name), Quoted(image_name)})) +
          RivalNote(options, slots, places);
 }
 

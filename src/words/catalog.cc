@@ -9,9 +9,11 @@ namespace tavirn {
 
 namespace {
 
+// A message and its translation: one form, or for a message with plurals
+// a form for each of the language's kinds of number.
 struct CatalogEntry {
   const char* english;
-  const char* translated;
+  const char* forms[4];
 };
 
 struct LanguageCatalog {
@@ -31,14 +33,34 @@ std::string LanguageOf(std::string_view tag) {
   return code;
 }
 
+const CatalogEntry* Entry(const char* english) {
+  if (current == nullptr) return nullptr;
+  for (const CatalogEntry& entry : current->entries) {
+    if (std::strcmp(entry.english, english) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+// Which form a language takes for `n`, as its PO file's Plural-Forms say:
+// French counts 0 and 1 as one; Japanese has one form.
+std::size_t FormFor(std::string_view language, unsigned long n) {
+  if (language == "ja") return 0;
+  if (language == "fr") return n > 1 ? 1 : 0;
+  return n != 1 ? 1 : 0;
+}
+
 }  // namespace
 
 const char* Tr(const char* english) {
-  if (current == nullptr) return english;
-  for (const CatalogEntry& entry : current->entries) {
-    if (std::strcmp(entry.english, english) == 0) return entry.translated;
-  }
-  return english;
+  const CatalogEntry* entry = Entry(english);
+  return entry == nullptr ? english : entry->forms[0];
+}
+
+const char* TrN(const char* singular, const char* plural, unsigned long n) {
+  const CatalogEntry* entry = Entry(singular);
+  if (entry == nullptr) return n == 1 ? singular : plural;
+  const char* form = entry->forms[FormFor(current->code, n)];
+  return form != nullptr ? form : entry->forms[0];
 }
 
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts) {

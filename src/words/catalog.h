@@ -21,6 +21,11 @@ namespace tavirn {
 // The message `english` in the language in use.
 const char* Tr(const char* english);
 
+// The message for `n` of something: `singular` where English says one, else
+// `plural`, in the form the language in use takes for `n`. Its {1} is for
+// the number.
+const char* TrN(const char* singular, const char* plural, unsigned long n);
+
 // `format` (a message as Tr gives it) with {1}, {2}, ... replaced by the
 // words of `parts` in their order: the words may stand anywhere in the
 // sentence, as each language orders them.

@@ -39,6 +39,33 @@ TEST(Catalog, SpeaksTheFirstLanguageItKnows) {
   EXPECT_EQ(SpokenLanguages().size(), 6u);
 }
 
+// Numbers take the form each language gives them; the words go where the
+// sentence puts them.
+TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
+  struct Case {
+    const char* language;
+    unsigned long n;
+    const char* saved;
+  } cases[] = {
+      {"en", 1, "Saved! 1 byte written."},
+      {"en", 0, "Saved! 0 bytes written."},
+      {"de", 1, "Gespeichert! 1 Byte geschrieben."},
+      {"de", 5, "Gespeichert! 5 Bytes geschrieben."},
+      {"fr", 0, "Enregistré ! 0 octet écrit."},
+      {"fr", 2, "Enregistré ! 2 octets écrits."},
+      {"ja", 1, "セーブしました! 1 バイト書き込みました。"},
+      {"ja", 9, "セーブしました! 9 バイト書き込みました。"},
+  };
+  for (const Case& c : cases) {
+    SetLanguage({c.language});
+    EXPECT_EQ(Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", c.n),
+                   {std::to_string(c.n)}),
+              c.saved);
+  }
+  SetLanguage({});
+  EXPECT_EQ(Fill("{2} then {1}, {3} and {x}", {"one", "two"}), "two then one, {3} and {x}");
+}
+
 TEST(Catalog, ReadsTheEnvironmentAsGettextDoes) {
   struct Case {
     const char* language;  // LANGUAGE

@@ -19,11 +19,14 @@ failures = []
 
 
 def messages(path):
-    """The msgid -> msgstr of a PO file or template, strings joined."""
+    """The msgid -> [each msgstr form] of a PO file or template, strings
+    joined: one form, or for a message with plurals one a kind of number."""
     result, current, key = {}, {}, None
+
     def close():
         if "msgid" in current:
-            result["".join(current["msgid"])] = "".join(current.get("msgstr", []))
+            forms = [v for k, v in sorted(current.items()) if k.startswith("msgstr")]
+            result["".join(current["msgid"])] = ["".join(f) for f in forms]
     for raw in open(path, encoding="utf-8"):
         line = raw.strip()
         if line.startswith("#") or not line:
@@ -32,7 +35,7 @@ def messages(path):
                 current.clear()
                 key = None
             continue
-        match = re.match(r'(msgid|msgstr) "(.*)"$', line)
+        match = re.match(r'(msgid|msgid_plural|msgstr|msgstr\[\d\]) "(.*)"$', line)
         if match:
             key = match.group(1)
             current[key] = [match.group(2)]
@@ -48,7 +51,8 @@ for folder, _, files in os.walk(os.path.join(root, "src")):
     sources += [os.path.join(folder, f) for f in files if f.endswith((".cc", ".h"))]
 with tempfile.TemporaryDirectory() as scratch:
     extracted = os.path.join(scratch, "extracted.pot")
-    subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--from-code=UTF-8",
+    subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--keyword=TrN:1,2",
+                    "--from-code=UTF-8",
                     "--no-wrap", "-o", extracted] + sorted(sources), check=True,
                    env=dict(os.environ, LC_ALL="C.UTF-8"), stderr=subprocess.DEVNULL)
     marked = messages(extracted) if os.path.exists(extracted) else {}
@@ -68,12 +72,16 @@ for name in sorted(os.listdir(po_dir)):
     if check.returncode != 0:
         failures.append(f"msgfmt --check refuses {name}: {check.stderr.strip()}")
     translated = messages(path)
-    for message in template:
-        text = translated.get(message, "")
-        if not text:
-            failures.append(f"{name} lacks {message!r}")
-        elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
-            failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
+    forms_needed = 1 if name == "ja.po" else 2  # As each file's Plural-Forms say.
+    for message, template_forms in template.items():
+        forms = translated.get(message, [])
+        if len(template_forms) > 1 and len(forms) != forms_needed:
+            failures.append(f"{name} gives {message!r} {len(forms)} forms, not {forms_needed}")
+        for text in forms or [""]:
+            if not text:
+                failures.append(f"{name} lacks {message!r}")
+            elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
+                failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
 
 for failure in failures:
     print(failure)
