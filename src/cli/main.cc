@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "words/catalog.h"
 
 namespace {
 constexpr const char* kProgram = "tavirn-cli";
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The language the environment names, as gettext reads it.
+  tavirn::SetLanguage(tavirn::EnvironmentLanguages());
   const std::vector<std::string> args(argv + 1, argv + argc);
   const tavirn::ParsedCommandLine parsed = tavirn::ParseCommandLine(args);
   if (!parsed.mistake.empty()) {

@@ -8,6 +8,7 @@
 #include "game/facts/items.h"
 #include "game/facts/rival.h"
 #include "game/rival/rival_team.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -67,23 +68,26 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
   std::string text = file + ": " + description.game + "\n" + description.places + "\n";
   for (std::size_t i = 0; i < description.slots.size(); ++i) {
     const SlotShown& slot = description.slots[i];
-    text += std::to_string(i + 1) + "  " + slot.creature.number + "  " + slot.creature.name +
-            "  level " + FormatLevel(slot.creature.level) + "  holding " + slot.holding + "\n";
+    text += Fill(Tr("{1}  {2}  {3}  level {4}  holding {5}"),
+                 {std::to_string(i + 1), slot.creature.number, slot.creature.name,
+                  FormatLevel(slot.creature.level), slot.holding}) +
+            "\n";
   }
   if (!description.rival.empty()) text += description.rival + "\n";
   for (std::size_t ball = 0; description.rival_found && ball < kSlotCount; ++ball) {
-    text += "Rival with ball " + std::to_string(ball + 1) + ":";
-    const char* between = " ";
+    std::string battles;
     for (const CreatureShown& creature : description.rival_battles[ball]) {
-      text +=
-          between + creature.number + " " + creature.name + " level " + FormatLevel(creature.level);
-      between = ", ";
+      const std::string one = Fill(Tr("{1} {2} level {3}"),
+                                   {creature.number, creature.name, FormatLevel(creature.level)});
+      battles = battles.empty() ? one : Fill(Tr("{1}, {2}"), {battles, one});
     }
-    text += "\n";
+    text += Fill(Tr("Rival with ball {1}: {2}"), {std::to_string(ball + 1), battles}) + "\n";
   }
   for (const auto& [ball, creature] : description.lyra) {
-    text += "Lyra in the lab with ball " + std::to_string(ball + 1) + ": " + creature.number + " " +
-            creature.name + " level " + FormatLevel(creature.level) + "\n";
+    text += Fill(Tr("Lyra in the lab with ball {1}: {2} {3} level {4}"),
+                 {std::to_string(ball + 1), creature.number, creature.name,
+                  FormatLevel(creature.level)}) +
+            "\n";
   }
   return text;
 }

@@ -184,15 +184,15 @@ std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
 }
 
 std::string HeldItemText(std::uint8_t item, const ItemNames& names) {
-  if (item == kNoItem) return "nothing";
+  if (item == kNoItem) return Tr("nothing");
   const ItemKind kind = names.KindOf(item);
   if (kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
       kind == ItemKind::kPastRange) {
-    return FormatItem(item) + " (not an item)";
+    return Fill(Tr("{1} (not an item)"), {FormatItem(item)});
   }
   const std::string shown = names.Shown(item);
-  if (shown.empty()) return FormatItem(item) + " (name not known)";
-  return shown + " (" + FormatItem(item) + ")";
+  if (shown.empty()) return Fill(Tr("{1} (name not known)"), {FormatItem(item)});
+  return Fill(Tr("{1} ({2})"), {shown, FormatItem(item)});
 }
 
 ItemNote DescribeItemText(std::string_view typed, const ItemNames& names) {

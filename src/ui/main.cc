@@ -20,6 +20,9 @@
 #include "words/catalog.h"
 
 int main(int argc, char* argv[]) {
+  // On the command line, the language the environment names, as gettext
+  // reads it; the window takes the system's as Qt reads it.
+  tavirn::SetLanguage(tavirn::EnvironmentLanguages());
   const std::vector<std::string> args(argv + 1, argv + argc);
   const tavirn::ParsedCommandLine parsed = tavirn::ParseCommandLine(args);
   if (!parsed.mistake.empty()) {

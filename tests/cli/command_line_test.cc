@@ -57,15 +57,20 @@ class CommandLineTest : public ::testing::Test {
 
   // Runs tavirn with `args` in the test's folder, without any display; its
   // output goes to `out_to` when one is given, such as a full device.
-  Outcome Tavirn(std::vector<std::string> args, const char* out_to = nullptr) {
+  // English unless `language` names another, whatever the test's own
+  // environment says.
+  Outcome Tavirn(std::vector<std::string> args, const char* out_to = nullptr,
+                 const std::string& language = "C") {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
       std::string entry = *e;
-      for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}) {
+      for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANGUAGE=",
+                               "LC_ALL=", "LC_MESSAGES=", "LANG="}) {
         if (entry.rfind(name, 0) == 0) entry.clear();
       }
       if (!entry.empty()) env.push_back(entry);
     }
+    env.push_back("LANG=" + language);
     args.insert(args.begin(), TAVIRN_BINARY);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -162,6 +167,30 @@ TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
   EXPECT_TRUE(plain.at("rival").is_null());
   // Only with --show.
   EXPECT_EQ(Tavirn({"--json", "gold.gbc"}).status, 2);
+}
+
+// The environment's language, as gettext reads it: the description in
+// German; the JSON's keys, the exit status and a refusal's effect the same.
+TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
+  const Outcome run = Tavirn({"--show", "gold.gbc"}, nullptr, "de_DE.UTF-8");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "gold.gbc: Pokémon Goldene Edition (Englisch)\n"
+            "Starter-Pokémon an den üblichen Stellen, 0x1800C6, 0x180108 und 0x180144\n"
+            "1  9B  Cyndaquil  Level 5  trägt Berry (AD)\n"
+            "2  9E  Totodile  Level 5  trägt Berry (AD)\n"
+            "3  98  Chikorita  Level 5  trägt Berry (AD)\n");
+  const nlohmann::json shown =
+      nlohmann::json::parse(Tavirn({"--show", "--json", "gold.gbc"}, nullptr, "ja_JP.UTF-8").out);
+  EXPECT_EQ(shown.at("game"), "ポケットモンスター 金（英語版）");
+  EXPECT_EQ(shown.at("starters")[0].at("species"), 0x9B);
+  // A language Tavirn lacks: English, word for word.
+  EXPECT_EQ(Tavirn({"--show", "gold.gbc"}, nullptr, "pt_BR.UTF-8").out,
+            Tavirn({"--show", "gold.gbc"}).out);
+  // A refusal still refuses, and writes nothing.
+  const Outcome refused = Tavirn({"--set", "2=FF", "gold.gbc"}, nullptr, "fr_FR.UTF-8");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(test::ReadFile(image_), gold_);
 }
 
 TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {
