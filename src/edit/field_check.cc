@@ -7,15 +7,33 @@
 #include "edit/name_match.h"
 #include "edit/species_lookup.h"
 #include "image/message_words.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
 namespace {
 
 // "Pokémon #1 species "9b"" or "Pokémon #1 species is empty".
-std::string FieldLead(std::size_t slot, std::string_view field, std::string_view text) {
-  std::string lead = SlotCaption(slot) + " " + std::string(field);
-  return text.empty() ? lead + " is empty" : lead + " " + Quoted(text);
+std::string FieldLead(std::size_t slot, FieldKind field, std::string_view text) {
+  const std::string caption = SlotCaption(slot);
+  switch (field) {
+    case FieldKind::kSpecies:
+      return text.empty() ? Fill(Tr("{1} species is empty"), {caption})
+                          : Fill(Tr("{1} species {2}"), {caption, Quoted(text)});
+    case FieldKind::kLevel:
+      return text.empty() ? Fill(Tr("{1} level is empty"), {caption})
+                          : Fill(Tr("{1} level {2}"), {caption, Quoted(text)});
+    case FieldKind::kItem:
+      break;
+  }
+  return text.empty() ? Fill(Tr("{1} held item is empty"), {caption})
+                      : Fill(Tr("{1} held item {2}"), {caption, Quoted(text)});
+}
+
+// A field's lead and what is wrong with it: "Pokémon #1 level "300": type
+// a whole number from 0 to 255".
+std::string Faulted(const std::string& lead, const std::string& reason) {
+  return Fill(Tr("{1}: {2}"), {lead, reason});
 }
 
 // An example in the right form; for "9b" the text the user most likely meant.
@@ -28,32 +46,45 @@ std::string SpeciesExample(std::string_view text, const SpeciesNumbers& numbers)
 }
 
 Wording SpeciesMistake(std::size_t slot, std::string_view text, const SpeciesNumbers& numbers) {
-  const std::string range = SpeciesRange(numbers);
-  return FieldLead(slot, "species", text) +
-         ForAudience(": type a hexadecimal number from " + range + " in capital letters, such as " +
-                         SpeciesExample(text, numbers),
-                     ": give a hexadecimal number from " + range + " (" +
-                         std::string(kSpeciesNumberForms) + ") or a species' name");
+  const std::string lead = FieldLead(slot, FieldKind::kSpecies, text);
+  const std::string most = FormatSpecies(numbers.most);
+  const std::string unused = FormatSpecies(numbers.unused);
+  const std::string example = SpeciesExample(text, numbers);
+  const std::string window =
+      numbers.unused == 0
+          ? Fill(Tr("type a hexadecimal number from 1 to {1} in capital letters, such as {2}"),
+                 {most, example})
+          : Fill(Tr("type a hexadecimal number from 1 to {1} but {2} in capital letters, such "
+                    "as {3}"),
+                 {most, unused, example});
+  const std::string command_line =
+      numbers.unused == 0
+          ? Fill(Tr("give a hexadecimal number from 1 to {1} ({2}) or a species' name"),
+                 {most, kSpeciesNumberForms})
+          : Fill(Tr("give a hexadecimal number from 1 to {1} but {2} ({3}) or a species' name"),
+                 {most, unused, kSpeciesNumberForms});
+  return ForAudience(Faulted(lead, window), Faulted(lead, command_line));
 }
 
 // Why a species number the slot takes names no creature the game can hand
 // over, or empty where it names one or the egg.
 std::string NoCreatureRefusal(Species species, const SpeciesNumbers& numbers) {
   if (numbers.IsCreature(species) || species == numbers.egg) return "";
-  const std::string choose = ". Choose a species from 1 to " +
-                             FormatSpecies(numbers.last_creature) + ", or " +
-                             FormatSpecies(numbers.egg) + " for an egg";
+  const std::string last = FormatSpecies(numbers.last_creature);
+  const std::string egg = FormatSpecies(numbers.egg);
   if (species == 0xFF && numbers.most == 0xFF) {
-    return "FF ends the party's list of species in the game, so a creature of that number "
-           "would break the party" +
-           choose;
+    return Fill(Tr("FF ends the party's list of species in the game, so a creature of that "
+                   "number would break the party. Choose a species from 1 to {1}, or {2} for an "
+                   "egg"),
+                {last, egg});
   }
-  return FormatSpecies(species) +
-         " names no creature in this image, so the game would hand over a glitch" + choose;
+  return Fill(Tr("{1} names no creature in this image, so the game would hand over a glitch. "
+                 "Choose a species from 1 to {2}, or {3} for an egg"),
+              {FormatSpecies(species), last, egg});
 }
 
 Wording LevelMistake(std::size_t slot, std::string_view text) {
-  return FieldLead(slot, "level", text) + ": type a whole number from 0 to 255";
+  return Faulted(FieldLead(slot, FieldKind::kLevel, text), Tr("type a whole number from 0 to 255"));
 }
 
 // The held item `text` stands for, or its error.
@@ -62,20 +93,21 @@ std::optional<std::uint8_t> CheckItem(std::size_t slot, const std::string& text,
                                       const ItemNames& items, std::optional<std::uint8_t> kept,
                                       FieldCheck& check) {
   const FieldRef field{slot, FieldKind::kItem};
-  const std::string lead = FieldLead(slot, "held item", text);
+  const std::string lead = FieldLead(slot, FieldKind::kItem, text);
   if (Trimmed(text).empty()) {
     check.errors.push_back(
-        {field, lead + ": type an item's number, such as AD, its name, or 0 for nothing"});
+        {field,
+         Faulted(lead, Tr("type an item's number, such as AD, its name, or 0 for nothing"))});
     return std::nullopt;
   }
   const ItemLookup lookup = LookUpItem(text, items);
   if (!lookup.item) {
-    check.errors.push_back({field, lead + ": " + ItemLookupMistake(text, lookup, items)});
+    check.errors.push_back({field, Faulted(lead, ItemLookupMistake(text, lookup, items))});
     return std::nullopt;
   }
   if (lookup.item == kept) return lookup.item;
   if (const std::string refusal = ItemRefusal(*lookup.item, items); !refusal.empty()) {
-    check.errors.push_back({field, lead + ": " + refusal});
+    check.errors.push_back({field, Faulted(lead, refusal)});
     return std::nullopt;
   }
   return lookup.item;
@@ -123,8 +155,8 @@ FieldCheck CheckFields(const StarterTexts& texts, const SpeciesNumbers& numbers,
     const bool kept = held != nullptr && species == (*held)[i].species;
     if (const std::string refusal = species && !kept ? NoCreatureRefusal(*species, numbers) : "";
         !refusal.empty()) {
-      check.errors.push_back(
-          {{i, FieldKind::kSpecies}, FieldLead(i, "species", slot.species) + ": " + refusal});
+      check.errors.push_back({{i, FieldKind::kSpecies},
+                              Faulted(FieldLead(i, FieldKind::kSpecies, slot.species), refusal)});
     } else if (species) {
       check.slots[i].species = *species;
     } else {

@@ -20,10 +20,11 @@ Wording RivalNote(const SaveOptions& options, const std::array<StarterSlot, kSlo
 }  // namespace
 
 Wording FieldsRefusal(const Wording& lines) {
-  return ForAudience("Nothing was saved. Please correct these fields, then save again:\n\n" +
-                         lines.For(Audience::kWindow),
-                     "Nothing was saved. Correct these values, then run the command again:\n" +
-                         lines.For(Audience::kCommandLine));
+  return ForAudience(
+      Fill(Tr("Nothing was saved. Please correct these fields, then save again:\n\n{1}"),
+           {lines.For(Audience::kWindow)}),
+      Fill(Tr("Nothing was saved. Correct these values, then run the command again:\n{1}"),
+           {lines.For(Audience::kCommandLine)}));
 }
 
 std::string NotFoundQuestion(const std::string& name, bool patch) {
