@@ -467,6 +467,9 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
   await page.getByRole('button', {name: 'セーブ!'}).waitFor();
+  // The status line and the notes follow at once.
+  await page.getByRole('status').filter({hasText: 'ポケットモンスター 金（英語版）'}).waitFor();
+  await page.locator('.item-name').first().filter({hasText: 'もちものなし'}).waitFor();
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   await page.reload();
   await page.waitForSelector('body[data-ready=true]');

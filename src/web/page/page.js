@@ -74,6 +74,12 @@ languageMenu.addEventListener('change', () => {
     // Not remembered; the page still speaks it now.
   }
   showWords(JSON.parse(tavirn.language(languageMenu.value)));
+  // What the library says changes language with it.
+  showStatus();
+  slots.forEach((_, i) => {
+    showSlot(i);
+    showItem(i);
+  });
 });
 
 // Each slot's three fields, as the binding takes them.
