@@ -5,19 +5,10 @@
 
 #include "edit/image_text.h"
 #include "image/cartridge_header.h"
-#include "image/image_file.h"
-#include "support/temp_image.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 namespace {
-
-CartridgeHeader HeaderOf(const test::Bytes& bytes) {
-  test::TempDir dir;
-  std::string path = dir.File("image.gbc");
-  test::WriteFile(path, bytes);
-  ImageFile image(path, ImageFile::Mode::kRead);
-  return ReadCartridgeHeader(image);
-}
 
 TEST(GameName, NamesEveryTitleRegionAndVersion) {
   struct Case {
@@ -43,12 +34,8 @@ TEST(GameName, NamesEveryTitleRegionAndVersion) {
       {"", "", 0, ""},
   };
   for (const Case& c : cases) {
-    test::Bytes bytes = test::PatternBytes(0x8000);
-    std::string code = c.code;
-    code.resize(kGameCodeLength, '\0');
-    test::SetHeader(bytes, c.title, code, c.version);
-    CartridgeHeader header = HeaderOf(bytes);
-    EXPECT_EQ(header.title, c.title);
+    // The header as ReadCartridgeHeader gives it, which its own test checks.
+    const CartridgeHeader header{c.title, c.code, 0, 0, c.version};
     EXPECT_EQ(GameName(header), c.name) << c.title << " " << c.code;
   }
 }
@@ -57,6 +44,21 @@ TEST(GameName, DescribesAnyOtherHeaderSafely) {
   EXPECT_EQ(DescribeGame({"POKEMON_GLD", "AAUE", 0}), "Pokémon Gold (English)");
   EXPECT_EQ(DescribeGame({std::string("PM\x01\xFFX", 5), "ABCD", 0}),
             "not a Gold, Silver or Crystal image (header \"PM??X\")");
+}
+
+// Each language names the games as their players know them.
+TEST(GameName, NamesTheGamesInTheLanguageInUse) {
+  struct Case {
+    const char* language;
+    const char* name;
+  } cases[] = {{"de", "Pokémon Kristall-Edition 1.1 (Englisch)"},
+               {"fr", "Pokémon Version Cristal 1.1 (anglais)"},
+               {"ja", "ポケットモンスター クリスタル 1.1（英語版）"}};
+  for (const Case& c : cases) {
+    SetLanguage({c.language});
+    EXPECT_EQ(GameName({"PM_CRYSTAL", "BYTE", 0, 0, 1}), c.name);
+  }
+  SetLanguage({});
 }
 
 }  // namespace
