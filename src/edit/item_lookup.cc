@@ -155,30 +155,30 @@ std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
     case ItemKind::kTm:
       return "";
     case ItemKind::kKeyItem:
-      return called +
-             " is a key item: a creature holding it would carry it out of the bag, and the "
-             "player could have it twice. Choose an item that is not a key item, or 0 for "
-             "nothing.";
+      return Fill(Tr("{1} is a key item: a creature holding it would carry it out of the bag, "
+                     "and the player could have it twice. Choose an item that is not a key "
+                     "item, or 0 for nothing."),
+                  {called});
     case ItemKind::kHm:
-      return called +
-             " is an HM, which the game lets no creature hold. Choose another item, a TM, or 0 "
-             "for nothing.";
+      return Fill(Tr("{1} is an HM, which the game lets no creature hold. Choose another item, a "
+                     "TM, or 0 for nothing."),
+                  {called});
     case ItemKind::kMail:
-      return called +
-             " is mail, whose message another command must give. Choose an item that is not "
-             "mail, or 0 for nothing.";
+      return Fill(Tr("{1} is mail, whose message another command must give. Choose an item that "
+                     "is not mail, or 0 for nothing."),
+                  {called});
     case ItemKind::kListEnd:
-      return FormatItem(item) +
-             " ends the bag's lists in the game, so a creature holding it would break the bag. "
-             "Choose an item " +
-             ItemRange(names) + ", or 0 for nothing.";
+      return Fill(Tr("{1} ends the bag's lists in the game, so a creature holding it would break "
+                     "the bag. Choose an item from 0 to {2}, or 0 for nothing."),
+                  {FormatItem(item), FormatItem(names.most())});
     case ItemKind::kPlaceholder:
-      return FormatItem(item) +
-             " names no item in this image. Choose an item, such as AD, or 0 for nothing.";
+      return Fill(Tr("{1} names no item in this image. Choose an item, such as AD, or 0 for "
+                     "nothing."),
+                  {FormatItem(item)});
     case ItemKind::kPastRange:
-      return FormatItem(item) + " is past Polished Crystal's items, which go up to " +
-             FormatItem(names.most()) + ". Choose an item " + ItemRange(names) +
-             ", or 0 for nothing.";
+      return Fill(Tr("{1} is past Polished Crystal's items, which go up to {2}. Choose an item "
+                     "from 0 to {2}, or 0 for nothing."),
+                  {FormatItem(item), FormatItem(names.most())});
   }
   return "";
 }

@@ -45,9 +45,9 @@ std::vector<ByteWrite> OnlyChanges(const ImageFile& image, const std::vector<Byt
 }  // namespace
 
 std::string NotFoundRefusal(const std::string& path) {
-  return "Tavirn did not find the starters in " + Quoted(path) +
-         ", so nothing was saved: in this image the bytes at the English Gold and Silver places "
-         "may belong to something else.";
+  return Fill(Tr("Tavirn did not find the starters in {1}, so nothing was saved: in this image "
+                 "the bytes at the English Gold and Silver places may belong to something else."),
+              {Quoted(path)});
 }
 
 Wording ChangedSinceLoadText(const std::string& path) {
@@ -55,8 +55,9 @@ Wording ChangedSinceLoadText(const std::string& path) {
 }
 
 std::string CannotChangeRefusal(const std::string& path) {
-  return "Tavirn cannot find the starters in " + Quoted(path) +
-         ", so it cannot change it. Nothing was saved.";
+  return Fill(Tr("Tavirn cannot find the starters in {1}, so it cannot change it. Nothing was "
+                 "saved."),
+              {Quoted(path)});
 }
 
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {

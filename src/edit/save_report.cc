@@ -28,12 +28,15 @@ Wording FieldsRefusal(const Wording& lines) {
 }
 
 std::string NotFoundQuestion(const std::string& name, bool patch) {
-  return "Tavirn did not find the starters in " + Quoted(name) +
-         ". In this image the starter bytes at the places English Gold and Silver use may belong "
-         "to "
-         "something else, and writing them may damage the game.\n\n" +
-         (patch ? "Make a patch that writes the starter bytes there anyway?"
-                : "Write the starter bytes there anyway?");
+  return Fill(patch ? Tr("Tavirn did not find the starters in {1}. In this image the starter "
+                         "bytes at the places English Gold and Silver use may belong to something "
+                         "else, and writing them may damage the game.\n\nMake a patch that "
+                         "writes the starter bytes there anyway?")
+                    : Tr("Tavirn did not find the starters in {1}. In this image the starter "
+                         "bytes at the places English Gold and Silver use may belong to something "
+                         "else, and writing them may damage the game.\n\nWrite the starter "
+                         "bytes there anyway?"),
+              {Quoted(name)});
 }
 
 Wording SaveReport(const std::string& name, std::size_t written, const SaveOptions& options,

@@ -52,8 +52,9 @@ StarterSave::StarterSave(FilePath file, std::string name, const ImageSummary& su
         FieldsRefusal(fields_.Lines()) + KeptValueNote(fields_, summary_.starters, request.texts);
   } else if (!places.found()) {
     next_ = Next::kAsk;
-    message_ = ForAudience(NotFoundQuestion(name_, patch_),
-                           NotFoundRefusal(name_) + " Add --force to write there anyway.");
+    message_ =
+        ForAudience(NotFoundQuestion(name_, patch_),
+                    Fill(Tr("{1} Add --force to write there anyway."), {NotFoundRefusal(name_)}));
   }
 }
 

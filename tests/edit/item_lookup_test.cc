@@ -14,6 +14,7 @@
 #include "game/names/item_names.h"
 #include "support/item_image.h"
 #include "support/temp_image.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 namespace {
@@ -135,6 +136,11 @@ TEST(ItemRefusal, EachKindTheGameWouldMishandle) {
       EXPECT_NE(refusal.find("or 0 for nothing"), std::string::npos) << refusal;
     }
   }
+  // In the reader's language, with the item still named as the image names it.
+  SetLanguage({"de"});
+  const std::string german = ItemRefusal(0x07, english);
+  SetLanguage({});
+  EXPECT_NE(german.find("Bicycle (7) ist ein Basis-Item"), std::string::npos) << german;
 }
 
 TEST(DescribeItemText, TheNoteBesideTheField) {
