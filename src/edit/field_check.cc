@@ -60,9 +60,9 @@ Wording SpeciesMistake(std::size_t slot, std::string_view text, const SpeciesNum
   const std::string command_line =
       numbers.unused == 0
           ? Fill(Tr("give a hexadecimal number from 1 to {1} ({2}) or a species' name"),
-                 {most, kSpeciesNumberForms})
+                 {most, NumberForms("9B")})
           : Fill(Tr("give a hexadecimal number from 1 to {1} but {2} ({3}) or a species' name"),
-                 {most, unused, kSpeciesNumberForms});
+                 {most, unused, NumberForms("9B")});
   return ForAudience(Faulted(lead, window), Faulted(lead, command_line));
 }
 

@@ -1,7 +1,10 @@
 #include "edit/field_text.h"
 
+#include <cctype>
+
 #include "game/facts/items.h"
 #include "game/facts/species.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -41,13 +44,14 @@ std::optional<Species> ParseSpecies(std::string_view text, const SpeciesNumbers&
   return species;
 }
 
-std::string SpeciesRange(const SpeciesNumbers& numbers) {
-  std::string range = "1 to " + FormatSpecies(numbers.most);
-  if (numbers.unused != 0) range += " but " + FormatSpecies(numbers.unused);
-  return range;
-}
-
 std::string FormatItem(std::uint8_t item) { return FormatSpecies(item); }
+
+std::string NumberForms(const std::string& example) {
+  std::string lower = example;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Fill(Tr("{1}, {2}, {3}, {4} or {5}"),
+              {example, lower, "0" + example, "0x" + example, "$" + example});
+}
 
 std::optional<std::uint8_t> ParseItem(std::string_view text) {
   if (text == "0") return kNoItem;

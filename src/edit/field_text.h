@@ -49,13 +49,14 @@ std::string FormatSpecies(Species species);
 std::optional<Species> ParseSpecies(std::string_view text,
                                     const SpeciesNumbers& numbers = kByteSpecies);
 
-// The numbers a species field takes, as messages name them: "1 to FF", or
-// "1 to 123 but 100".
-std::string SpeciesRange(const SpeciesNumbers& numbers);
-
 // An item's number as its field shows it, as a species' is: 0 -> "0",
 // 0xAD -> "AD".
 std::string FormatItem(std::uint8_t item);
+
+// The ways the number `example` (capital hexadecimal, such as "9B") may be
+// typed, as messages list them in the language in use: "9B, 9b, 09B, 0x9B or
+// $9B".
+std::string NumberForms(const std::string& example);
 
 // The item whose FormatItem text equals `text`, or nullopt.
 std::optional<std::uint8_t> ParseItem(std::string_view text);

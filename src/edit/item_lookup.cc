@@ -115,16 +115,10 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
 namespace {
 
 std::string ListItems(const std::vector<std::uint8_t>& items, const ItemNames& names) {
-  std::string list;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
-    list += names.Called(items[i]);
-  }
-  return list;
+  std::vector<std::string> called;
+  for (std::uint8_t item : items) called.push_back(names.Called(item));
+  return Listed(called);
 }
-
-// "from 0 to FF", or to FE in Polished Crystal.
-std::string ItemRange(const ItemNames& names) { return "from 0 to " + FormatItem(names.most()); }
 
 }  // namespace
 
@@ -132,19 +126,22 @@ std::string ItemLookupMistake(std::string_view typed, const ItemLookup& lookup,
                               const ItemNames& names) {
   const std::string quoted = Quoted(Trimmed(typed));
   if (lookup.bad_number) {
-    return quoted + " is no item number: give a hexadecimal number " + ItemRange(names) + " (" +
-           kItemNumberForms + "), an item's name, or 0 for nothing.";
+    return Fill(Tr("{1} is no item number: give a hexadecimal number from 0 to {2} ({3}), an "
+                   "item's name, or 0 for nothing."),
+                {quoted, FormatItem(names.most()), NumberForms("AD")});
   }
   if (lookup.several) {
-    return quoted + " names more than one item: " + ListItems(lookup.candidates, names) +
-           ". Give its number instead, such as " + FormatItem(lookup.candidates.front()) + ".";
+    return Fill(
+        Tr("{1} names more than one item: {2}. Give its number instead, such as {3}."),
+        {quoted, ListItems(lookup.candidates, names), FormatItem(lookup.candidates.front())});
   }
   if (lookup.candidates.empty()) {
-    return "no item is called " + quoted + ". Give its number, such as AD, or 0 for nothing.";
+    return Fill(Tr("no item is called {1}. Give its number, such as AD, or 0 for nothing."),
+                {quoted});
   }
-  return "no item is called " + quoted + ". The closest names are " +
-         ListItems(lookup.candidates, names) +
-         "; or give its number, such as AD, or 0 for nothing.";
+  return Fill(Tr("no item is called {1}. The closest names are {2}; or give its number, such as "
+                 "AD, or 0 for nothing."),
+              {quoted, ListItems(lookup.candidates, names)});
 }
 
 std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {

@@ -18,9 +18,6 @@
 
 namespace tavirn {
 
-// The ways a number may be written, as messages list them.
-inline constexpr char kItemNumberForms[] = "AD, ad, 0AD, 0xAD or $AD";
-
 struct ItemLookup {
   std::optional<std::uint8_t> item;  // The number typed or named.
   bool bad_number = false;           // A number was typed, but none the image takes.

@@ -92,31 +92,38 @@ std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lo
                                  const SpeciesNames& names) {
   const std::string quoted = Quoted(Trimmed(typed));
   if (lookup.bad_number) {
-    return quoted + " is no species number: give a hexadecimal number from " +
-           SpeciesRange(names.numbers()) +
-           ", in either case and "
-           "with or without leading zeros, 0x or $ before it (" +
-           kSpeciesNumberForms + "), or the species' name.";
+    const SpeciesNumbers& numbers = names.numbers();
+    const std::string most = FormatSpecies(numbers.most);
+    return numbers.unused == 0
+               ? Fill(Tr("{1} is no species number: give a hexadecimal number from 1 to {2}, in "
+                         "either case and with or without leading zeros, 0x or $ before it "
+                         "({3}), or the species' name."),
+                      {quoted, most, NumberForms("9B")})
+               : Fill(Tr("{1} is no species number: give a hexadecimal number from 1 to {2} but "
+                         "{3}, in either case and with or without leading zeros, 0x or $ before "
+                         "it ({4}), or the species' name."),
+                      {quoted, most, FormatSpecies(numbers.unused), NumberForms("9B")});
   }
   if (lookup.several) {
-    return quoted + " names more than one species: " + ListSpecies(lookup.candidates, names) +
-           ". Give its number instead, such as " + FormatSpecies(lookup.candidates.front()) + ".";
+    return Fill(
+        Tr("{1} names more than one species: {2}. Give its number instead, such as {3}."),
+        {quoted, ListSpecies(lookup.candidates, names), FormatSpecies(lookup.candidates.front())});
   }
-  return "no species is called " + quoted + ". The closest names are " +
-         ListSpecies(lookup.candidates, names) + "; or give the number, such as 9B.";
+  return Fill(Tr("no species is called {1}. The closest names are {2}; or give the number, such "
+                 "as 9B."),
+              {quoted, ListSpecies(lookup.candidates, names)});
 }
 
 std::string ListSpecies(const std::vector<Species>& species, const SpeciesNames& names) {
-  std::string list;
-  for (std::size_t i = 0; i < species.size(); ++i) {
-    if (i > 0) list += i + 1 == species.size() ? " and " : ", ";
-    const std::string_view own = names.Name(species[i]);
-    const std::string_view english = names.English(species[i]);
-    list += std::string(own);
-    if (!english.empty() && english != own) list += " / " + std::string(english);
-    list += " (" + FormatSpecies(species[i]) + ")";
+  std::vector<std::string> shown;
+  for (Species number : species) {
+    const std::string_view own = names.Name(number);
+    const std::string_view english = names.English(number);
+    std::string one(own);
+    if (!english.empty() && english != own) one += " / " + std::string(english);
+    shown.push_back(one + " (" + FormatSpecies(number) + ")");
   }
-  return list;
+  return Listed(shown);
 }
 
 }  // namespace tavirn

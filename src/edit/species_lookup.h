@@ -15,9 +15,6 @@
 
 namespace tavirn {
 
-// The ways a number may be written, as messages list them.
-inline constexpr char kSpeciesNumberForms[] = "9B, 9b, 09B, 0x9B or $9B";
-
 // What a species field that takes these forms says of a text it cannot
 // take, in a few words beside the field: "a number from 1 to FF, or a name".
 std::string SpeciesTextHint(const SpeciesNumbers& numbers);

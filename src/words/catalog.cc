@@ -90,6 +90,14 @@ std::string Fill(std::string_view format, std::initializer_list<std::string_view
   return text;
 }
 
+std::string Listed(const std::vector<std::string>& parts) {
+  std::string list = parts.empty() ? "" : parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    list = Fill(i + 1 == parts.size() ? Tr("{1} and {2}") : Tr("{1}, {2}"), {list, parts[i]});
+  }
+  return list;
+}
+
 std::string SetLanguage(const std::vector<std::string>& tags) {
   current = nullptr;
   for (const std::string& tag : tags) {

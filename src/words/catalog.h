@@ -31,6 +31,9 @@ const char* TrN(const char* singular, const char* plural, unsigned long n);
 // sentence, as each language orders them.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts);
 
+// `parts` as a list in the language in use: "A, B and C".
+std::string Listed(const std::vector<std::string>& parts);
+
 // Uses the first of `tags` Tavirn speaks, each a language as the system or
 // a browser names it ("de", "de-DE", "de_DE.UTF-8", "pt_BR:de"), English
 // where none is; "C" and "POSIX" are English. Gives the language now in

@@ -67,8 +67,6 @@ TEST(ParseSpecies, TakesPolishedCrystalsNumbersWithThreeDigits) {
       EXPECT_EQ(FormatSpecies(*c.species), c.text);
     }
   }
-  EXPECT_EQ(SpeciesRange(kPolishedSpecies), "1 to 123 but 100");
-  EXPECT_EQ(SpeciesRange(kByteSpecies), "1 to FF");
 }
 
 TEST(ParseLevel, AcceptsDecimalWholeNumbersUpTo255) {

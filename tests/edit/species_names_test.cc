@@ -177,6 +177,17 @@ TEST(LookUpSpecies, ANumberInEitherCaseOrANameInEitherLanguage) {
   EXPECT_EQ(ListSpecies({0x01, 0x19, 0x9B}, names),
             "Pikachu / Bulbasaur (1), N24 / Pikachu (19) and Feurigel / Cyndaquil (9B)");
   EXPECT_EQ(ListSpecies({0x19}, SpeciesNames()), "Pikachu (19)");
+  // Polished Crystal's numbers, with the one it leaves out.
+  const SpeciesNames polished(kPolishedSpecies);
+  EXPECT_NE(SpeciesLookupMistake("200", LookUpSpecies("200", polished), polished)
+                .find("from 1 to 123 but 100, in either case"),
+            std::string::npos);
+  // In the reader's language, the names still the image's.
+  SetLanguage({"de"});
+  const std::string mistake =
+      SpeciesLookupMistake("nidoran", LookUpSpecies("nidoran", names), names);
+  SetLanguage({});
+  EXPECT_NE(mistake.find("(1D) und N31 / Nidoran\u2642 (20)"), std::string::npos) << mistake;
 }
 
 TEST(LookUpSpecies, KanaAsTheImageSpellsThemOrAsPeopleTypeThem) {

@@ -66,6 +66,18 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
   EXPECT_EQ(Fill("{2} then {1}, {3} and {x}", {"one", "two"}), "two then one, {3} and {x}");
 }
 
+TEST(Catalog, ListsInTheLanguageInUse) {
+  EXPECT_EQ(Listed({}), "");
+  EXPECT_EQ(Listed({"Berry"}), "Berry");
+  EXPECT_EQ(Listed({"Berry", "Leftovers"}), "Berry and Leftovers");
+  EXPECT_EQ(Listed({"A", "B", "C", "D"}), "A, B, C and D");
+  SetLanguage({"ja"});
+  EXPECT_EQ(Listed({"A", "B", "C"}), "A、BとC");
+  SetLanguage({"de"});
+  EXPECT_EQ(Listed({"A", "B", "C"}), "A, B und C");
+  SetLanguage({});
+}
+
 TEST(Catalog, ReadsTheEnvironmentAsGettextDoes) {
   struct Case {
     const char* language;  // LANGUAGE
