@@ -51,7 +51,7 @@ std::string NotFoundRefusal(const std::string& path) {
 }
 
 Wording ChangedSinceLoadText(const std::string& path) {
-  return ChangedSinceLoaded(path, "its starters", "them");
+  return ChangedSinceLoaded(path, LoadedPart::kStarters);
 }
 
 std::string CannotChangeRefusal(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -17,52 +18,78 @@ Wording Advice(int error, FileUse use) {
     case ENOENT:
     case ENOTDIR:
       return use == FileUse::kWriteNew
-                 ? ForAudience("Check the folder's name, then choose it again.",
-                               "Check the folder's name, then run the command again.")
-                 : ForAudience("Check the file's name and folder, then choose it again.",
-                               "Check the file's name and folder, then run the command again.");
+                 ? ForAudience(Tr("Check the folder's name, then choose it again."),
+                               Tr("Check the folder's name, then run the command again."))
+                 : ForAudience(Tr("Check the file's name and folder, then choose it again."),
+                               Tr("Check the file's name and folder, then run the command again."));
     case EISDIR:
       return use == FileUse::kWriteNew
-                 ? ForAudience("Choose a file name inside the folder.",
-                               "Name a file inside the folder.")
-                 : ForAudience("Choose the game image file inside the folder.",
-                               "Name the game image file inside the folder.");
+                 ? ForAudience(Tr("Choose a file name inside the folder."),
+                               Tr("Name a file inside the folder."))
+                 : ForAudience(Tr("Choose the game image file inside the folder."),
+                               Tr("Name the game image file inside the folder."));
     case EACCES:
     case EPERM:
     case EROFS:
       switch (use) {
         case FileUse::kPatch:
-          return "Make the file writable, or save a copy you may change, then try again.";
+          return Tr("Make the file writable, or save a copy you may change, then try again.");
         case FileUse::kWriteNew:
-          return ForAudience("Choose a folder you may write to, then try again.",
-                             "Name a file in a folder you may write to.");
+          return ForAudience(Tr("Choose a folder you may write to, then try again."),
+                             Tr("Name a file in a folder you may write to."));
         case FileUse::kRead:
           break;
       }
-      return "Check that you may read the file, then try again.";
+      return Tr("Check that you may read the file, then try again.");
     case ENOSPC:
     case EDQUOT:
-      return "Free some disk space, then save again.";
+      return Tr("Free some disk space, then save again.");
     default:
-      return "Check the file and the disk it is on, then try again.";
+      return Tr("Check the file and the disk it is on, then try again.");
   }
+}
+
+// "Could not open {1}: {2}." and the like, one whole sentence for each act
+// so that each language may word it as its own.
+const char* Failed(FileAct act) {
+  switch (act) {
+    case FileAct::kOpen:
+      return Tr("Could not open {1}: {2}.");
+    case FileAct::kOpenForSaving:
+      return Tr("Could not open {1} for saving: {2}.");
+    case FileAct::kExamine:
+      return Tr("Could not examine {1}: {2}.");
+    case FileAct::kRead:
+      return Tr("Could not read {1}: {2}.");
+    case FileAct::kWrite:
+      return Tr("Could not write {1}: {2}.");
+    case FileAct::kWriteTo:
+      return Tr("Could not write to {1}: {2}.");
+    case FileAct::kClose:
+      return Tr("Could not close {1}: {2}.");
+    case FileAct::kSave:
+      return Tr("Could not save {1}: {2}.");
+  }
+  return Tr("Could not open {1}: {2}.");
 }
 
 }  // namespace
 
-Wording FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
-                    const std::string& purpose) {
-  return Wording("Could not " + verb + " " + Quoted(path) + purpose + ": " + std::strerror(error) +
-                 ". ") +
+Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use) {
+  return Wording(Fill(Failed(act), {Quoted(path), std::strerror(error)}) + " ") +
          Advice(error, use);
 }
 
-Wording ChangedSinceLoaded(const std::string& path, const std::string& what,
-                           const std::string& it) {
-  return Wording(Quoted(path) + " has changed since it was loaded, so " + what +
-                 " may no longer be where Tavirn found " + it + ". Nothing was saved. ") +
-         ForAudience("Load the image again, then save.",
-                     "Run the command again once no other program is changing it.");
+Wording ChangedSinceLoaded(const std::string& path, LoadedPart part) {
+  const char* changed =
+      part == LoadedPart::kStarters
+          ? Tr("{1} has changed since it was loaded, so its starters may no longer be where "
+               "Tavirn found them. Nothing was saved.")
+          : Tr("{1} has changed since it was loaded, so the rival's team may no longer be where "
+               "Tavirn found it. Nothing was saved.");
+  return Wording(Fill(changed, {Quoted(path)}) + " ") +
+         ForAudience(Tr("Load the image again, then save."),
+                     Tr("Run the command again once no other program is changing it."));
 }
 
 }  // namespace tavirn

@@ -16,14 +16,20 @@ enum class FileUse {
   kWriteNew  // Writing a new file, such as a patch.
 };
 
-// "Could not <verb> "<path>"<purpose>: <reason>. <what to do>"
-Wording FileFailure(const std::string& verb, const std::string& path, int error, FileUse use,
-                    const std::string& purpose = "");
+// What Tavirn was doing with a file when it failed.
+enum class FileAct { kOpen, kOpenForSaving, kExamine, kRead, kWrite, kWriteTo, kClose, kSave };
+
+// "Could not <act> "<path>": <reason>. <what to do>", the reason in the
+// system's words.
+Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use);
+
+// What a save found changed in its file since the load.
+enum class LoadedPart { kStarters, kRivalTeam };
 
 // The refusal of a save whose file no longer holds what the load read:
-// ""PATH" has changed since it was loaded, so WHAT may no longer be where
-// Tavirn found IT. Nothing was saved." and what to do.
-Wording ChangedSinceLoaded(const std::string& path, const std::string& what, const std::string& it);
+// ""PATH" has changed since it was loaded, so its starters may no longer be
+// where Tavirn found them. Nothing was saved." and what to do.
+Wording ChangedSinceLoaded(const std::string& path, LoadedPart part);
 
 }  // namespace tavirn
 

@@ -11,6 +11,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -21,7 +22,7 @@ ImageFile::ImageFile(const FilePath& file, Mode mode) : file_(file), mode_(mode)
   do {
     fd_ = ::open(file_.path.c_str(), flags);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) Fail("open", errno, mode == Mode::kRead ? "" : " for saving");
+  if (fd_ < 0) Fail(mode == Mode::kRead ? FileAct::kOpen : FileAct::kOpenForSaving, errno);
   try {
     CheckOpenedFile();
   } catch (...) {
@@ -33,15 +34,19 @@ ImageFile::ImageFile(const FilePath& file, Mode mode) : file_(file), mode_(mode)
 
 void ImageFile::CheckOpenedFile() {
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) Fail("examine", errno);
-  if (S_ISDIR(info.st_mode)) Fail("open", EISDIR);
+  if (::fstat(fd_, &info) != 0) Fail(FileAct::kExamine, errno);
+  if (S_ISDIR(info.st_mode)) Fail(FileAct::kOpen, EISDIR);
   if (!S_ISREG(info.st_mode)) {
-    throw StarterError(Quoted(file_.shown) + " is not a regular file. " +
-                       ForAudience("Choose", "Name") +
-                       " a game image file (usually ending in .gbc).");
+    throw StarterError(
+        ForAudience(Fill(Tr("{1} is not a regular file. Choose a game image file (usually "
+                            "ending in .gbc)."),
+                         {Quoted(file_.shown)}),
+                    Fill(Tr("{1} is not a regular file. Name a game image file (usually ending "
+                            "in .gbc)."),
+                         {Quoted(file_.shown)})));
   }
   int status = ::fcntl(fd_, F_GETFL);
-  if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) Fail("open", errno);
+  if (status < 0 || ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK) != 0) Fail(FileAct::kOpen, errno);
   size_ = static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -55,10 +60,11 @@ void ImageFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
     ssize_t n =
         ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("read", errno);
+    if (n < 0) Fail(FileAct::kRead, errno);
     if (n == 0) {
-      throw StarterError("Could not read " + Quoted(file_.shown) + ": the file ended early. " +
-                         "Check that no other program is changing it, then try again.");
+      throw StarterError(Fill(Tr("Could not read {1}: the file ended early. Check that no other "
+                                 "program is changing it, then try again."),
+                              {Quoted(file_.shown)}));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -88,8 +94,9 @@ std::uint8_t ImageFile::ReadByte(std::uint64_t offset) const {
 
 void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
   if (offset >= size_) {
-    throw StarterError("Could not save " + Quoted(file_.shown) + ": it is shorter than expected. " +
-                       "Check that no other program is changing it, then try again.");
+    throw StarterError(Fill(Tr("Could not save {1}: it is shorter than expected. Check that no "
+                               "other program is changing it, then try again."),
+                            {Quoted(file_.shown)}));
   }
   for (;;) {
     ssize_t n = ::pwrite(fd_, &value, 1, static_cast<off_t>(offset));
@@ -98,12 +105,12 @@ void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
       return;
     }
     if (n < 0 && errno == EINTR) continue;
-    Fail("write to", n < 0 ? errno : EIO);
+    Fail(FileAct::kWriteTo, n < 0 ? errno : EIO);
   }
 }
 
 void ImageFile::SyncAndClose() {
-  if (::fsync(fd_) != 0) Fail("write to", errno);
+  if (::fsync(fd_) != 0) Fail(FileAct::kWriteTo, errno);
   Close();
 }
 
@@ -112,12 +119,13 @@ void ImageFile::Close() {
   fd_ = -1;
   // On Linux the descriptor is gone even when close fails, so it is never
   // retried; the failure itself still counts.
-  if (::close(fd) != 0 && errno != EINTR) Fail(mode_ == Mode::kRead ? "close" : "save", errno);
+  if (::close(fd) != 0 && errno != EINTR)
+    Fail(mode_ == Mode::kRead ? FileAct::kClose : FileAct::kSave, errno);
 }
 
-void ImageFile::Fail(const std::string& verb, int error, const std::string& purpose) const {
-  throw StarterError(FileFailure(verb, file_.shown, error,
-                                 mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch, purpose));
+void ImageFile::Fail(FileAct act, int error) const {
+  throw StarterError(FileFailure(act, file_.shown, error,
+                                 mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch));
 }
 
 }  // namespace tavirn

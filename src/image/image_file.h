@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "image/file_advice.h"
 #include "image/file_path.h"
 
 namespace tavirn {
@@ -69,7 +70,7 @@ class ImageFile {
 
  private:
   void CheckOpenedFile();
-  [[noreturn]] void Fail(const std::string& verb, int error, const std::string& purpose = "") const;
+  [[noreturn]] void Fail(FileAct act, int error) const;
 
   FilePath file_;
   Mode mode_;

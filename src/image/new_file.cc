@@ -12,13 +12,14 @@
 #include "image/file_path.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
 namespace {
 
 [[noreturn]] void Fail(const FilePath& file, int error) {
-  throw StarterError(FileFailure("write", file.shown, error, FileUse::kWriteNew));
+  throw StarterError(FileFailure(FileAct::kWrite, file.shown, error, FileUse::kWriteNew));
 }
 
 // A name for the new file in the same folder, so the rename cannot cross
@@ -96,9 +97,9 @@ void WriteNewFile(const FilePath& file_path, std::span<const std::uint8_t> bytes
     if (::close(folder) != 0 && errno != EINTR && error == 0) error = errno;
   }
   if (error != 0) {
-    throw StarterError("Wrote " + Quoted(file_path.shown) +
-                       ", but could not make sure it stays on disk: " + std::strerror(error) +
-                       ". Check the disk, then write it again.");
+    throw StarterError(Fill(Tr("Wrote {1}, but could not make sure it stays on disk: {2}. Check "
+                               "the disk, then write it again."),
+                            {Quoted(file_path.shown), std::strerror(error)}));
   }
 }
 

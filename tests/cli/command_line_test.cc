@@ -191,6 +191,15 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   const Outcome refused = Tavirn({"--set", "2=FF", "gold.gbc"}, nullptr, "fr_FR.UTF-8");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(test::ReadFile(image_), gold_);
+  // A file that cannot be opened, named as it was typed, with what to do.
+  const Outcome missing = Tavirn({"--show", "fehlt.gbc"}, nullptr, "de_DE.UTF-8");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("\"fehlt.gbc\" konnte nicht geöffnet werden: "), std::string::npos)
+      << missing.err;
+  EXPECT_NE(
+      missing.err.find("Prüfe Namen und Ordner der Datei und führe den Befehl dann erneut aus."),
+      std::string::npos)
+      << missing.err;
 }
 
 TEST_F(CommandLineTest, UpdateRivalGivesHimTheNewStartersOrIsRefused) {

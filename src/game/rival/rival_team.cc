@@ -360,7 +360,7 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 }
 
 Wording RivalChangedText(const std::string& path) {
-  return ChangedSinceLoaded(path, "the rival's team", "it");
+  return ChangedSinceLoaded(path, LoadedPart::kRivalTeam);
 }
 
 void ThrowRivalChanged(const ImageFile& image) {
