@@ -1,13 +1,14 @@
 #include "edit/offered_options.h"
 
 #include "edit/status_text.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
 OfferedOptions OptionsOffered(const StarterPlaces* places) {
   OfferedOptions options;
   if (places == nullptr) {
-    options.lab.reason = "Available once a Gold, Silver or Crystal image is loaded";
+    options.lab.reason = Tr("Available once a Gold, Silver or Crystal image is loaded");
     options.rival.reason = RivalUnavailableText(nullptr);
     return options;
   }

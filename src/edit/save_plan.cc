@@ -20,10 +20,16 @@
 namespace tavirn {
 
 void ThrowTooShort(const ImageFile& image) {
-  throw StarterError(Quoted(image.shown()) + " is " + std::to_string(image.size()) +
-                     " bytes long, but a Gold or Silver image needs at least " +
-                     std::to_string(kMinImageSize) + " bytes. " + ForAudience("Choose", "Name") +
-                     " the complete game image; nothing was changed.");
+  const std::string file = Quoted(image.shown());
+  const std::string size = std::to_string(image.size());
+  const std::string least = std::to_string(kMinImageSize);
+  throw StarterError(ForAudience(
+      Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
+              "Choose the complete game image; nothing was changed."),
+           {file, size, least}),
+      Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
+              "Name the complete game image; nothing was changed."),
+           {file, size, least})));
 }
 
 namespace {
@@ -65,10 +71,11 @@ void CheckChangeable(const std::string& path, const StarterPlaces& places) {
 }
 
 std::string UnreadableLineRefusal(const std::string& file, Species species) {
-  return "Tavirn cannot tell how " + SpeciesCalled(species) + " evolves in " + file +
-         ": its evolution table holds a kind of evolution Tavirn does not know there, so the "
-         "rival cannot be given that line. Nothing was saved; choose another creature for that "
-         "ball, or save without the rival's option.";
+  return Fill(Tr("Tavirn cannot tell how {1} evolves in {2}: its evolution table holds a kind of "
+                 "evolution Tavirn does not know there, so the rival cannot be given that line. "
+                 "Nothing was saved; choose another creature for that ball, or save without the "
+                 "rival's option."),
+              {SpeciesCalled(species), file});
 }
 
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
@@ -82,20 +89,18 @@ std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
   }
   std::string text;
   if (!left.empty()) {
-    std::string names = left[0];
-    for (std::size_t i = 1; i < left.size(); ++i) {
-      names += (i + 1 == left.size() ? " and " : ", ") + left[i];
-    }
-    const bool one = left.size() == 1;
-    text = names + (one ? " holds" : " hold") +
-           " no creature the rival can take, so his battles with " +
-           (one ? "that ball" : "those balls") + " were left as they were.";
+    text = Fill(TrN("{1} holds no creature the rival can take, so his battles with that ball "
+                    "were left as they were.",
+                    "{1} hold no creature the rival can take, so his battles with those balls "
+                    "were left as they were.",
+                    left.size()),
+                {Listed(left)});
   }
   if (!places.rival.lyra.empty()) {
     if (!text.empty()) text += " ";
     text +=
-        "Lyra's battle in the lab follows the ball she takes; her later battles were left "
-        "as they were.";
+        Tr("Lyra's battle in the lab follows the ball she takes; her later battles were left "
+           "as they were.");
   }
   return text;
 }
@@ -110,17 +115,19 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
     throw StarterError(NotFoundRefusal(image.shown()));
   }
   if (!places.found() && options.update_lab) {
-    throw StarterError("Tavirn did not find the lab scripts in " + file +
-                       ", so it cannot update the lab's picture, cry and name. Nothing was "
-                       "saved; save without that option to change only the starter bytes.");
+    throw StarterError(Fill(Tr("Tavirn did not find the lab scripts in {1}, so it cannot update "
+                               "the lab's picture, cry and name. Nothing was saved; save without "
+                               "that option to change only the starter bytes."),
+                            {file}));
   }
   if (options.update_rival && places.rival.unreadable != 0) {
     throw StarterError(UnreadableLineRefusal(file, places.rival.unreadable));
   }
   if (options.update_rival && !places.rival.found) {
-    throw StarterError("Tavirn did not find the rival's team in " + file +
-                       ", so it cannot update it. Nothing was saved; save without that option "
-                       "to leave the rival as he is.");
+    throw StarterError(Fill(Tr("Tavirn did not find the rival's team in {1}, so it cannot update "
+                               "it. Nothing was saved; save without that option to leave the "
+                               "rival as he is."),
+                            {file}));
   }
   // The file may have been changed or replaced since it was loaded: the
   // bytes the save reads and writes must be as the load read them. The

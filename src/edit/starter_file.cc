@@ -9,6 +9,7 @@
 #include "game/facts/species.h"
 #include "image/starter_error.h"
 #include "image/wording.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -73,10 +74,14 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
     std::size_t n = image.bytes_written();
     if (n == 0) throw;  // The file is still as it was; the reason says it all.
     // Otherwise say plainly that the file is no longer as it was.
-    throw StarterError(e.message() + " The save stopped partway, after " + std::to_string(n) +
-                       (n == 1 ? " byte" : " bytes") +
-                       ", so the file may hold some of the new values: save again once "
-                       "the problem is solved, or restore your backup copy.");
+    throw StarterError(
+        e.message() + " " +
+        Fill(TrN("The save stopped partway, after {1} byte, so the file may hold some of the new "
+                 "values: save again once the problem is solved, or restore your backup copy.",
+                 "The save stopped partway, after {1} bytes, so the file may hold some of the new "
+                 "values: save again once the problem is solved, or restore your backup copy.",
+                 n),
+             {std::to_string(n)}));
   }
   return image.bytes_written();
 }

@@ -13,6 +13,7 @@
 #include "image/starter_error.h"
 #include "image/wording.h"
 #include "patch/patch_format.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -66,23 +67,26 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
       ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held);
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_file.path, patch_file.path)) {
-    throw StarterError(Quoted(patch_file.shown) + " is the image itself. " +
-                       ForAudience("Choose", "Name") +
-                       " another file for the patch; nothing was written.");
+    throw StarterError(ForAudience(
+        Fill(Tr("{1} is the image itself. Choose another file for the patch; nothing was "
+                "written."),
+             {Quoted(patch_file.shown)}),
+        Fill(Tr("{1} is the image itself. Name another file for the patch; nothing was written."),
+             {Quoted(patch_file.shown)})));
   }
   std::optional<PatchFormat> format = PatchFormatOf(patch_file.path);
   if (!format) {
-    throw StarterError("Tavirn writes BPS and IPS patches: name the patch " +
-                       Quoted(patch_file.shown) +
-                       " with .bps or .ips at the end. Nothing was written.");
+    throw StarterError(Fill(Tr("Tavirn writes BPS and IPS patches: name the patch {1} with .bps "
+                               "or .ips at the end. Nothing was written."),
+                            {Quoted(patch_file.shown)}));
   }
 
   ImageFile image(image_file, ImageFile::Mode::kRead);
   const std::vector<ByteWrite> writes = PlanSave(image, places, slots, options);
   if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
-    throw StarterError("An IPS patch cannot reach past the first 16 MiB, and " +
-                       Quoted(image_file.shown) + " is " + std::to_string(image.size()) +
-                       " bytes long. Save the patch as .bps instead; nothing was written.");
+    throw StarterError(Fill(Tr("An IPS patch cannot reach past the first 16 MiB, and {1} is {2} "
+                               "bytes long. Save the patch as .bps instead; nothing was written."),
+                            {Quoted(image_file.shown), std::to_string(image.size())}));
   }
   const PatchChanges changes = ChangesOf(image, writes);
   if (changes.bytes.empty()) {

@@ -10,6 +10,7 @@
 
 #include "image/message_words.h"
 #include "image/starter_error.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -68,8 +69,9 @@ FilePath PageFiles::Keep(const std::string& name, std::string_view bytes) {
   const FilePath file(folder + "/" + shown, shown);
   if (!made || !WriteAll(file.path, bytes)) {
     RemoveFolder(folder);
-    throw StarterError("Could not keep " + Quoted(shown) +
-                       " in the page's memory. Close other pages, then load it again.");
+    throw StarterError(Fill(Tr("Could not keep {1} in the page's memory. Close other pages, then "
+                               "load it again."),
+                            {Quoted(shown)}));
   }
   return file;
 }

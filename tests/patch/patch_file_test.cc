@@ -19,6 +19,7 @@
 #include "support/polished_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 namespace {
@@ -110,6 +111,24 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
     EXPECT_EQ(FolderContents(), before);
     EXPECT_EQ(test::ReadFile(image_), c.image);
   }
+  // The same refusals in the reader's language.
+  test::WriteFile(image_, gold);
+  const StarterPlaces places = InspectImage(image_).places;
+  const struct {
+    const char* patch;
+    const char* message;
+  } french[] = {
+      {"out.ups", "Tavirn écrit des patchs BPS et IPS : nomme le patch"},
+      {"image.gbc", "est l'image elle-même. Choisis un autre fichier"},
+      {"missing/out.bps", "Impossible d'écrire"},
+  };
+  SetLanguage({"fr"});
+  for (const auto& c : french) {
+    const std::string message =
+        ErrorOf([&] { SaveStarterPatch(image_, kEdited, places, {}, dir_.File(c.patch)); });
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+  SetLanguage({});
 }
 
 TEST_F(PatchFileTest, AFileChangedSinceTheLoadGetsNoPatch) {
