@@ -119,16 +119,18 @@ std::string FieldName(const FieldRef& field) {
   const std::string caption = SlotCaption(field.slot);
   switch (field.kind) {
     case FieldKind::kSpecies:
-      return caption + " species (hexadecimal)";
+      return Fill(Tr("{1} species (hexadecimal)"), {caption});
     case FieldKind::kLevel:
-      return caption + " level";
+      return Fill(Tr("{1} level"), {caption});
     case FieldKind::kItem:
-      return caption + " held item";
+      return Fill(Tr("{1} held item"), {caption});
   }
   return caption;
 }
 
-std::string NoPictureName(std::size_t slot) { return SlotCaption(slot) + ": no picture"; }
+std::string NoPictureName(std::size_t slot) {
+  return Fill(Tr("{1}: no picture"), {SlotCaption(slot)});
+}
 
 std::vector<FieldRef> FieldCheck::Fields() const {
   std::vector<FieldRef> fields;

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
+#include "edit/field_check.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "words/catalog.h"
@@ -43,6 +45,11 @@ class WindowLanguagesTest : public QObject {
     QVERIFY(spoken("Exit", window.findChild<QPushButton*>("Command3")->text()));
     QVERIFY(spoken("Level", window.findChild<QLabel*>("Label2")->text()) || language == "de");
     QVERIFY(spoken("&File", window.menuBar()->actions().front()->text()) || language == "it");
+    // The names a screen reader gives the fields too.
+    QStringList field_names;
+    for (auto* field : window.findChildren<QLineEdit*>()) field_names << field->accessibleName();
+    QVERIFY(field_names.contains(QString::fromStdString(FieldName({1, FieldKind::kLevel}))));
+    QVERIFY(!field_names.contains("Pokémon #2 level"));
     // The status line is the library's, in the same language.
     QVERIFY(spoken("Choose File > Load to open a Gold, Silver or Crystal image",
                    window.findChild<QLabel*>("StatusLine")->text()));

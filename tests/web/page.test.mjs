@@ -453,6 +453,8 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByLabel('Auch das Team des Rivalen anpassen').waitFor();
   await page.getByRole('combobox', {name: 'Patch-Format'}).waitFor();
   assert.equal(await page.locator('.item-label').first().textContent(), 'Item');
+  // And the names screen readers give the fields.
+  await page.getByLabel('Level von Pokémon #2', {exact: true}).waitFor();
   // The library's words too: the status line.
   await page.getByRole('status').filter({hasText: 'Wähle Laden'}).waitFor();
   await page.getByLabel('Laden', {exact: true}).setInputFiles(sampleImage('german.gbc'));
@@ -469,6 +471,7 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByRole('button', {name: 'セーブ!'}).waitFor();
   // The status line and the notes follow at once.
   await page.getByRole('status').filter({hasText: 'ポケットモンスター 金（英語版）'}).waitFor();
+  await page.getByLabel('Pokémon #2 のレベル', {exact: true}).waitFor();
   await page.locator('.item-name').first().filter({hasText: 'もちものなし'}).waitFor();
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   await page.reload();

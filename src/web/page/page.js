@@ -19,20 +19,13 @@ const $ = (selector) => document.querySelector(selector);
 
 // The three slots, side by side as in the window, each field named on its
 // own for screen readers, since they do not say the frame's caption.
-const slots = JSON.parse(tavirn.captions()).map((names) => {
+const slots = JSON.parse(tavirn.captions()).map(() => {
   const slot = $('#slot').content.firstElementChild.cloneNode(true);
-  slot.querySelector('legend').textContent = names.caption;
-  const species = slot.querySelector('.species');
-  const level = slot.querySelector('.level');
-  const item = slot.querySelector('.item');
-  const picture = slot.querySelector('.picture');
-  species.setAttribute('aria-label', names.species);
-  level.setAttribute('aria-label', names.level);
-  item.setAttribute('aria-label', names.item);
-  picture.setAttribute('aria-label', names.noPicture);
   $('.slots').append(slot);
-  return {species, level, item, picture, name: slot.querySelector('.name'),
-          itemName: slot.querySelector('.item-name'), noPicture: names.noPicture};
+  return {legend: slot.querySelector('legend'), species: slot.querySelector('.species'),
+          level: slot.querySelector('.level'), item: slot.querySelector('.item'),
+          picture: slot.querySelector('.picture'), name: slot.querySelector('.name'),
+          itemName: slot.querySelector('.item-name'), noPicture: ''};
 });
 // The page's own words in the language in use: the first of the browser's
 // languages Tavirn speaks, or the one chosen from the menu on this device.
@@ -66,7 +59,21 @@ function chosenLanguage() {
     return null;  // Storage may be closed to a page opened from disk.
   }
 }
+// The slots' captions and the names screen readers give their fields, in
+// the language in use.
+function nameSlots() {
+  JSON.parse(tavirn.captions()).forEach((names, i) => {
+    const slot = slots[i];
+    slot.legend.textContent = names.caption;
+    slot.species.setAttribute('aria-label', names.species);
+    slot.level.setAttribute('aria-label', names.level);
+    slot.item.setAttribute('aria-label', names.item);
+    slot.picture.setAttribute('aria-label', names.noPicture);
+    slot.noPicture = names.noPicture;
+  });
+}
 showWords(JSON.parse(tavirn.language(chosenLanguage() ?? navigator.languages.join(','))));
+nameSlots();
 languageMenu.addEventListener('change', () => {
   try {
     localStorage.setItem('tavirn-language', languageMenu.value);
@@ -75,6 +82,7 @@ languageMenu.addEventListener('change', () => {
   }
   showWords(JSON.parse(tavirn.language(languageMenu.value)));
   // What the library says changes language with it.
+  nameSlots();
   showStatus();
   slots.forEach((_, i) => {
     showSlot(i);
