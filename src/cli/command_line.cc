@@ -19,6 +19,7 @@
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -60,14 +61,15 @@ struct Arguments {
 std::string AddChange(const std::string& text, CommandLine& line) {
   std::optional<SlotChange> change = ParseSlotChange(text);
   if (!change) {
-    return "--set " + text +
-           ": write SLOT=SPECIES, SLOT=SPECIES:LEVEL, SLOT=:LEVEL, SLOT=SPECIES:LEVEL:ITEM or "
-           "SLOT=::ITEM, with SLOT 1, 2 or 3, such as --set 1=9B:5.";
+    return Fill(Tr("--set {1}: write SLOT=SPECIES, SLOT=SPECIES:LEVEL, SLOT=:LEVEL, "
+                   "SLOT=SPECIES:LEVEL:ITEM or SLOT=::ITEM, with SLOT 1, 2 or 3, such as --set "
+                   "1=9B:5."),
+                {text});
   }
   auto same_slot = [&](const SlotChange& c) { return c.slot == change->slot; };
   if (std::any_of(line.changes.begin(), line.changes.end(), same_slot)) {
-    return "Slot " + std::to_string(change->slot + 1) +
-           " is given more than once: give each slot one --set.";
+    return Fill(Tr("Slot {1} is given more than once: give each slot one --set."),
+                {std::to_string(change->slot + 1)});
   }
   line.changes.push_back(*change);
   return "";
@@ -95,15 +97,16 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Arg
   CommandLine& line = read.line;
   if (arg == "--set") {
     std::optional<std::string> text = take_value();
-    if (!text) return "--set needs a slot and a value, such as --set 1=9B:5.";
+    if (!text) return Tr("--set needs a slot and a value, such as --set 1=9B:5.");
     return AddChange(*text, line);
   }
   if (arg == "--patch") {
     std::optional<std::string> out = take_value();
-    if (!out || out->empty()) return "--patch needs a file name, such as --patch out.bps.";
+    if (!out || out->empty()) return Tr("--patch needs a file name, such as --patch out.bps.");
     if (!PatchFormatOf(*out)) {
-      return "--patch " + *out +
-             ": the name must end in .bps or .ips, which says the patch's format.";
+      return Fill(Tr("--patch {1}: the name must end in .bps or .ips, which says the patch's "
+                     "format."),
+                  {*out});
     }
     line.patch = *out;
     return "";
@@ -114,7 +117,7 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Arg
       (arg == "--force" && flag(line.force)) || (arg == "--json" && flag(line.json)) ||
       ((arg == "--help" || arg == "-h") && flag(read.help)) ||
       ((arg == "--version" || arg == "-v") && flag(read.version));
-  return known ? "" : "Unknown option " + Quoted(args[i]) + ".";
+  return known ? "" : Fill(Tr("Unknown option {1}."), {Quoted(args[i])});
 }
 
 // The action the arguments ask for together.
@@ -125,12 +128,12 @@ ParsedCommandLine ActionOf(Arguments read) {
     return {line, ""};
   }
   const bool saving = !line.changes.empty() || line.update_lab || line.update_rival;
-  if (line.json && !read.show) return Mistake("--json goes with --show: it shows as JSON.");
+  if (line.json && !read.show) return Mistake(Tr("--json goes with --show: it shows as JSON."));
   if (!read.show && !saving) {
     if (line.patch || line.force) {
       return Mistake(
-          "--patch and --force need --set, --update-lab or --update-rival: there is nothing to "
-          "change.");
+          Tr("--patch and --force need --set, --update-lab or --update-rival: there is nothing to "
+             "change."));
     }
     line.action = CommandLine::Action::kWindow;
     line.files = read.files;
@@ -138,14 +141,15 @@ ParsedCommandLine ActionOf(Arguments read) {
   }
   if (read.show && (saving || line.patch || line.force)) {
     return Mistake(
-        "--show only shows: give it without --set, --update-lab, --update-rival, --patch or "
-        "--force.");
+        Tr("--show only shows: give it without --set, --update-lab, --update-rival, --patch or "
+           "--force."));
   }
   if (read.files.size() != 1) {
     return Mistake(read.files.empty()
-                       ? "Name the image, such as: tavirn --show gold.gbc."
-                       : "Name one image only; " + std::to_string(read.files.size()) +
-                             " files were named.");
+                       ? std::string(Tr("Name the image, such as: tavirn --show gold.gbc."))
+                       : Fill(TrN("Name one image only; {1} file was named.",
+                                  "Name one image only; {1} files were named.", read.files.size()),
+                              {std::to_string(read.files.size())}));
   }
   line.action = read.show ? CommandLine::Action::kShow : CommandLine::Action::kSave;
   line.image = read.files.front();
@@ -245,7 +249,7 @@ int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& sa
 }  // namespace
 
 std::string HelpHint(const std::string& program) {
-  return "Try \"" + program + " --help\" for more.";
+  return Fill(Tr("Try \"{1} --help\" for more."), {program});
 }
 
 int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err) {
@@ -268,7 +272,7 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         status = Save(line, out, err, saved);
         break;
       case CommandLine::Action::kWindow:
-        err << "tavirn: The window cannot be opened from here.\n";
+        err << "tavirn: " << Tr("The window cannot be opened from here.") << "\n";
         return kExitMistake;
     }
   } catch (const StarterError& e) {
@@ -280,10 +284,12 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
   out.flush();
   if (!out) {
     const int error = errno;
-    err << "tavirn: Could not write the output" << (error != 0 ? ": " : "")
-        << (error != 0 ? std::strerror(error) : "") << "."
-        << (saved ? " The image was saved all the same."
-                  : " Send the output where it can be written, then run the command again.")
+    err << "tavirn: "
+        << (error != 0 ? Fill(Tr("Could not write the output: {1}."), {std::strerror(error)})
+                       : std::string(Tr("Could not write the output.")))
+        << " "
+        << (saved ? Tr("The image was saved all the same.")
+                  : Tr("Send the output where it can be written, then run the command again."))
         << "\n";
     return kExitRefused;
   }

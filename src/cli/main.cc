@@ -22,8 +22,11 @@ int main(int argc, char* argv[]) {
     return tavirn::kExitMistake;
   }
   if (parsed.line.action == tavirn::CommandLine::Action::kWindow) {
-    std::cerr << "tavirn: tavirn-cli has no window: give --show, --set or --help with the "
-                 "image, or start tavirn for the window.\n"
+    std::cerr << "tavirn: "
+              << tavirn::Tr(
+                     "tavirn-cli has no window: give --show, --set or --help with the "
+                     "image, or start tavirn for the window.")
+              << "\n"
               << tavirn::HelpHint(kProgram) << "\n";
     return tavirn::kExitMistake;
   }

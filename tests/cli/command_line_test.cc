@@ -191,6 +191,12 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   const Outcome refused = Tavirn({"--set", "2=FF", "gold.gbc"}, nullptr, "fr_FR.UTF-8");
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(test::ReadFile(image_), gold_);
+  // A mistake on the command line, and where to read more.
+  const Outcome mistake = Tavirn({"--set", "left=9B", "gold.gbc"}, nullptr, "de_DE.UTF-8");
+  EXPECT_EQ(mistake.status, 2);
+  EXPECT_NE(mistake.err.find("--set left=9B: Schreibe SLOT=SPECIES"), std::string::npos)
+      << mistake.err;
+  EXPECT_NE(mistake.err.find("--help“ zeigt mehr."), std::string::npos) << mistake.err;
   // A file that cannot be opened, named as it was typed, with what to do.
   const Outcome missing = Tavirn({"--show", "fehlt.gbc"}, nullptr, "de_DE.UTF-8");
   EXPECT_EQ(missing.status, 1);
