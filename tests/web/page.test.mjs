@@ -462,9 +462,9 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
       .filter({hasText: 'german.gbc — Pokémon Goldene Edition (Englisch). Team des Rivalen gefunden'})
       .waitFor();
   // And the fields' notes.
-  await item(page, 1).fill('0');
+  await page.getByLabel('Getragenes Item von Pokémon #1', {exact: true}).fill('0');
   await page.locator('.item-name').first().filter({hasText: 'trägt nichts'}).waitFor();
-  await species(page, 1).fill('FC');
+  await page.getByLabel('Art von Pokémon #1 (hexadezimal)', {exact: true}).fill('FC');
   await page.locator('.name').first().filter({hasText: 'keine Art'}).waitFor();
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
