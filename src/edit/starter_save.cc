@@ -19,9 +19,11 @@ Wording KeptValueNote(const FieldCheck& fields, const StarterTexts& loaded,
                       const StarterTexts& asked) {
   for (const FieldRef& field : fields.Fields()) {
     if (asked.slots[field.slot] == loaded.slots[field.slot]) {
-      return ForAudience("", "\n" + std::string(Tr("A slot not given with --set keeps what the "
-                                                   "image holds, which cannot be saved back as "
-                                                   "it is: give that slot with --set.")));
+      std::string note = "\n";
+      note += Tr(
+          "A slot not given with --set keeps what the image holds, which cannot be saved back as "
+          "it is: give that slot with --set.");
+      return ForAudience("", note);
     }
   }
   return "";
