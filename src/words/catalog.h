@@ -22,8 +22,8 @@ namespace tavirn {
 const char* Tr(const char* english);
 
 // The message for `n` of something: `singular` where English says one, else
-// `plural`, in the form the language in use takes for `n`. Its {1} is for
-// the number.
+// `plural`, in the form the language in use takes for `n`. Its {1} is
+// usually the number; it may be the things counted, such as a list.
 const char* TrN(const char* singular, const char* plural, unsigned long n);
 
 // `format` (a message as Tr gives it) with {1}, {2}, ... replaced by the

@@ -64,6 +64,8 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
   }
   SetLanguage({});
   EXPECT_EQ(Fill("{2} then {1}, {3} and {x}", {"one", "two"}), "two then one, {3} and {x}");
+  // Words put in stand as they are: a file or a hack's name may hold braces.
+  EXPECT_EQ(Fill("{1} and {2}", {"{2}.gbc", "x"}), "{2}.gbc and x");
 }
 
 TEST(Catalog, ListsInTheLanguageInUse) {
