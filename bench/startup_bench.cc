@@ -2,9 +2,12 @@
 // and for each measures the time from starting the process to its window on
 // screen (mapped and drawn: the first damage to its contents), and its
 // resident memory once the window is up and idle. Prints the medians and
-// Tavirn's against each yardstick's; the goal is at most 1.05 for both.
+// each Tavirn's against each yardstick's, beside the goal: at most 1.10 for
+// both, in every language, its words built in.
 //
-// Usage: startup_bench RUNS TAVIRN YARDSTICK...
+// Usage: startup_bench RUNS TAVIRN... -- YARDSTICK...
+// A program given as PATH@LANGUAGE starts in that language (LANGUAGE and
+// LANG set for it), as Tavirn@de starts in German.
 // Needs a display; bench/startup-compare builds everything and runs it under
 // a virtual one.
 
@@ -68,11 +71,48 @@ bool WaitForEvent(Display* display, XEvent* event, Clock::duration timeout) {
 
 int damage_event = 0;  // The Damage extension's first event number.
 
-Sample Measure(Display* display, const char* program) {
+// A program to start, and the language it starts in ("" for the one the
+// environment gives).
+struct Program {
+  std::string path;
+  std::string language;
+};
+
+Program ProgramOf(const std::string& argument) {
+  const std::size_t at = argument.rfind('@');
+  if (at == std::string::npos) return {argument, ""};
+  return {argument.substr(0, at), argument.substr(at + 1)};
+}
+
+// The environment with the program's language, where it has one.
+std::vector<std::string> EnvironmentFor(const Program& program) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string text = *variable;
+    if (!program.language.empty() &&
+        (text.rfind("LANGUAGE=", 0) == 0 || text.rfind("LANG=", 0) == 0 ||
+         text.rfind("LC_ALL=", 0) == 0 || text.rfind("LC_MESSAGES=", 0) == 0)) {
+      continue;
+    }
+    variables.push_back(text);
+  }
+  if (!program.language.empty()) {
+    variables.push_back("LANGUAGE=" + program.language);
+    variables.push_back("LANG=" + program.language + "_" + program.language + ".UTF-8");
+  }
+  return variables;
+}
+
+Sample Measure(Display* display, const Program& program_given) {
+  const char* program = program_given.path.c_str();
   char* argv[] = {const_cast<char*>(program), nullptr};
+  std::vector<std::string> variables = EnvironmentFor(program_given);
+  std::vector<char*> env;
+  for (std::string& variable : variables) env.push_back(variable.data());
+  env.push_back(nullptr);
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+  if (posix_spawn(&pid, program, nullptr, nullptr, argv, env.data()) != 0) {
     std::fprintf(stderr, "cannot start %s\n", program);
     std::exit(1);
   }
@@ -111,19 +151,28 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The name a program is reported under: its file name.
-std::string NameOf(const char* path) {
-  std::string name = path;
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
+// The name a program is reported under: its file name, and its language.
+std::string NameOf(const Program& program) {
+  const std::size_t slash = program.path.rfind('/');
+  std::string name = slash == std::string::npos ? program.path : program.path.substr(slash + 1);
+  return program.language.empty() ? name : name + " (" + program.language + ")";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int runs = argc > 3 ? std::atoi(argv[1]) : 0;
-  if (runs <= 0) {
-    std::fprintf(stderr, "usage: %s RUNS TAVIRN YARDSTICK...\n", argv[0]);
+  const int runs = argc > 4 ? std::atoi(argv[1]) : 0;
+  std::vector<Program> programs;
+  std::size_t tavirns = 0;  // The programs before "--".
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--") {
+      tavirns = programs.size();
+    } else {
+      programs.push_back(ProgramOf(argv[i]));
+    }
+  }
+  if (runs <= 0 || tavirns == 0 || tavirns == programs.size()) {
+    std::fprintf(stderr, "usage: %s RUNS TAVIRN... -- YARDSTICK...\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -139,10 +188,9 @@ int main(int argc, char* argv[]) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
-  const std::vector<const char*> programs(argv + 2, argv + argc);
   std::vector<std::vector<double>> times(programs.size());
   std::vector<std::vector<double>> memory(programs.size());
-  for (const char* program : programs) Measure(display, program);  // Warm the disk cache.
+  for (const Program& program : programs) Measure(display, program);  // Warm the disk cache.
   for (int run = 0; run < runs; ++run) {
     for (std::size_t which = 0; which < programs.size(); ++which) {
       Sample sample = Measure(display, programs[which]);
@@ -151,13 +199,16 @@ int main(int argc, char* argv[]) {
     }
   }
   for (std::size_t which = 0; which < programs.size(); ++which) {
-    std::printf("%-14s  to window %7.1f ms   resident %6.1f MiB   (median of %d)\n",
+    std::printf("%-16s  to window %7.1f ms   resident %6.1f MiB   (median of %d)\n",
                 NameOf(programs[which]).c_str(), Median(times[which]), Median(memory[which]), runs);
   }
-  for (std::size_t which = 1; which < programs.size(); ++which) {
-    std::printf("against %-14s  time %.3f   memory %.3f   (goal: at most 1.05 each)\n",
-                NameOf(programs[which]).c_str(), Median(times[0]) / Median(times[which]),
-                Median(memory[0]) / Median(memory[which]));
+  for (std::size_t tavirn = 0; tavirn < tavirns; ++tavirn) {
+    for (std::size_t which = tavirns; which < programs.size(); ++which) {
+      std::printf("%-16s against %-14s  time %.3f   memory %.3f   (goal: at most 1.10 each)\n",
+                  NameOf(programs[tavirn]).c_str(), NameOf(programs[which]).c_str(),
+                  Median(times[tavirn]) / Median(times[which]),
+                  Median(memory[tavirn]) / Median(memory[which]));
+    }
   }
   XCloseDisplay(display);
   return 0;
