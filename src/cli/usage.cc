@@ -1,10 +1,13 @@
 #include "cli/usage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "cli/program_info.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 
@@ -16,201 +19,302 @@ constexpr std::string_view kSynopsis[] = {
     "tavirn --set SLOT=SPECIES[:LEVEL[:ITEM]]... [OPTION]... IMAGE",
 };
 
-constexpr std::string_view kDescription[] = {
-    "Changes the three starting Pok\u00e9mon, species, level and held item, that Pok\u00e9mon "
-    "Gold, Silver and Crystal game images offer the player, in every language and in hacks built "
-    "on them, "
-    "Polished Crystal 3.2 among them.",
-    "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
-    "below it works without a window and needs no display; tavirn-cli takes the same options "
-    "and has no window at all.",
-    "Tavirn finds the starters by the lab's pick-up scripts. When an image does not hold them "
-    "but a givepoke command stands where English Gold and Silver keep each starter, the values "
-    "shown are the bytes there, and a save is refused unless --force is given. Elsewhere Tavirn "
-    "cannot change the image.",
+constexpr const char* kDescription[] = {
+    TrLater(
+        "Changes the three starting Pok\u00e9mon, species, level and held item, that Pok\u00e9mon "
+        "Gold, Silver and Crystal game images offer the player, in every language and in hacks "
+        "built "
+        "on them, "
+        "Polished Crystal 3.2 among them."),
+    TrLater(
+        "With no options Tavirn opens its window, and loads FILE if one is named. With the options "
+        "below it works without a window and needs no display; tavirn-cli takes the same options "
+        "and has no window at all."),
+    TrLater(
+        "Tavirn finds the starters by the lab's pick-up scripts. When an image does not hold them "
+        "but a givepoke command stands where English Gold and Silver keep each starter, the values "
+        "shown are the bytes there, and a save is refused unless --force is given. Elsewhere "
+        "Tavirn "
+        "cannot change the image."),
 };
 
 struct Option {
   std::string_view names;
-  std::string_view text;
+  const char* text;
 };
 
 constexpr Option kOptions[] = {
     {"--show",
-     "Print the game, where its starters are, and each slot's number, species in "
-     "hexadecimal, name (in the image's own language where it holds its names), level and held "
-     "item, named likewise with its number; where "
-     "the rival's team was found, also his creature and "
-     "its level in each of his seven battles, for each ball he may take, and in Polished "
-     "Crystal Lyra's in her battle in the lab."},
+     TrLater(
+         "Print the game, where its starters are, and each slot's number, species in "
+         "hexadecimal, name (in the image's own language where it holds its names), level and held "
+         "item, named likewise with its number; where "
+         "the rival's team was found, also his creature and "
+         "its level in each of his seven battles, for each ball he may take, and in Polished "
+         "Crystal Lyra's in her battle in the lab.")},
     {"--json",
-     "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
-     "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\" and "
-     "\"itemName\"; beside it stand \"found\", \"scripts\" and \"rival\". Its keys stay "
-     "English in every language."},
+     TrLater(
+         "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
+         "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\" and "
+         "\"itemName\"; beside it stand \"found\", \"scripts\" and \"rival\". Its keys stay "
+         "English in every language.")},
     {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
-     "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
-     "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before it "
-     "(9B, 9b, 09B, 0x9B or $9B), or its name in the "
-     "image's language or in English, whatever its case, accents and marks, such as feurigel, "
-     "Pikachu or farfetchd; and after a colon a new level from 0 to 255. A name that fits no "
-     "species or several is refused, naming the closest or every one it fits. After a second "
-     "colon, the item it holds: its number in hexadecimal in the same forms (AD), 0 or none "
-     "for nothing, a TM as TM01 or with the image's own prefix, or its name, such as "
-     "leftovers; key items, HMs, mail and numbers that name no item are refused, saying why. "
-     "SLOT=:LEVEL changes only the level, SLOT=::ITEM only the item. Repeat for more slots; a "
-     "slot not named keeps its bytes, a level or item not given keeps its own. The image is "
-     "changed in place, its checksum kept correct."},
+     TrLater(
+         "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
+         "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before "
+         "it "
+         "(9B, 9b, 09B, 0x9B or $9B), or its name in the "
+         "image's language or in English, whatever its case, accents and marks, such as feurigel, "
+         "Pikachu or farfetchd; and after a colon a new level from 0 to 255. A name that fits no "
+         "species or several is refused, naming the closest or every one it fits. After a second "
+         "colon, the item it holds: its number in hexadecimal in the same forms (AD), 0 or none "
+         "for nothing, a TM as TM01 or with the image's own prefix, or its name, such as "
+         "leftovers; key items, HMs, mail and numbers that name no item are refused, saying why. "
+         "SLOT=:LEVEL changes only the level, SLOT=::ITEM only the item. Repeat for more slots; a "
+         "slot not named keeps its bytes, a level or item not given keeps its own. The image is "
+         "changed in place, its checksum kept correct.")},
     {"--update-lab",
-     "Also write each species into the lab's picture, cry and name, so the lab "
-     "shows the creature it hands over; in Polished Crystal also into the name Lyra gives the "
-     "ball she takes."},
+     TrLater(
+         "Also write each species into the lab's picture, cry and name, so the lab "
+         "shows the creature it hands over; in Polished Crystal also into the name Lyra gives the "
+         "ball she takes.")},
     {"--update-rival",
-     "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
-     "evolved as far as the creature he has in that battle is along its own line, and with "
-     "the moves the game would give it; in Polished Crystal also Lyra, in her battle in the "
-     "lab, the creature of the ball she takes. "
-     "Refused when the rival's team was not found in IMAGE."},
+     TrLater(
+         "Also give the rival, in each of his seven battles, the creature from the ball he takes, "
+         "evolved as far as the creature he has in that battle is along its own line, and with "
+         "the moves the game would give it; in Polished Crystal also Lyra, in her battle in the "
+         "lab, the creature of the ball she takes. "
+         "Refused when the rival's team was not found in IMAGE.")},
     {"--patch OUT",
-     "Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
-     "ends in .bps, IPS when it ends in .ips."},
+     TrLater("Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
+             "ends in .bps, IPS when it ends in .ips.")},
     {"--force",
-     "Write at the places English Gold and Silver use even though the starters of "
-     "IMAGE were not found, where those bytes may belong to something else. Refused "
-     "where no givepoke command stands there."},
-    {"-h, --help", "Print this help."},
-    {"-v, --version", "Print the version."},
+     TrLater("Write at the places English Gold and Silver use even though the starters of "
+             "IMAGE were not found, where those bytes may belong to something else. Refused "
+             "where no givepoke command stands there.")},
+    {"-h, --help", TrLater("Print this help.")},
+    {"-v, --version", TrLater("Print the version.")},
 };
 
 struct Status {
   std::string_view code;
-  std::string_view text;
+  const char* text;
 };
 
 constexpr Status kStatuses[] = {
-    {"0", "Done."},
+    {"0", TrLater("Done.")},
     {"1",
-     "Refused or failed: a bad species, level or item, a file problem, the starters or the "
-     "rival's "
-     "team not found, or output that could not be written. The message says what happened: "
-     "the image is as it was unless it says that a save stopped partway or that the image was "
-     "saved."},
-    {"2", "A mistake in the command line."},
+     TrLater(
+         "Refused or failed: a bad species, level or item, a file problem, the starters or the "
+         "rival's "
+         "team not found, or output that could not be written. The message says what happened: "
+         "the image is as it was unless it says that a save stopped partway or that the image was "
+         "saved.")},
+    {"2", TrLater("A mistake in the command line.")},
 };
 
 struct Example {
   std::string_view command;
-  std::string_view text;
+  const char* text;
 };
 
 constexpr Example kExamples[] = {
-    {"tavirn --show gold.gbc", "Show the starters of gold.gbc."},
+    {"tavirn --show gold.gbc", TrLater("Show the starters of gold.gbc.")},
     {"tavirn --set 1=9E:50 --set 3=FA --update-lab gold.gbc",
-     "Make the first starter Totodile at level 50 and the third Ho-Oh, lab included."},
+     TrLater("Make the first starter Totodile at level 50 and the third Ho-Oh, lab included.")},
     {"tavirn --set 1=19 --update-lab --update-rival gold.gbc",
-     "Make the first starter Pikachu; when the rival takes its ball, he has Pikachu, later "
-     "Raichu."},
+     TrLater("Make the first starter Pikachu; when the rival takes its ball, he has Pikachu, later "
+             "Raichu.")},
     {"tavirn --set 2=:30 --patch level30.bps crystal.gbc",
-     "Write a patch that hands over the second starter at level 30."},
+     TrLater("Write a patch that hands over the second starter at level 30.")},
     {"tavirn --set 1=::leftovers --set 2=19:12:92 gold.gbc",
-     "Let the first starter hold Leftovers, and make the second Pikachu at level 12 holding "
-     "item 92."},
+     TrLater(
+         "Let the first starter hold Leftovers, and make the second Pikachu at level 12 holding "
+         "item 92.")},
 };
 
-// `text` wrapped to `width` columns, each line after `indent` blanks.
+// One character of UTF-8 text: its code point and its bytes. A byte that
+// starts no character of UTF-8 stands for itself.
+struct Character {
+  char32_t code;
+  std::string_view bytes;
+};
+
+std::vector<Character> Characters(std::string_view text) {
+  std::vector<Character> characters;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || i + length > text.size()) {
+      characters.push_back({lead, text.substr(i, 1)});
+      ++i;
+      continue;
+    }
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    }
+    characters.push_back({code, text.substr(i, length)});
+    i += length;
+  }
+  return characters;
+}
+
+// Kana, kanji and the full-width forms take two columns of a terminal.
+bool IsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6);
+}
+
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const Character& c : Characters(text)) columns += IsWide(c.code) ? 2 : 1;
+  return columns;
+}
+
+// Japanese writes no spaces: a line may break between two characters where
+// either is wide, but not before a closing mark or a small kana, nor after
+// an opening mark, as Japanese typesetting has it.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (!IsWide(before) && !IsWide(after)) return false;
+  constexpr std::u32string_view kNoLineStart =
+      U"\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\u300D\u300F\uFF09\u3011"
+      U"\u30FC\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u30A1\u30A3\u30A5"
+      U"\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u3005),.:;!?\"";
+  constexpr std::u32string_view kNoLineEnd = U"\u300C\u300E\uFF08\u3010(\"";
+  return kNoLineStart.find(after) == std::u32string_view::npos &&
+         kNoLineEnd.find(before) == std::u32string_view::npos;
+}
+
+// `text` wrapped to `width` columns, each line after `indent` blanks: at
+// spaces, and where Japanese may break.
 std::string Wrap(std::string_view text, std::size_t indent, std::size_t width) {
+  struct Piece {
+    std::string_view text;
+    bool after_space;
+  };
+  std::vector<Piece> pieces;
+  bool after_space = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t space = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, space - at);
+    const std::vector<Character> characters = Characters(word);
+    std::size_t start = 0;  // Where the piece begins within `word`.
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+      if (k > 0 && MayBreakBetween(characters[k - 1].code, characters[k].code)) {
+        pieces.push_back({word.substr(start, offset - start), after_space});
+        after_space = false;
+        start = offset;
+      }
+      offset += characters[k].bytes.size();
+    }
+    if (start < word.size()) pieces.push_back({word.substr(start), after_space});
+    after_space = true;
+    at = space + 1;
+  }
   std::string out;
   std::size_t column = 0;
-  while (!text.empty()) {
-    std::size_t space = text.find(' ');
-    std::string_view word = text.substr(0, space);
-    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-    if (column > 0 && column + 1 + word.size() > width) {
+  for (const Piece& piece : pieces) {
+    const std::size_t columns = Columns(piece.text);
+    const std::size_t gap = piece.after_space ? 1 : 0;
+    if (column > 0 && column + gap + columns > width) {
       out += '\n';
       column = 0;
     }
     if (column == 0) {
       out.append(indent, ' ');
       column = indent;
-    } else {
+    } else if (gap > 0) {
       out += ' ';
       ++column;
     }
-    out += word;
-    column += word.size();
+    out += piece.text;
+    column += columns;
   }
   return out + "\n";
 }
 
 // roff treats a leading dot or quote as a request and a backslash as an
-// escape; hyphens in options are written as minus signs, and letters beyond
-// ASCII by their Unicode number, which every roff reads the same way.
+// escape; hyphens in options are written as minus signs, letters beyond
+// ASCII by their Unicode number, which every roff reads the same way, and
+// where Japanese may break a line, roff is told so.
 std::string Roff(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\\') {
+  char32_t before = U' ';
+  for (const Character& c : Characters(text)) {
+    if (MayBreakBetween(before, c.code)) out += "\\:";
+    before = c.code;
+    if (c.code == U'\\') {
       out += "\\e";
-    } else if (c == '-') {
+    } else if (c.code == U'-') {
       out += "\\-";
-    } else if (c >= 0xC0 && c < 0xE0 && i + 1 < text.size()) {  // Two bytes of UTF-8.
-      unsigned code = (c & 0x1Fu) << 6 | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
+    } else if (c.code >= 0x80) {
       char escape[16];
-      std::snprintf(escape, sizeof escape, "\\[u%04X]", code);
+      std::snprintf(escape, sizeof escape, "\\[u%04X]", static_cast<unsigned>(c.code));
       out += escape;
     } else {
-      out += static_cast<char>(c);
+      out += c.bytes;
     }
   }
   if (!out.empty() && (out.front() == '.' || out.front() == '\'')) out.insert(0, "\\&");
   return out;
 }
 
+// A heading of the manual page: roff's quotes around it, its own escaped.
+std::string Heading(const char* english) { return "\"" + Roff(Tr(english)) + "\""; }
+
 }  // namespace
 
 std::string UsageText() {
   constexpr std::size_t kWidth = 79;
   std::ostringstream out;
+  const std::string usage = std::string(Tr("Usage:")) + " ";
   for (std::size_t i = 0; i < std::size(kSynopsis); ++i) {
-    out << (i == 0 ? "Usage: " : "       ") << kSynopsis[i] << "\n";
+    out << (i == 0 ? usage : std::string(Columns(usage), ' ')) << kSynopsis[i] << "\n";
   }
-  for (std::string_view paragraph : kDescription) out << "\n" << Wrap(paragraph, 0, kWidth);
-  out << "\nOptions:\n";
+  for (const char* paragraph : kDescription) out << "\n" << Wrap(Tr(paragraph), 0, kWidth);
+  out << "\n" << Tr("Options:") << "\n";
   for (const Option& option : kOptions) {
-    out << "  " << option.names << "\n" << Wrap(option.text, 6, kWidth);
+    out << "  " << option.names << "\n" << Wrap(Tr(option.text), 6, kWidth);
   }
-  out << "\nExit status:\n";
+  out << "\n" << Tr("Exit status:") << "\n";
   for (const Status& status : kStatuses) {
-    out << "  " << status.code << "  " << Wrap(status.text, 5, kWidth).substr(5);
+    out << "  " << status.code << "  " << Wrap(Tr(status.text), 5, kWidth).substr(5);
   }
-  out << "\nExamples:\n";
+  out << "\n" << Tr("Examples:") << "\n";
   for (const Example& example : kExamples) {
-    out << "  " << example.command << "\n" << Wrap(example.text, 6, kWidth);
+    out << "  " << example.command << "\n" << Wrap(Tr(example.text), 6, kWidth);
   }
   return out.str();
 }
 
 std::string ManPage() {
   std::ostringstream out;
-  out << ".TH TAVIRN 1 \"\" \"" << kAppName << " " << kAppVersion << "\" \"User Commands\"\n"
-      << ".SH NAME\ntavirn \\- "
-      << Roff("change the starting Pok\u00e9mon of Gold, Silver and Crystal images") << "\n"
-      << ".SH SYNOPSIS\n";
+  out << ".TH TAVIRN 1 \"\" \"" << kAppName << " " << kAppVersion << "\" "
+      << Heading(TrLater("User Commands")) << "\n";
+  // Japanese lines break between characters and have few spaces to stretch:
+  // they are set ragged, as Japanese manual pages are.
+  if (Language() == "ja") out << ".ad l\n";
+  out << ".SH " << Heading(TrLater("NAME")) << "\ntavirn \\- "
+      << Roff(Tr("change the starting Pok\u00e9mon of Gold, Silver and Crystal images")) << "\n"
+      << ".SH " << Heading(TrLater("SYNOPSIS")) << "\n";
   for (std::string_view line : kSynopsis) out << ".nf\n" << Roff(line) << "\n.fi\n";
-  out << ".SH DESCRIPTION\n";
-  for (std::string_view paragraph : kDescription) out << ".PP\n" << Roff(paragraph) << "\n";
-  out << ".SH OPTIONS\n";
+  out << ".SH " << Heading(TrLater("DESCRIPTION")) << "\n";
+  for (const char* paragraph : kDescription) out << ".PP\n" << Roff(Tr(paragraph)) << "\n";
+  out << ".SH " << Heading(TrLater("OPTIONS")) << "\n";
   for (const Option& option : kOptions) {
-    out << ".TP\n.B " << Roff(option.names) << "\n" << Roff(option.text) << "\n";
+    out << ".TP\n.B " << Roff(option.names) << "\n" << Roff(Tr(option.text)) << "\n";
   }
-  out << ".SH EXIT STATUS\n";
+  out << ".SH " << Heading(TrLater("EXIT STATUS")) << "\n";
   for (const Status& status : kStatuses) {
-    out << ".TP\n.B " << status.code << "\n" << Roff(status.text) << "\n";
+    out << ".TP\n.B " << status.code << "\n" << Roff(Tr(status.text)) << "\n";
   }
-  out << ".SH EXAMPLES\n";
+  out << ".SH " << Heading(TrLater("EXAMPLES")) << "\n";
   for (const Example& example : kExamples) {
     out << ".PP\n"
-        << Roff(example.text) << "\n.PP\n.RS\n.nf\n"
+        << Roff(Tr(example.text)) << "\n.PP\n.RS\n.nf\n"
         << Roff(example.command) << "\n.fi\n.RE\n";
   }
   return out.str();

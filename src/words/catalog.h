@@ -21,6 +21,10 @@ namespace tavirn {
 // The message `english` in the language in use.
 const char* Tr(const char* english);
 
+// Marks `english` for the template where it is kept apart from where it is
+// shown, as in a table; Tr gives it in the language in use there.
+constexpr const char* TrLater(const char* english) { return english; }
+
 // The message for `n` of something: `singular` where English says one, else
 // `plural`, in the form the language in use takes for `n`. Its {1} is
 // usually the number; it may be the things counted, such as a list.

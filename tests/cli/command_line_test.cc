@@ -608,6 +608,56 @@ TEST_F(CommandLineTest, HelpAndVersion) {
   EXPECT_EQ(version.out, "Tavirn 1.00\n");
 }
 
+// Columns a line takes in a terminal: kana, kanji and full-width forms two.
+std::size_t TerminalColumns(const std::string& line) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // Inside a character.
+    // Three bytes of UTF-8 from E3 on: U+3000 and beyond.
+    columns += byte >= 0xE3 && byte < 0xF0 ? 2 : 1;
+  }
+  return columns;
+}
+
+TEST_F(CommandLineTest, HelpSpeaksTheEnvironmentsLanguage) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8",
+       {"Aufruf: tavirn [FILE]", "\nOptionen:\n", "\nRückgabewert:\n", "Gibt die Version aus.",
+        "Karnimani"}},
+      {"fr_FR.UTF-8", {"Utilisation : tavirn [FILE]", "\nOptions :\n", "Affiche cette aide."}},
+      {"es_ES.UTF-8", {"Uso: tavirn [FILE]", "\nOpciones:\n", "Muestra la versión."}},
+      {"it_IT.UTF-8", {"Uso: tavirn [FILE]", "\nOpzioni:\n", "Mostra questo aiuto."}},
+      {"ja_JP.UTF-8",
+       {"使い方: tavirn [FILE]", "\n        tavirn --show [--json] IMAGE\n", "\nオプション:\n",
+        "ワニノコ"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome help = Tavirn({"--help"}, nullptr, c.language);
+    EXPECT_EQ(help.status, 0) << c.language;
+    for (const std::string& text : c.texts) {
+      EXPECT_NE(help.out.find(text), std::string::npos) << c.language << ": " << text;
+    }
+    // The options and the commands stand as they are typed.
+    for (const char* typed : {"  --set SLOT=SPECIES[:LEVEL[:ITEM]]\n", "  --update-rival\n",
+                              "  tavirn --set 2=:30 --patch level30.bps crystal.gbc\n"}) {
+      EXPECT_NE(help.out.find(typed), std::string::npos) << c.language << ": " << typed;
+    }
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(TerminalColumns(line), 79u) << c.language << ": " << line;
+    }
+  }
+  // Japanese breaks between characters, never before a closing mark.
+  const std::string japanese = Tavirn({"--help"}, nullptr, "ja_JP.UTF-8").out;
+  EXPECT_EQ(japanese.find("\n      。"), std::string::npos);
+  EXPECT_EQ(japanese.find("\n      、"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, SpeciesNumbersAsPeopleWriteThem) {
   struct Case {
     const char* typed;

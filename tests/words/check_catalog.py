@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails where the translators' files and the program disagree: a message
-the program marks (Tr("...")) that the template lacks, or one the template
+the program marks (Tr("...") or TrLater("...")) that the template lacks, or one the template
 holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
 differ from the message's; or a PO file msgfmt --check refuses.
@@ -51,7 +51,7 @@ for folder, _, files in os.walk(os.path.join(root, "src")):
     sources += [os.path.join(folder, f) for f in files if f.endswith((".cc", ".h"))]
 with tempfile.TemporaryDirectory() as scratch:
     extracted = os.path.join(scratch, "extracted.pot")
-    subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--keyword=TrN:1,2",
+    subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--keyword=TrLater", "--keyword=TrN:1,2",
                     "--from-code=UTF-8",
                     "--no-wrap", "-o", extracted] + sorted(sources), check=True,
                    env=dict(os.environ, LC_ALL="C.UTF-8"), stderr=subprocess.DEVNULL)
