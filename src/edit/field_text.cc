@@ -8,7 +8,9 @@
 
 namespace tavirn {
 
-std::string SlotCaption(std::size_t slot) { return "Pokémon #" + std::to_string(slot + 1); }
+std::string SlotCaption(std::size_t slot) {
+  return Fill(Tr("Pokémon #{1}"), {std::to_string(slot + 1)});
+}
 
 namespace {
 

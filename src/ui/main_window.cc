@@ -112,8 +112,9 @@ void MainWindow::CreateControls() {
   setCentralWidget(form_);
   client_ = new QWidget(form_);
   client_->setObjectName("Client");
-  client_->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight));
   ApplyFormFont(client_);
+  extra_ = ExtraCaptionRoom();
+  client_->setGeometry(TwipsRect(0, 0, kClientWidth, kClientHeight).adjusted(0, 0, 3 * extra_, 0));
 
   // The English names until an image is loaded.
   species_completer_ = new NumberCompleter(this);
@@ -122,9 +123,9 @@ void MainWindow::CreateControls() {
   item_completer_->SetNames(ItemSuggestions(summary_.items));
   for (std::size_t i = 0; i < kSlotCount; ++i) CreateSlot(i, kSlotForms[i]);
 
-  save_button_ = CreateButton("Command1", Tr("Save!"), 480);
-  cancel_button_ = CreateButton("Command2", Tr("Cancel"), 2400);
-  exit_button_ = CreateButton("Command3", Tr("Exit"), 4320);
+  save_button_ = CreateButton("Command1", Tr("Save!"), 480, 0);
+  cancel_button_ = CreateButton("Command2", Tr("Cancel"), 2400, 1);
+  exit_button_ = CreateButton("Command3", Tr("Exit"), 4320, 2);
   connect(save_button_, &QPushButton::clicked, this, &MainWindow::Save);
   // Cancel has no action: there is nothing to cancel between commands.
   connect(exit_button_, &QPushButton::clicked, this, &MainWindow::close);
@@ -144,18 +145,26 @@ void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
   const QString caption = QString::fromStdString(SlotCaption(slot));
   controls.frame = new QGroupBox(caption, client_);
   controls.frame->setObjectName(form.frame);
-  controls.frame->setGeometry(TwipsRect(form.left, 120, 1695, kFrameHeight));
+  // Where a language needs more room for its captions, the frame widens
+  // by extra_ and moves right by the frames' before it; the captions widen,
+  // the fields move right, and what is centred stays centred.
+  const int shift = static_cast<int>(slot) * extra_;
+  controls.frame->setGeometry(
+      TwipsRect(form.left, 120, 1695, kFrameHeight).adjusted(shift, 0, shift + extra_, 0));
   QWidget* frame = controls.frame;
   const int item_top = form.level_top + 480;
-  CreateLabel(frame, form.species_label, Tr("Hex #"), TwipsRect(120, 360, 735, 255));
-  controls.species =
-      CreateField(frame, form.species_field, TwipsRect(form.field_left, 240, 615, 285));
-  CreateLabel(frame, form.level_label, Tr("Level"), TwipsRect(120, 840, 735, 255));
-  controls.level =
-      CreateField(frame, form.level_field, TwipsRect(form.field_left, form.level_top, 615, 285));
-  CreateLabel(frame, form.item_label, Tr("Item"), TwipsRect(120, 1320, 735, 255));
-  controls.item =
-      CreateField(frame, form.item_field, TwipsRect(form.field_left, item_top, 615, 285));
+  auto caption_box = [this](int top) {
+    return TwipsRect(120, top, 735, 255).adjusted(0, 0, extra_, 0);
+  };
+  auto field_box = [this, &form](int top) {
+    return TwipsRect(form.field_left, top, 615, 285).translated(extra_, 0);
+  };
+  CreateLabel(frame, form.species_label, Tr("Hex #"), caption_box(360));
+  controls.species = CreateField(frame, form.species_field, field_box(240));
+  CreateLabel(frame, form.level_label, Tr("Level"), caption_box(840));
+  controls.level = CreateField(frame, form.level_field, field_box(form.level_top));
+  CreateLabel(frame, form.item_label, Tr("Item"), caption_box(1320));
+  controls.item = CreateField(frame, form.item_field, field_box(item_top));
   // Each field named on its own, since a screen reader does not say the
   // frame's caption with it.
   controls.species->setAccessibleName(
@@ -166,19 +175,21 @@ void MainWindow::CreateSlot(std::size_t slot, const SlotForm& form) {
   controls.item->setCompleter(item_completer_);
   connect(controls.species, &QLineEdit::textChanged, this, [this, slot] { ShowPicture(slot); });
 
-  controls.item_name = CreateLabel(frame, form.item_name, "", TwipsRect(120, 1680, 1455, 255));
+  controls.item_name = CreateLabel(frame, form.item_name, "",
+                                   TwipsRect(120, 1680, 1455, 255).adjusted(0, 0, extra_, 0));
   controls.item_name->setAlignment(Qt::AlignCenter);
 
   // Drawn at its own 50 x 50 size from the top left corner; the 49-pixel box
   // cuts off the right and bottom edges.
   controls.picture = new QLabel(frame);
   controls.picture->setObjectName(form.picture);
-  controls.picture->setGeometry(TwipsRect(480, 2040, 735, 735));
+  controls.picture->setGeometry(TwipsRect(480, 2040, 735, 735).translated(extra_ / 2, 0));
   controls.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   controls.picture->setPixmap(QPixmap(form.drawing));
   controls.picture->setAccessibleName(form.drawn);
 
-  controls.name = CreateLabel(frame, form.name, "", TwipsRect(120, 2820, 1455, 255));
+  controls.name =
+      CreateLabel(frame, form.name, "", TwipsRect(120, 2820, 1455, 255).adjusted(0, 0, extra_, 0));
   controls.name->setAlignment(Qt::AlignCenter);
 }
 
@@ -264,10 +275,28 @@ QLineEdit* MainWindow::CreateField(QWidget* frame, const char* name, QRect geome
   return field;
 }
 
-QPushButton* MainWindow::CreateButton(const char* name, const char* caption, int left) {
+int MainWindow::ExtraCaptionRoom() const {
+  if (Language() == "en") return 0;
+  const QFontMetrics metrics(client_->font());
+  int needed = 0;
+  for (const char* caption : {Tr("Hex #"), Tr("Level"), Tr("Item")}) {
+    needed = std::max(needed, metrics.horizontalAdvance(QString::fromUtf8(caption)));
+  }
+  // The first frame's fields stand furthest left; a caption keeps a small
+  // gap before its field.
+  constexpr int kGap = 4;
+  const int room = (kSlotForms[0].field_left - 120) / kTwipsPerPixel - kGap;
+  // A frame's caption needs its width and the frame's edges around it.
+  constexpr int kFrameEdges = 16;
+  const int title = metrics.horizontalAdvance(QString::fromStdString(SlotCaption(kSlotCount - 1)));
+  return std::max({0, needed - room, title + kFrameEdges - TwipsRect(0, 0, 1695, 0).width()});
+}
+
+QPushButton* MainWindow::CreateButton(const char* name, const char* caption, int left, int column) {
   auto* button = new QPushButton(caption, client_);
   button->setObjectName(name);
-  QRect box = TwipsRect(left, kButtonsTop, 855, 375);
+  // Under its frame as the frames widen and move.
+  QRect box = TwipsRect(left, kButtonsTop, 855, 375).translated(column * extra_ + extra_ / 2, 0);
   // A language whose word is longer than the English one gets a wider
   // button about the same middle; there is room between them.
   const int needed = std::max(button->sizeHint().width(),

@@ -88,7 +88,12 @@ class MainWindow : public QMainWindow {
   void SetTabOrder();
   QLabel* CreateLabel(QWidget* frame, const char* name, const char* caption, QRect geometry);
   QLineEdit* CreateField(QWidget* frame, const char* name, QRect geometry);
-  QPushButton* CreateButton(const char* name, const char* caption, int left);
+  // A button under the frame `column` (0 to 2), its left edge at `left`
+  // twips in English.
+  QPushButton* CreateButton(const char* name, const char* caption, int left, int column);
+  // The pixels each frame widens by for captions longer than the room
+  // before the fields; none in English.
+  int ExtraCaptionRoom() const;
 
   StarterTexts CurrentTexts() const;
   void ShowTexts(const StarterTexts& texts);
@@ -113,6 +118,7 @@ class MainWindow : public QMainWindow {
 
   QWidget* form_ = nullptr;    // Holds the client area and the status line.
   QWidget* client_ = nullptr;  // The fixed form of the window's controls.
+  int extra_ = 0;              // ExtraCaptionRoom(), once the form's font is set.
   std::array<SlotControls, kSlotCount> slots_{};
   NumberCompleter* species_completer_ = nullptr;  // Shared by the species fields,
   NumberCompleter* item_completer_ = nullptr;     // and by the item fields.

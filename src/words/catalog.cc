@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <span>
 
 namespace tavirn {
@@ -24,6 +26,46 @@ struct LanguageCatalog {
 #include "catalog.inc"
 
 const LanguageCatalog* current = nullptr;  // English where null.
+
+// The pseudo-language, for tests: every message marked and made longer, so
+// that a word left untranslated stands out and a widget too small for a
+// longer language shows it.
+constexpr std::string_view kPseudo = "pseudo";
+bool pseudo = false;
+
+// `english` in the pseudo-language: between ⟦ and ⟧, its letters accented
+// where Latin-1 has them (placeholders kept), and padded with ~ to at least
+// 1.4 times its length.
+std::string PseudoText(std::string_view english) {
+  constexpr std::string_view kPlain = "aceinouyACEINOUY";
+  constexpr const char* kAccented[] = {"á", "ç", "é", "í", "ñ", "ó", "ú", "ý",
+                                       "Á", "Ç", "É", "Í", "Ñ", "Ó", "Ú", "Ý"};
+  std::string text = "⟦";
+  bool in_placeholder = false;
+  std::size_t characters = 0;
+  for (char c : english) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    in_placeholder = c == '{' || (in_placeholder && c != '}');
+    const std::size_t plain = in_placeholder ? std::string_view::npos : kPlain.find(c);
+    text += plain == std::string_view::npos ? std::string(1, c) : kAccented[plain];
+  }
+  const std::size_t padding = (characters * 4 + 9) / 10;  // 40%, rounded up.
+  text.append(padding, '~');
+  return text + "⟧";
+}
+
+// The pseudo-language's text of `english`, made once and kept for as long
+// as the program runs, as a translation is.
+const char* Pseudo(const char* english) {
+  static std::mutex mutex;
+  static std::deque<std::pair<std::string, std::string>> made;  // Never moves its elements.
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const auto& [message, text] : made) {
+    if (message == english) return text.c_str();
+  }
+  made.emplace_back(english, PseudoText(english));
+  return made.back().second.c_str();
+}
 
 // The language part of a tag: "de" of "de-DE", "de_DE.UTF-8" or "de@euro".
 std::string LanguageOf(std::string_view tag) {
@@ -52,11 +94,13 @@ std::size_t FormFor(std::string_view language, unsigned long n) {
 }  // namespace
 
 const char* Tr(const char* english) {
+  if (pseudo) return Pseudo(english);
   const CatalogEntry* entry = Entry(english);
   return entry == nullptr ? english : entry->forms[0];
 }
 
 const char* TrN(const char* singular, const char* plural, unsigned long n) {
+  if (pseudo) return Pseudo(n == 1 ? singular : plural);
   const CatalogEntry* entry = Entry(singular);
   if (entry == nullptr) return n == 1 ? singular : plural;
   const char* form = entry->forms[FormFor(current->code, n)];
@@ -100,8 +144,13 @@ std::string Listed(const std::vector<std::string>& parts) {
 
 std::string SetLanguage(const std::vector<std::string>& tags) {
   current = nullptr;
+  pseudo = false;
   for (const std::string& tag : tags) {
     const std::string code = LanguageOf(tag);
+    if (code == kPseudo) {
+      pseudo = true;
+      break;
+    }
     if (code == "en" || code == "c" || code == "posix") break;
     const auto found = std::find_if(std::begin(kCatalogs), std::end(kCatalogs),
                                     [&](const LanguageCatalog& c) { return c.code == code; });
@@ -113,7 +162,10 @@ std::string SetLanguage(const std::vector<std::string>& tags) {
   return Language();
 }
 
-std::string Language() { return current == nullptr ? "en" : std::string(current->code); }
+std::string Language() {
+  if (pseudo) return std::string(kPseudo);
+  return current == nullptr ? "en" : std::string(current->code);
+}
 
 const std::vector<SpokenLanguage>& SpokenLanguages() {
   static const std::vector<SpokenLanguage> languages = {

@@ -41,7 +41,9 @@ std::string Listed(const std::vector<std::string>& parts);
 // Uses the first of `tags` Tavirn speaks, each a language as the system or
 // a browser names it ("de", "de-DE", "de_DE.UTF-8", "pt_BR:de"), English
 // where none is; "C" and "POSIX" are English. Gives the language now in
-// use: "de", "fr", "es", "it", "ja" or "en".
+// use: "de", "fr", "es", "it", "ja" or "en". The tag "pseudo" gives the
+// pseudo-language tests use: every message between ⟦ and ⟧, accented and
+// 40% longer.
 std::string SetLanguage(const std::vector<std::string>& tags);
 
 // The language in use, as SetLanguage gives it.

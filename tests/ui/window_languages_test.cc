@@ -2,6 +2,7 @@
 // English: every label, button, frame and menu item in that language, and
 // none cut off at the font the program uses.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +27,8 @@ class WindowLanguagesTest : public QObject {
 
   void every_caption_fits_in_each_language_data() {
     QTest::addColumn<QString>("language");
-    for (const char* language : {"de", "fr", "es", "it", "ja"}) {
+    // The pseudo-language: every word 40% longer than English.
+    for (const char* language : {"de", "fr", "es", "it", "ja", "pseudo"}) {
       QTest::newRow(language) << QString(language);
     }
   }
@@ -55,8 +57,15 @@ class WindowLanguagesTest : public QObject {
                    window.findChild<QLabel*>("StatusLine")->text()));
     for (auto* label : window.findChildren<QLabel*>()) {
       if (label->objectName() == "StatusLine" || !label->pixmap().isNull()) continue;
-      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-               qPrintable(label->objectName() + ": " + label->text()));
+      const int advance = label->fontMetrics().horizontalAdvance(label->text());
+      QVERIFY2(advance <= label->width(), qPrintable(label->objectName() + ": " + label->text()));
+      // Nor does a caption run under the field beside it.
+      for (auto* field : label->parentWidget()->findChildren<QLineEdit*>()) {
+        const bool beside = field->x() > label->x() && field->y() < label->geometry().bottom() &&
+                            field->geometry().bottom() > label->y();
+        QVERIFY2(!beside || label->x() + advance < field->x(),
+                 qPrintable(label->objectName() + " runs under " + field->objectName()));
+      }
     }
     for (auto* button : window.findChildren<QPushButton*>()) {
       QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
@@ -78,6 +87,52 @@ class WindowLanguagesTest : public QObject {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                qPrintable(label->objectName() + ": " + label->text()));
     }
+  }
+
+  // In the pseudo-language every word Tavirn shows is marked: one that is
+  // not was left out of the catalog. Only what the image or the user gives
+  // (none at start) and Qt's own words stand unmarked.
+  void every_word_shown_comes_from_the_catalog() {
+    SetLanguage({"pseudo"});
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto marked = [](const QString& text) { return text.isEmpty() || text.contains("⟦"); };
+    auto check = [&](QWidget* top) {
+      QVERIFY2(marked(top->windowTitle()), qPrintable(top->windowTitle()));
+      for (auto* label : top->findChildren<QLabel*>()) {
+        QVERIFY2(marked(label->text()), qPrintable(label->objectName() + ": " + label->text()));
+      }
+      for (auto* button : top->findChildren<QAbstractButton*>()) {
+        QVERIFY2(marked(button->text()), qPrintable(button->objectName() + ": " + button->text()));
+      }
+      for (auto* frame : top->findChildren<QGroupBox*>()) {
+        QVERIFY2(marked(frame->title()), qPrintable(frame->title()));
+      }
+      for (auto* widget : top->findChildren<QWidget*>()) {
+        QVERIFY2(marked(widget->toolTip()), qPrintable(widget->toolTip()));
+        // A picture is named for the creature it shows.
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && !label->pixmap().isNull()) continue;
+        QVERIFY2(marked(widget->accessibleName()), qPrintable(widget->accessibleName()));
+      }
+    };
+    QCOMPARE(window.windowTitle(), QString("Tavirn v1.0"));  // A name, in no language.
+    window.setWindowTitle("");
+    check(&window);
+    for (QAction* item : window.menuBar()->actions()) {
+      QVERIFY2(marked(item->text()), qPrintable(item->text()));
+      if (item->menu() == nullptr) continue;  // About acts from the bar itself.
+      for (QAction* action : item->menu()->actions()) {
+        QVERIFY2(marked(action->text()), qPrintable(action->text()));
+        QVERIFY2(marked(action->toolTip()) || action->toolTip() == action->text().remove('&'),
+                 qPrintable(action->toolTip()));
+      }
+    }
+    AboutDialog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    check(&about);
   }
 };
 

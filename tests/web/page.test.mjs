@@ -454,7 +454,7 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByRole('combobox', {name: 'Patch-Format'}).waitFor();
   assert.equal(await page.locator('.item-label').first().textContent(), 'Item');
   // And the names screen readers give the fields.
-  await page.getByLabel('Level von Pokémon #2', {exact: true}).waitFor();
+  await page.getByLabel('Level von Pokémon Nr. 2', {exact: true}).waitFor();
   // The library's words too: the status line.
   await page.getByRole('status').filter({hasText: 'Wähle Laden'}).waitFor();
   await page.getByLabel('Laden', {exact: true}).setInputFiles(sampleImage('german.gbc'));
@@ -462,16 +462,16 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
       .filter({hasText: 'german.gbc — Pokémon Goldene Edition (Englisch). Team des Rivalen gefunden'})
       .waitFor();
   // And the fields' notes.
-  await page.getByLabel('Getragenes Item von Pokémon #1', {exact: true}).fill('0');
+  await page.getByLabel('Getragenes Item von Pokémon Nr. 1', {exact: true}).fill('0');
   await page.locator('.item-name').first().filter({hasText: 'trägt nichts'}).waitFor();
-  await page.getByLabel('Art von Pokémon #1 (hexadezimal)', {exact: true}).fill('FC');
+  await page.getByLabel('Art von Pokémon Nr. 1 (hexadezimal)', {exact: true}).fill('FC');
   await page.locator('.name').first().filter({hasText: 'keine Art'}).waitFor();
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
   await page.getByRole('button', {name: 'セーブ!'}).waitFor();
   // The status line and the notes follow at once.
   await page.getByRole('status').filter({hasText: 'ポケットモンスター 金（英語版）'}).waitFor();
-  await page.getByLabel('Pokémon #2 のレベル', {exact: true}).waitFor();
+  await page.getByLabel('ポケモン 2 のレベル', {exact: true}).waitFor();
   await page.locator('.item-name').first().filter({hasText: 'もちものなし'}).waitFor();
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   await page.reload();
@@ -486,6 +486,45 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   assert.equal(await other.page.evaluate(() => document.documentElement.lang), 'en');
   await other.page.getByRole('button', {name: 'Save!'}).waitFor();
   await other.page.context().close();
+});
+
+test('in the pseudo-language every word the page shows is marked, and none is cut off',
+     async () => {
+  const {page, errors} = await openPage();
+  await page.evaluate(() => localStorage.setItem('tavirn-language', 'pseudo'));
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  await page.locator('#load').setInputFiles(sampleImage('gold.gbc'));
+  await page.getByRole('status').filter({hasText: 'gold.gbc'}).waitFor();
+  const found = await page.evaluate(() => {
+    const unmarked = [];
+    const cut = [];
+    // The program's name, the patch formats, the languages' own names and
+    // the image's names are no words of Tavirn's.
+    const names = 'h1, option, .name, .item-name, script, template';
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const text = node.textContent.trim();
+      const element = node.parentElement;
+      if (!text || element.closest(names) || !element.checkVisibility()) continue;
+      if (!text.includes('⟦')) unmarked.push(text);
+    }
+    // A picture is named for the creature it shows.
+    for (const element of document.querySelectorAll('[aria-label]:not(.picture)')) {
+      if (!element.getAttribute('aria-label').includes('⟦')) {
+        unmarked.push(element.getAttribute('aria-label'));
+      }
+    }
+    for (const element of document.querySelectorAll('button, .button, legend, label')) {
+      if (element.checkVisibility() && element.scrollWidth > element.clientWidth + 1) {
+        cut.push(element.textContent.trim());
+      }
+    }
+    return {unmarked, cut};
+  });
+  assert.deepEqual(found, {unmarked: [], cut: []});
+  assert.deepEqual(errors, []);
+  await page.context().close();
 });
 
 test('a Japanese image names its starters in kana, with the English beside them', async () => {

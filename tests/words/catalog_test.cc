@@ -80,6 +80,25 @@ TEST(Catalog, ListsInTheLanguageInUse) {
   SetLanguage({});
 }
 
+// The pseudo-language marks every message and makes it at least 40% longer,
+// its placeholders kept, so that a test sees any word left untranslated and
+// any widget too small.
+TEST(Catalog, ThePseudoLanguageMarksAndLengthensEveryMessage) {
+  EXPECT_EQ(SetLanguage({"pseudo"}), "pseudo");
+  EXPECT_STREQ(Tr("Save!"), "⟦Sávé!~~⟧");
+  EXPECT_EQ(Tr("Save!"), Tr("Save!"));  // Made once: the same text each time.
+  EXPECT_EQ(Fill(Tr("Slot {1}: the lab shows {2} but hands over {3}"), {"1", "Pikachu", "Eevee"}),
+            "⟦Slót 1: thé láb shóws Pikachu bút háñds óvér Eevee~~~~~~~~~~~~~~~~~~~⟧");
+  EXPECT_EQ(Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", 2), {"2"}),
+            "⟦Sávéd! 2 býtés wríttéñ.~~~~~~~~~~⟧");
+  EXPECT_EQ(Listed({"A", "B", "C"}), "⟦⟦A, B~~~~⟧ áñd C~~~~~⟧");
+  const std::string english = "Choose File > Load to open a Gold, Silver or Crystal image";
+  const std::string pseudo = Tr(english.c_str());
+  EXPECT_GE(pseudo.size(), english.size() * 14 / 10);
+  SetLanguage({});
+  EXPECT_STREQ(Tr("Save!"), "Save!");
+}
+
 TEST(Catalog, ReadsTheEnvironmentAsGettextDoes) {
   struct Case {
     const char* language;  // LANGUAGE
