@@ -263,7 +263,12 @@ std::string Roff(std::string_view text) {
 }
 
 // A heading of the manual page: roff's quotes around it, its own escaped.
-std::string Heading(const char* english) { return "\"" + Roff(Tr(english)) + "\""; }
+std::string Heading(const char* english) {
+  std::string heading(1, '"');
+  heading += Roff(Tr(english));
+  heading += '"';
+  return heading;
+}
 
 }  // namespace
 
