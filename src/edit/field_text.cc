@@ -5,12 +5,11 @@
 #include "game/facts/items.h"
 #include "game/facts/species.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
-std::string SlotCaption(std::size_t slot) {
-  return Fill(Tr("Pokémon #{1}"), {std::to_string(slot + 1)});
-}
+std::string SlotCaption(std::size_t slot) { return Fill(Tr("Pokémon #{1}"), {Decimal(slot + 1)}); }
 
 namespace {
 
@@ -62,7 +61,7 @@ std::optional<std::uint8_t> ParseItem(std::string_view text) {
   return static_cast<std::uint8_t>(*item);
 }
 
-std::string FormatLevel(std::uint8_t level) { return std::to_string(level); }
+std::string FormatLevel(std::uint8_t level) { return Decimal(level); }
 
 std::optional<std::uint8_t> ParseLevel(std::string_view text) {
   if (text.empty()) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "game/facts/rival.h"
 #include "game/rival/rival_team.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -69,7 +70,7 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
   for (std::size_t i = 0; i < description.slots.size(); ++i) {
     const SlotShown& slot = description.slots[i];
     text += Fill(Tr("{1}  {2}  {3}  level {4}  holding {5}"),
-                 {std::to_string(i + 1), slot.creature.number, slot.creature.name,
+                 {Decimal(i + 1), slot.creature.number, slot.creature.name,
                   FormatLevel(slot.creature.level), slot.holding}) +
             "\n";
   }
@@ -81,12 +82,11 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
                                    {creature.number, creature.name, FormatLevel(creature.level)});
       battles = battles.empty() ? one : Fill(Tr("{1}, {2}"), {battles, one});
     }
-    text += Fill(Tr("Rival with ball {1}: {2}"), {std::to_string(ball + 1), battles}) + "\n";
+    text += Fill(Tr("Rival with ball {1}: {2}"), {Decimal(ball + 1), battles}) + "\n";
   }
   for (const auto& [ball, creature] : description.lyra) {
     text += Fill(Tr("Lyra in the lab with ball {1}: {2} {3} level {4}"),
-                 {std::to_string(ball + 1), creature.number, creature.name,
-                  FormatLevel(creature.level)}) +
+                 {Decimal(ball + 1), creature.number, creature.name, FormatLevel(creature.level)}) +
             "\n";
   }
   return text;
@@ -131,7 +131,7 @@ std::string ShowJson(const std::string& file, const ImageDescription& descriptio
   }
   std::vector<std::string> scripts;
   if (description.found_by != FoundBy::kNotFound) {
-    for (std::uint64_t at : description.scripts) scripts.push_back(std::to_string(at));
+    for (std::uint64_t at : description.scripts) scripts.push_back(Decimal(at));
   }
   std::string rival = "null";
   if (description.rival_found || !description.rival.empty()) {

@@ -12,6 +12,7 @@
 #include "game/pictures/polished_picture_tables.h"
 #include "image/search_window.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -71,9 +72,8 @@ std::vector<std::string> LabDisagreements(const LabScripts& lab) {
     // notices; reporting one per slot keeps the line short.
     for (Species shown : s.shown) {
       if (shown != s.handed_over) {
-        notes.push_back(
-            Fill(Tr("Slot {1}: the lab shows {2} but hands over {3}"),
-                 {std::to_string(i + 1), FormatSpecies(shown), FormatSpecies(s.handed_over)}));
+        notes.push_back(Fill(Tr("Slot {1}: the lab shows {2} but hands over {3}"),
+                             {Decimal(i + 1), FormatSpecies(shown), FormatSpecies(s.handed_over)}));
         break;
       }
     }

@@ -4,10 +4,11 @@
 #ifndef TAVIRN_EDIT_JSON_TEXT_H_
 #define TAVIRN_EDIT_JSON_TEXT_H_
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -27,9 +28,10 @@ inline std::string JsonString(std::string_view text) {
         break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
-          char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-          json += escape;
+          // A control character as \u00XX.
+          json += "\\u00";
+          json += "0123456789abcdef"[static_cast<unsigned char>(c) >> 4];
+          json += "0123456789abcdef"[static_cast<unsigned char>(c) & 0xF];
         } else {
           json += c;
         }
@@ -47,9 +49,7 @@ class JsonObject {
     return Add(key, std::string_view(text));
   }
   JsonObject& Add(std::string_view key, bool value) { return Raw(key, value ? "true" : "false"); }
-  JsonObject& Add(std::string_view key, long long number) {
-    return Raw(key, std::to_string(number));
-  }
+  JsonObject& Add(std::string_view key, long long number) { return Raw(key, Decimal(number)); }
   // `json` as it stands: an object, a list or null.
   JsonObject& Raw(std::string_view key, std::string_view json) {
     if (!fields_.empty()) fields_ += ",";

@@ -16,13 +16,14 @@
 #include "image/starter_error.h"
 #include "image/wording.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
 void ThrowTooShort(const ImageFile& image) {
   const std::string file = Quoted(image.shown());
-  const std::string size = std::to_string(image.size());
-  const std::string least = std::to_string(kMinImageSize);
+  const std::string size = Decimal(image.size());
+  const std::string least = Decimal(kMinImageSize);
   throw StarterError(ForAudience(
       Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
               "Choose the complete game image; nothing was changed."),
@@ -166,7 +167,7 @@ std::string SavedMessage(const std::string& name, std::size_t written) {
     return Fill(Tr("{1} already holds these values, so nothing was written."), {Quoted(name)});
   }
   return Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", written),
-              {std::to_string(written)});
+              {Decimal(written)});
 }
 
 std::string NoPatchNeeded(const std::string& name) {

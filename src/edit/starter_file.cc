@@ -10,6 +10,7 @@
 #include "image/starter_error.h"
 #include "image/wording.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -81,7 +82,7 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
                  "The save stopped partway, after {1} bytes, so the file may hold some of the new "
                  "values: save again once the problem is solved, or restore your backup copy.",
                  n),
-             {std::to_string(n)}));
+             {Decimal(n)}));
   }
   return image.bytes_written();
 }

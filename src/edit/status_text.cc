@@ -3,6 +3,7 @@
 #include "edit/image_text.h"
 #include "edit/species_names.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -61,7 +62,7 @@ std::string StatusText(const StatusFacts& facts) {
   } else if (facts.ignored_files > 1) {
     // Two or more: the plural in every language Tavirn speaks.
     sentences.push_back(Fill(Tr("The {1} other files named at start were ignored"),
-                             {std::to_string(facts.ignored_files)}));
+                             {Decimal(facts.ignored_files)}));
   }
   // Each part is a sentence without its full stop, like the lab notes.
   std::string text;

@@ -1,13 +1,16 @@
 #include "image/message_words.h"
 
-#include <cstdio>
-
 namespace tavirn {
 
 std::string HexOffset(std::uint64_t offset) {
-  char text[24];
-  std::snprintf(text, sizeof text, "0x%06llX", static_cast<unsigned long long>(offset));
-  return text;
+  // By hand rather than by printf, whose machinery the page would carry
+  // for this alone: at least six digits, in capitals.
+  std::string digits;
+  for (; offset != 0 || digits.size() < 6; offset >>= 4) {
+    digits.insert(digits.begin(), "0123456789ABCDEF"[offset & 0xF]);
+  }
+  digits.insert(0, "0x");
+  return digits;
 }
 
 }  // namespace tavirn

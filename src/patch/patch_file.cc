@@ -14,6 +14,7 @@
 #include "image/wording.h"
 #include "patch/patch_format.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -86,7 +87,7 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
   if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
     throw StarterError(Fill(Tr("An IPS patch cannot reach past the first 16 MiB, and {1} is {2} "
                                "bytes long. Save the patch as .bps instead; nothing was written."),
-                            {Quoted(image_file.shown), std::to_string(image.size())}));
+                            {Quoted(image_file.shown), Decimal(image.size())}));
   }
   const PatchChanges changes = ChangesOf(image, writes);
   if (changes.bytes.empty()) {

@@ -11,6 +11,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -63,7 +64,7 @@ PageFiles::PageFiles(std::string folder) : folder_(std::move(folder)) {
 }
 
 FilePath PageFiles::Keep(const std::string& name, std::string_view bytes) {
-  const std::string folder = folder_ + "/load-" + std::to_string(++kept_);
+  const std::string folder = folder_ + "/load-" + Decimal(++kept_);
   const std::string shown = SafeName(name);
   const bool made = ::mkdir(folder.c_str(), 0755) == 0;
   const FilePath file(folder + "/" + shown, shown);

@@ -20,6 +20,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -38,7 +39,7 @@ std::string WritesJson(const std::vector<ByteWrite>& writes) {
   std::vector<std::string> list;
   list.reserve(writes.size());
   for (const ByteWrite& write : writes) {
-    list.push_back(JsonList({std::to_string(write.offset), std::to_string(write.value)}));
+    list.push_back(JsonList({Decimal(write.offset), Decimal(write.value)}));
   }
   return JsonList(list);
 }
@@ -47,7 +48,7 @@ std::string WritesJson(const std::vector<ByteWrite>& writes) {
 std::string ReadBackJson(const std::vector<HeldBytes>& held) {
   std::vector<std::string> list;
   for (const HeldBytes& part : held) {
-    list.push_back(JsonList({std::to_string(part.offset), std::to_string(part.bytes.size())}));
+    list.push_back(JsonList({Decimal(part.offset), Decimal(part.bytes.size())}));
   }
   return JsonList(list);
 }
@@ -78,7 +79,7 @@ std::string Refusal(const Wording& message, const FieldCheck& fields) {
   refusal.Add("ok", false).Add("message", message.For(Audience::kWindow));
   if (fields.ok()) return refusal.Text();
   std::vector<std::string> indices;
-  for (const FieldRef& field : fields.Fields()) indices.push_back(std::to_string(IndexOf(field)));
+  for (const FieldRef& field : fields.Fields()) indices.push_back(Decimal(IndexOf(field)));
   return refusal.Raw("fields", JsonList(indices)).Text();
 }
 

@@ -1,28 +1,30 @@
 #include "words/catalog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
-#include <span>
 
 namespace tavirn {
 
 namespace {
 
-// A message and its translation: one form, or for a message with plurals
-// a form for each of the language's kinds of number.
-struct CatalogEntry {
-  const char* english;
-  const char* forms[4];
-};
-
+// A language's translations: for message k, its forms start at
+// text + at[k], one after another, each ending in a zero byte: one form, or
+// for a message with plurals one for each of the language's kinds of
+// number. kUntranslated where the language lacks the message.
 struct LanguageCatalog {
   std::string_view code;
-  std::span<const CatalogEntry> entries;
+  const char* text;
+  const std::uint32_t* at;
 };
 
+constexpr std::uint32_t kUntranslated = 0xFFFFFFFF;
+
+// kMessages, kEnglishText (every message, each ending in a zero byte),
+// kEnglishAt (where each starts in it) and kCatalogs.
 #include "catalog.inc"
 
 const LanguageCatalog* current = nullptr;  // English where null.
@@ -75,10 +77,13 @@ std::string LanguageOf(std::string_view tag) {
   return code;
 }
 
-const CatalogEntry* Entry(const char* english) {
+// The forms of `english` in the language in use, or null.
+const char* Forms(const char* english) {
   if (current == nullptr) return nullptr;
-  for (const CatalogEntry& entry : current->entries) {
-    if (std::strcmp(entry.english, english) == 0) return &entry;
+  for (std::size_t k = 0; k < kMessages; ++k) {
+    if (std::strcmp(kEnglishText + kEnglishAt[k], english) == 0) {
+      return current->at[k] == kUntranslated ? nullptr : current->text + current->at[k];
+    }
   }
   return nullptr;
 }
@@ -95,18 +100,17 @@ std::size_t FormFor(std::string_view language, unsigned long n) {
 
 const char* Tr(const char* english) {
   if (pseudo) return Pseudo(english);
-  const CatalogEntry* entry = Entry(english);
-  return entry == nullptr ? english : entry->forms[0];
+  const char* forms = Forms(english);
+  return forms == nullptr ? english : forms;
 }
 
 const char* TrN(const char* singular, const char* plural, unsigned long n) {
   if (pseudo) return Pseudo(n == 1 ? singular : plural);
-  const CatalogEntry* entry = Entry(singular);
-  if (entry == nullptr) return n == 1 ? singular : plural;
-  const char* form = entry->forms[FormFor(current->code, n)];
-  return form != nullptr ? form : entry->forms[0];
+  const char* form = Forms(singular);
+  if (form == nullptr) return n == 1 ? singular : plural;
+  for (std::size_t k = FormFor(current->code, n); k > 0; --k) form += std::strlen(form) + 1;
+  return form;
 }
-
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::size_t at = 0; at < format.size();) {

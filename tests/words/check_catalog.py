@@ -46,17 +46,49 @@ def messages(path):
     return result
 
 
+def references(path):
+    """The msgid -> [each file or folder its "#:" lines name, line numbers
+    left off] of a PO file or template."""
+    result, refs, msgid, key = {}, [], None, None
+    for raw in open(path, encoding="utf-8").read().split("\n\n"):
+        refs, parts, key = [], {}, None
+        for line in raw.strip().splitlines():
+            if line.startswith("#:"):
+                refs += [r.rsplit(":", 1)[0] if r.rsplit(":", 1)[-1].isdigit() else r
+                         for r in line[2:].split()]
+            elif line.startswith(("msgid ", "msgid_plural", "msgstr")):
+                key = line.split(" ", 1)[0]
+                parts[key] = [line.split(" ", 1)[1][1:-1]]
+            elif line.startswith('"') and key:
+                parts[key].append(line[1:-1])
+        if "msgid" in parts and refs:
+            result["".join(parts["msgid"])] = refs
+    return result
+
+
 sources = []
 for folder, _, files in os.walk(os.path.join(root, "src")):
-    sources += [os.path.join(folder, f) for f in files if f.endswith((".cc", ".h"))]
+    sources += [os.path.relpath(os.path.join(folder, f), root) for f in files
+                if f.endswith((".cc", ".h"))]
 with tempfile.TemporaryDirectory() as scratch:
     extracted = os.path.join(scratch, "extracted.pot")
     subprocess.run(["xgettext", "--language=C++", "--keyword=Tr", "--keyword=TrLater", "--keyword=TrN:1,2",
                     "--from-code=UTF-8",
-                    "--no-wrap", "-o", extracted] + sorted(sources), check=True,
+                    "--no-wrap", "-o", extracted] + sorted(sources), check=True, cwd=root,
                    env=dict(os.environ, LC_ALL="C.UTF-8"), stderr=subprocess.DEVNULL)
     marked = messages(extracted) if os.path.exists(extracted) else {}
+    used_in = references(extracted) if os.path.exists(extracted) else {}
 template = messages(os.path.join(po_dir, "tavirn.pot"))
+
+# The page's table leaves out what the template says only the window and the
+# command line use: that must be so, or the page would lack a message.
+front_ends = ("src/ui/", "src/cli/")
+for message, folders in sorted(references(os.path.join(po_dir, "tavirn.pot")).items()):
+    said_by_front_end_only = all((f + "/").startswith(front_ends) for f in folders)
+    used = used_in.get(message, [])
+    if said_by_front_end_only and not all(u.startswith(front_ends) for u in used):
+        failures.append(f"tavirn.pot gives {message!r} as the window's or command line's only, "
+                        f"but {', '.join(u for u in used if not u.startswith(front_ends))} uses it")
 for message in sorted(set(marked) - set(template)):
     failures.append(f"tavirn.pot lacks {message!r}")
 for message in sorted(set(template) - set(marked)):

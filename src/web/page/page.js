@@ -3,9 +3,9 @@
 // module). The image is read from the file the person chose and never
 // leaves this computer.
 
-let tavirn;
+let module;
 try {
-  tavirn = await globalThis.createTavirn();
+  module = await globalThis.createTavirn();
 } catch (error) {
   // Without the module there is nothing the page can do, and no library to
   // word the reason.
@@ -14,6 +14,68 @@ try {
       `current browser. (${error.message})`;
   throw error;
 }
+
+// Hands `bytes` to `call` through the module's memory, as (pointer,
+// length), and frees them after.
+function withBytes(bytes, call) {
+  const data = module._malloc(Math.max(bytes.length, 1));
+  try {
+    module.HEAPU8.set(bytes, data);
+    return call(data, bytes.length);
+  } finally {
+    module._free(data);
+  }
+}
+
+// The library's functions as the page calls them. Texts go into the
+// module's memory as UTF-8; each answer is copied out of it at once, before
+// that memory can move.
+const tavirn = (() => {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const withText = (text, call) => withBytes(encoder.encode(text), call);
+  // A list of texts as the binding reads it: each text's length in four
+  // bytes, the least significant first, then its bytes.
+  const withTexts = (texts, call) => {
+    const encoded = texts.map((text) => encoder.encode(text));
+    const list = new Uint8Array(encoded.reduce((size, bytes) => size + 4 + bytes.length, 0));
+    const view = new DataView(list.buffer);
+    let at = 0;
+    for (const bytes of encoded) {
+      view.setUint32(at, bytes.length, true);
+      list.set(bytes, at + 4);
+      at += 4 + bytes.length;
+    }
+    return withBytes(list, call);
+  };
+  const bytes = () => module.HEAPU8.slice(module._tavirn_answer(),
+                                          module._tavirn_answer() + module._tavirn_answer_length());
+  const text = () => decoder.decode(bytes());
+  return {
+    load: (name, data, length) =>
+      withText(name, (at, size) => (module._tavirn_load(at, size, data, length), text())),
+    slot: (i, typed) => withText(typed, (at, size) => (module._tavirn_slot(i, at, size), text())),
+    picture: (i, typed) =>
+      withText(typed, (at, size) => (module._tavirn_picture(i, at, size), bytes())),
+    names: () => (module._tavirn_names(), text()),
+    item: (typed) => withText(typed, (at, size) => (module._tavirn_item(at, size), text())),
+    itemNames: () => (module._tavirn_item_names(), text()),
+    status: (unsaved) => (module._tavirn_status(unsaved ? 1 : 0), text()),
+    captions: () => (module._tavirn_captions(), text()),
+    check: (texts) => withTexts(texts, (at, size) => (module._tavirn_check(at, size), text())),
+    save: (texts, lab, rival, agreed) => withTexts(texts, (at, size) => (
+      module._tavirn_save(at, size, lab ? 1 : 0, rival ? 1 : 0, agreed ? 1 : 0), text())),
+    patch: (texts, lab, rival, agreed, format) => withTexts(texts, (at, size) => withText(
+        format, (formatAt, formatSize) => (module._tavirn_patch(
+            at, size, lab ? 1 : 0, rival ? 1 : 0, agreed ? 1 : 0, formatAt, formatSize), text()))),
+    recheck: (data, length, size) => (module._tavirn_recheck(data, length, size), text()),
+    commit: () => (module._tavirn_commit(), text()),
+    writeFailure: (reason) =>
+      withText(reason, (at, size) => (module._tavirn_write_failure(at, size), text())),
+    bytes: () => (module._tavirn_bytes(), bytes()),
+    language: (tags) => withText(tags, (at, size) => (module._tavirn_language(at, size), text())),
+  };
+})();
 
 const $ = (selector) => document.querySelector(selector);
 
@@ -102,19 +164,13 @@ const status = $('#status');
 
 let image = null;  // {name, texts, handle}: the loaded image; null before a load.
 
-function stringList(texts) {
-  const list = new tavirn.StringList();
-  for (const text of texts) list.push_back(text);
-  return list;
-}
-
 function currentTexts() {
   return fields.map((field) => field.value);
 }
 
 // What the binding made last, copied out before the module's memory moves.
 function lastBytes() {
-  return tavirn.bytes().slice();
+  return tavirn.bytes();
 }
 
 function showStatus() {
@@ -137,7 +193,7 @@ function showSlot(i) {
     canvas.setAttribute('aria-label', slot.noPicture);
     return;
   }
-  const pixels = tavirn.picture(i, slot.species.value).slice();
+  const pixels = tavirn.picture(i, slot.species.value);
   context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), picture.width,
                                      picture.height),
                        (canvas.width - picture.width) / 2, (canvas.height - picture.height) / 2);
@@ -273,7 +329,7 @@ function download(bytes, name) {
 // done.
 async function prepare(patch) {
   const texts = currentTexts();
-  const checked = JSON.parse(tavirn.check(stringList(texts)));
+  const checked = JSON.parse(tavirn.check(texts));
   if (!checked.ok) {
     const bad = checked.fields ?? [];  // None where the image cannot be changed.
     fields.forEach((field, i) => field.classList.toggle('problem', bad.includes(i)));
@@ -285,9 +341,9 @@ async function prepare(patch) {
   }
   fields.forEach((field) => field.classList.remove('problem'));
   const run = (agreed) => JSON.parse(patch
-      ? tavirn.patch(stringList(texts), updateLab.checked, updateRival.checked, agreed,
+      ? tavirn.patch(texts, updateLab.checked, updateRival.checked, agreed,
                      patchFormat.value)
-      : tavirn.save(stringList(texts), updateLab.checked, updateRival.checked, agreed));
+      : tavirn.save(texts, updateLab.checked, updateRival.checked, agreed));
   let result = run(false);
   if (!result.ok && result.ask !== undefined) {
     if (!await ask(result.ask)) return null;
@@ -300,17 +356,6 @@ async function prepare(patch) {
   return {texts, result};
 }
 
-// Hands `bytes` to the binding's `call` through the module's memory, as
-// the load does.
-function withBytes(bytes, call) {
-  const data = tavirn._malloc(Math.max(bytes.length, 1));
-  try {
-    tavirn.HEAPU8.set(bytes, data);
-    return call(data, bytes.length);
-  } finally {
-    tavirn._free(data);
-  }
-}
 
 // Writes a planned save into the file the person chose, in place, once
 // the library has judged the file as the window's save judges it: the
