@@ -1,13 +1,15 @@
-// Times loading and saving the starters, and counts the bytes a load reads.
+// Times loading and saving the starters, and counts the bytes a load reads;
+// each figure is labelled with its goal.
 //
 // - An English image: the load looks where those releases keep the scripts,
 //   the rival's trainer parties, the evolutions, the species names and the
-//   picture tables, and
-//   reads at most 64 KiB, on a 2 MiB image and on a 1 GiB one.
-// - An image whose scripts, rival's tables, names and picture tables moved: the load reads
-//   it once and searches it for all of them; on 2 MiB the median should stay
-//   under 1 ms (about 0.75 ms here), and on a 1 GiB file the search stops at
-//   8 MiB (see bytes_read).
+//   picture tables; the goal is to read at most 24 KiB, on a 2 MiB image and
+//   on a 1 GiB one.
+// - An image whose scripts, rival's tables, names and picture tables moved:
+//   the load reads it once and searches it for all of them; on 2 MiB the goal
+//   is half the median of the load before its later searches (commit
+//   f3e72c0, measured on the same machine), and on a 1 GiB file the search
+//   stops at 8 MiB (see bytes_read).
 // - The save, which syncs the file, so its times depend on the disk.
 
 #include <benchmark/benchmark.h>
@@ -86,6 +88,9 @@ constexpr std::uint64_t kMovedNames = 0x1B0B74 + 3;
 constexpr test::PictureTablePlaces kMovedPictures{0x48012, 0x7C030, 0x51B10,
                                                   0xAD40,  0x5187D, 0x517C7};
 
+constexpr std::int64_t k2MiB = std::int64_t{2} << 20;
+constexpr std::int64_t k1GiB = std::int64_t{1} << 30;
+
 void Load(benchmark::State& state, std::uint64_t lab, const test::RivalTables& rival,
           std::uint64_t names, const test::PictureTablePlaces& pictures, std::uint64_t items) {
   std::string path =
@@ -97,12 +102,20 @@ void Load(benchmark::State& state, std::uint64_t lab, const test::RivalTables& r
                          static_cast<double>(state.iterations()));
 }
 
+// Each figure is shown beside its goal.
 void BM_LoadEnglish(benchmark::State& state) {
   Load(state, kEnglishLab, test::kGoldSilverRival, kEnglishNames,
        test::EnglishPlaces(tavirn::Engine::kGoldSilver), kEnglishItems);
+  state.SetLabel("goal: bytes_read at most 24 KiB (24.576k)");
 }
 void BM_LoadSearching(benchmark::State& state) {
   Load(state, kMovedLab, kMovedRival, kMovedNames, kMovedPictures, kMovedItems);
+  if (state.range(0) == k2MiB) {
+    state.SetLabel(
+        "goal: at most half the time of the load before its later searches (commit f3e72c0)");
+  } else {
+    state.SetLabel("goal: reads no more than the search limit, 8 MiB, and its tables");
+  }
 }
 
 void BM_SaveEnglish(benchmark::State& state) {
@@ -114,9 +127,6 @@ void BM_SaveEnglish(benchmark::State& state) {
     benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));
   }
 }
-
-constexpr std::int64_t k2MiB = std::int64_t{2} << 20;
-constexpr std::int64_t k1GiB = std::int64_t{1} << 30;
 
 BENCHMARK(BM_LoadEnglish)->Arg(k2MiB)->Arg(k1GiB);
 BENCHMARK(BM_LoadSearching)

@@ -2,12 +2,54 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace tavirn {
+
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The bits of the whole words of `bytes` in [low, high], 32 bytes at a
+// time, for processors with AVX2: the one pass over an image that its
+// searches share, at twice the speed of sixteen at a time.
+__attribute__((target("avx2"))) std::size_t WholeWordsAvx2(std::span<const std::uint8_t> bytes,
+                                                           std::uint8_t low, std::uint8_t high,
+                                                           std::uint64_t* words) {
+  const __m256i lowest = _mm256_set1_epi8(static_cast<char>(low));
+  const __m256i span = _mm256_set1_epi8(static_cast<char>(static_cast<std::uint8_t>(high - low)));
+  std::size_t at = 0;
+  for (; at + 64 <= bytes.size(); at += 64) {
+    std::uint64_t word = 0;
+    for (unsigned half = 0; half < 2; ++half) {
+      const __m256i v =
+          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes.data() + at + 32 * half));
+      const __m256i above = _mm256_subs_epu8(_mm256_sub_epi8(v, lowest), span);
+      const auto mask = static_cast<std::uint32_t>(
+          _mm256_movemask_epi8(_mm256_cmpeq_epi8(above, _mm256_setzero_si256())));
+      word |= static_cast<std::uint64_t>(mask) << (32 * half);
+    }
+    words[at / 64] = word;
+  }
+  return at;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+}  // namespace
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high)
     : words_((bytes.size() + 63) / 64 + 1, 0), size_(bytes.size()) {
   const ByteRange range{0, low, high};
   std::size_t at = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (HasAvx2()) at = WholeWordsAvx2(bytes, low, high, words_.data());
+#endif
   // A word at a time, from four blocks of sixteen.
   for (; at + 64 <= bytes.size(); at += 64) {
     std::uint64_t word = 0;

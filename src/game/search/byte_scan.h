@@ -122,6 +122,67 @@ std::uint64_t PlacesIn(std::uint64_t low, std::uint64_t high) {
   return (BitsAt<kOffsets>(low, high) & ...);
 }
 
+// 128 bits, and the same shifted towards bit 0 by `k`.
+struct Lanes {
+  std::uint64_t low;
+  std::uint64_t high;
+};
+template <std::size_t k>
+Lanes Shifted(Lanes v) {
+  if constexpr (k == 0) {
+    return v;
+  } else if constexpr (k < 64) {
+    return {v.low >> k | v.high << (64 - k), v.high >> k};
+  } else {
+    return {v.high >> (k - 64), 0};
+  }
+}
+
+// The offsets kFirst, kFirst + kStep, ... (kCount of them), each bit of
+// `held` standing for the first kHave of them: doubled until all are held,
+// so that eight offsets cost three shifts, not seven.
+template <std::size_t kStep, std::size_t kCount, std::size_t kHave>
+std::uint64_t Doubled(Lanes held) {
+  if constexpr (kHave * 2 <= kCount) {
+    const Lanes more = Shifted<kHave * kStep>(held);
+    return Doubled<kStep, kCount, kHave * 2>({held.low & more.low, held.high & more.high});
+  } else if constexpr (kHave < kCount) {
+    // The last ones overlap those held: kCount - kHave is below kHave.
+    return held.low & Shifted<(kCount - kHave) * kStep>(held).low;
+  } else {
+    return held.low;
+  }
+}
+
+// True where `kOffsets` rise by one step, three or more of them.
+template <std::size_t... kOffsets>
+constexpr bool IsProgression() {
+  constexpr std::size_t offsets[] = {kOffsets...};
+  constexpr std::size_t count = sizeof...(kOffsets);
+  if (count < 3 || offsets[1] <= offsets[0]) return false;
+  for (std::size_t i = 2; i < count; ++i) {
+    if (offsets[i] - offsets[i - 1] != offsets[1] - offsets[0]) return false;
+  }
+  return true;
+}
+
+// PlacesIn, for offsets that rise by one step.
+template <std::size_t... kOffsets>
+std::uint64_t ProgressionIn(std::uint64_t low, std::uint64_t high) {
+  constexpr std::size_t offsets[] = {kOffsets...};
+  constexpr std::size_t step = offsets[1] - offsets[0];
+  return Doubled<step, sizeof...(kOffsets), 1>(Shifted<offsets[0]>(Lanes{low, high}));
+}
+
+template <std::size_t... kOffsets>
+std::uint64_t AllPlacesIn(std::uint64_t low, std::uint64_t high) {
+  if constexpr (IsProgression<kOffsets...>()) {
+    return ProgressionIn<kOffsets...>(low, high);
+  } else {
+    return PlacesIn<kOffsets...>(low, high);
+  }
+}
+
 }  // namespace byte_scan_detail
 
 template <std::size_t... kOffsets>
@@ -136,7 +197,7 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
   const std::uint64_t* words = bits.Words().data();
   for (std::size_t at = from; at < end; at += 64) {
     std::uint64_t places =
-        byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
+        byte_scan_detail::AllPlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
     if (places == 0) continue;
     if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
     if (places != 0) found.words_.push_back({at, places});

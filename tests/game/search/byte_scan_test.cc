@@ -101,6 +101,11 @@ TEST(MatchingPlaces, OffsetsKnownWhenBuiltFindWhatEveryPlaceCheckedFinds) {
               checked({1, 3, 5, 7, 9, 11, 13, 15}));
     EXPECT_EQ(places(MatchingPlaces::Where<2, 5, 8, 11, 14, 17>(bits, from)),
               checked({2, 5, 8, 11, 14, 17}));
+    // Counts that double to no power of two: the last offsets overlap.
+    EXPECT_EQ(places(MatchingPlaces::Where<0, 4, 8, 12, 16>(bits, from)),
+              checked({0, 4, 8, 12, 16}));
+    EXPECT_EQ(places(MatchingPlaces::Where<3, 4, 5, 6, 7, 8, 9>(bits, from)),
+              checked({3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(places(MatchingPlaces::Where<0, 1, 9>(bits, from)), checked({0, 1, 9}));
     EXPECT_EQ(places(MatchingPlaces::Where<63>(bits, from)), checked({63}));
   }
