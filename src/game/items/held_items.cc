@@ -33,9 +33,7 @@ void SetShared(HeldItems& held) {
   held.kinds[0xFF] = ItemKind::kListEnd;
 }
 
-}  // namespace
-
-HeldItems EnglishHeldItems(Engine engine) {
+HeldItems MakeEnglishHeldItems(Engine engine) {
   HeldItems held;
   held.kinds.fill(ItemKind::kItem);
   if (engine == Engine::kPolishedCrystal) {
@@ -56,6 +54,16 @@ HeldItems EnglishHeldItems(Engine engine) {
   }
   SetShared(held);
   return held;
+}
+
+}  // namespace
+
+HeldItems EnglishHeldItems(Engine engine) {
+  // The same for every load of an engine's images: made once for each.
+  static const HeldItems gold_silver = MakeEnglishHeldItems(Engine::kGoldSilver);
+  static const HeldItems crystal = MakeEnglishHeldItems(Engine::kCrystal);
+  static const HeldItems polished = MakeEnglishHeldItems(Engine::kPolishedCrystal);
+  return OfEngine(engine, gold_silver, crystal, polished);
 }
 
 std::optional<HeldItems> HeldItemsFromAttributes(std::span<const std::uint8_t> bytes,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "game/facts/english_places.h"
@@ -164,11 +165,12 @@ std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow&
   // gives up after a few thousand.
   constexpr std::size_t kMostTried = 4096;
   std::size_t tried = 0;
-  for (auto it = bytes.begin(); !found.Twice();) {
-    it = std::search(it, bytes.end(), kPolishedPlaceholder.begin(), kPolishedPlaceholder.end());
-    if (it == bytes.end()) break;
-    const auto at = static_cast<std::size_t>(it - bytes.begin());
-    ++it;
+  // Found as text is, its first byte by memchr.
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::string_view placeholder(reinterpret_cast<const char*>(kPolishedPlaceholder.data()),
+                                     kPolishedPlaceholder.size());
+  for (std::size_t at = text.find(placeholder); at != std::string_view::npos && !found.Twice();
+       at = text.find(placeholder, at + 1)) {
     if (bytes.size() - at < length) continue;
     if (++tried > kMostTried) return std::nullopt;
     ++ThisThreadsSearchWork().tables;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
@@ -106,18 +107,29 @@ std::optional<std::uint64_t> SearchPointers(SearchWindow& window) {
       [&](std::size_t at) { return PointersFit(image, at); });
 }
 
-// A run of sides exactly the table's length, its egg's 5 by 5.
+// A run of sides exactly the table's length, its egg's 5 by 5. Every run
+// that long holds one of the bytes a run's length apart, so only those are
+// looked at, and a run measured only where one of them is a side: a
+// hundredth of the bytes, where looking at each was most of a fuzzed load.
 std::optional<std::uint64_t> SearchSides(std::span<const std::uint8_t> image) {
   OnlyPlace found;
-  std::size_t run = 0;
-  for (std::size_t at = kBankSize; at <= image.size(); ++at) {
-    if (at < image.size() && IsSides(image[at])) {
-      ++run;
+  std::size_t measured = kBankSize;  // Runs start here at the earliest.
+  std::size_t next = measured + kPolishedSidesLength - 1;
+  while (next < image.size()) {
+    if (!IsSides(image[next])) {
+      next += kPolishedSidesLength;
       continue;
     }
-    if (run == kPolishedSidesLength && SidesFit(image, at - run)) found.Add(at - run);
+    std::size_t start = next;
+    while (start > measured && IsSides(image[start - 1])) --start;
+    std::size_t end = next + 1;
+    while (end < image.size() && IsSides(image[end])) ++end;
+    if (end - start == kPolishedSidesLength && SidesFit(image, start)) found.Add(start);
     if (found.Twice()) return std::nullopt;
-    run = 0;
+    // The byte at `end` is none; a run after it that is long enough holds
+    // the byte a run's length on.
+    measured = end;
+    next = end + kPolishedSidesLength;
   }
   return found.Get();
 }
@@ -126,13 +138,14 @@ std::optional<std::uint64_t> SearchSides(std::span<const std::uint8_t> image) {
 std::optional<std::uint64_t> SearchPalettes(std::span<const std::uint8_t> image) {
   OnlyPlace found;
   const std::size_t before = std::size_t{0x9B} * kPaletteEntry;
-  for (auto it = image.begin();;) {
-    it = std::search(it, image.end(), kCyndaquilColours.begin(), kCyndaquilColours.end());
-    if (it == image.end()) break;
-    const auto at = static_cast<std::size_t>(it - image.begin());
+  // Found as text is, its first byte by memchr.
+  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+  const std::string_view colours(reinterpret_cast<const char*>(kCyndaquilColours.data()),
+                                 kCyndaquilColours.size());
+  for (std::size_t at = bytes.find(colours); at != std::string_view::npos;
+       at = bytes.find(colours, at + 1)) {
     if (at >= before && PalettesFit(image, at - before)) found.Add(at - before);
     if (found.Twice()) return std::nullopt;
-    ++it;
   }
   return found.Get();
 }

@@ -14,6 +14,7 @@
 #include "game/pictures/front_picture.h"
 #include "game/pictures/polished_codec.h"
 #include "game/pictures/polished_picture_tables.h"
+#include "game/search/banked_pointers.h"
 #include "support/polished_picture_image.h"
 #include "support/temp_image.h"
 
@@ -209,6 +210,45 @@ TEST_F(PolishedPictureTest, TablesElsewhereAreFoundAndAWrongOneGivesNoPicture) {
   EXPECT_FALSE(none.palettes);
   EXPECT_FALSE(none.forms);
   EXPECT_EQ(ReadFrontPicture(damaged, none, 0x9E).failure, PictureFailure::kTablesDoNotCheckOut);
+}
+
+// A table of sides moved is a run of side bytes exactly its length, from
+// bank 1 on: where it starts in bank 1 after sides that spill over from
+// bank 0, where it ends with the image, and neither a longer run nor two.
+TEST_F(PolishedPictureTest, MovedSidesAreTheOnlyRunOfTheirLength) {
+  const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  const std::uint64_t release = test::PolishedSidesAt(PolishedRelease::kEnglish);
+  const Bytes sides(image.begin() + static_cast<std::ptrdiff_t>(release),
+                    image.begin() + static_cast<std::ptrdiff_t>(release + kPolishedSidesLength));
+  const std::uint64_t last = image.size() - kPolishedSidesLength;
+  struct Case {
+    const char* what;
+    std::vector<std::uint64_t> runs;  // Where the table is put.
+    std::size_t longer;               // Sides added after the first run.
+    std::size_t before;               // Sides just before the first run.
+    std::optional<std::uint64_t> found;
+  } cases[] = {
+      {"at the start of bank 1, sides before it in bank 0", {kBankSize}, 0, 3, kBankSize},
+      {"ending with the image", {last}, 0, 0, last},
+      {"in the middle", {0x1DD001}, 0, 0, 0x1DD001},
+      {"a run one longer", {0x1DD001}, 1, 0, std::nullopt},
+      {"a run one longer before it", {0x1DD001}, 0, 1, std::nullopt},
+      {"twice", {0x1DD001, 0x1E0000}, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes moved = image;
+    std::fill_n(moved.begin() + static_cast<std::ptrdiff_t>(release), kPolishedSidesLength, 0xFF);
+    for (std::uint64_t at : c.runs) {
+      moved[at - 1] = 0xFF;
+      if (at + kPolishedSidesLength < moved.size()) moved[at + kPolishedSidesLength] = 0xFF;
+      std::copy(sides.begin(), sides.end(), moved.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    const std::uint64_t first = c.runs.front();
+    for (std::size_t k = 0; k < c.longer; ++k) moved[first + kPolishedSidesLength + k] = 0x55;
+    for (std::size_t k = 1; k <= c.before; ++k) moved[first - k] = 0x66;
+    EXPECT_EQ(Find(moved).sides, c.found);
+  }
 }
 
 }  // namespace
