@@ -13,6 +13,9 @@
 #include "game/facts/species.h"
 #include "support/bytes_read.h"
 #include "support/error_of.h"
+#include "support/item_image.h"
+#include "support/name_image.h"
+#include "support/picture_image.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -154,6 +157,25 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   const std::uint64_t save = test::BytesReadByProcess() - before;
   EXPECT_LE(save, load);
   EXPECT_LT(save, std::uint64_t{64} << 10);  // The scripts, the rival's tables and their bank.
+
+  // Where the English releases keep everything, the load reads of the
+  // rival's banks only his classes and the evolutions, and the save no more.
+  Bytes english = test::PatternBytes(test::kImageSize);
+  test::PutLab(english, Engine::kGoldSilver, test::kGoldSilverScripts[0], test::kShippedStarters);
+  test::SetRivalTables(english, test::kGoldSilverRival);
+  test::SetNameTable(english, 0x1B0B74);
+  test::SetSamplePictures(english, Engine::kGoldSilver, test::EnglishPlaces(Engine::kGoldSilver));
+  const std::uint64_t pointers = test::FactsOf(test::ItemTable::kGoldEnglish).name_pointers;
+  test::SetItemNames(english, test::ItemTable::kGoldEnglish, 0x1B0000, pointers);
+  test::WriteFile(path_, english);
+  before = test::BytesReadByProcess();
+  const StarterPlaces english_places = InspectImage(path_).places;
+  const std::uint64_t english_load = test::BytesReadByProcess() - before;
+  ASSERT_TRUE(english_places.rival.found);
+  before = test::BytesReadByProcess();
+  SaveStarters(path_, WithBall(0, "83"), english_places, kWithRival);
+  EXPECT_LE(test::BytesReadByProcess() - before, english_load);
+  EXPECT_LT(english_load, std::uint64_t{48} << 10);
 
   // Any of what it relied on changed since the load stops it: an operand
   // of a script, a level in a party the save leaves alone, an evolution.

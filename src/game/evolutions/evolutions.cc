@@ -1,6 +1,7 @@
 #include "game/evolutions/evolutions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/facts/species.h"
 #include "game/search/search_work.h"
@@ -250,6 +251,39 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
   return TableOfEntries(bank, at, count, numbers, [count](const Bank& b, std::size_t p) {
     return ParseEvolutionEntry(b, p, count);
   });
+}
+
+Bank ReadEvolutionBank(const ImageFile& image, std::initializer_list<std::uint64_t> tables,
+                       Species count, std::vector<std::uint8_t>& storage) {
+  const std::uint64_t bank = BankedAddress::Of(*tables.begin()).bank;
+  const std::uint64_t start = BankedAddress{bank}.FileOffset();
+  storage.clear();
+  if (start >= image.size()) return {bank, storage};
+  storage.resize(
+      static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
+  std::size_t from = storage.size();
+  std::vector<std::pair<std::size_t, std::size_t>> read;  // The pointers', read first.
+  for (std::uint64_t table : tables) {
+    const BankedAddress place = BankedAddress::Of(table);
+    if (place.bank != bank || place.InBank() >= storage.size()) continue;
+    const std::size_t at = place.InBank();
+    const std::size_t end = std::min(storage.size(), at + 2 * std::size_t{count});
+    image.ReadAt(start + at, std::span(storage).subspan(at, end - at));
+    read.emplace_back(at, end);
+    from = std::min(from, at);
+    for (std::size_t p = at; p + 1 < end; p += 2) {
+      const auto address = static_cast<std::uint16_t>(storage[p] | storage[p + 1] << 8);
+      if (IsBankAddress(address)) from = std::min<std::size_t>(from, address - kFirstBankAddress);
+    }
+  }
+  // The rest from `from` to the end, each byte once.
+  std::sort(read.begin(), read.end());
+  for (const auto& [at, end] : read) {
+    if (from < at) image.ReadAt(start + from, std::span(storage).subspan(from, at - from));
+    from = std::max(from, end);
+  }
+  if (from < storage.size()) image.ReadAt(start + from, std::span(storage).subspan(from));
+  return {bank, storage};
 }
 
 LineWalk WalkLine(const EvolutionTable& table, Species from, Species to) {

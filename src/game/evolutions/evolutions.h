@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -127,6 +128,14 @@ inline constexpr std::size_t kPolishedEvolutionEntries = 337;
 // pointers lie inside the bank and every entry parses, readable or not.
 std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at,
                                                   Species count = kSpeciesCount);
+
+// The bank of `image` that holds tables of `count` pointers at the file
+// offsets `tables` (all in that bank), read from the first byte a parse of
+// any of them may read, a table's own or the lowest its pointers point to,
+// to the bank's end: entries are read forwards from their pointers. The
+// bytes before that stay zero.
+Bank ReadEvolutionBank(const ImageFile& image, std::initializer_list<std::uint64_t> tables,
+                       Species count, std::vector<std::uint8_t>& storage);
 
 // The way along the first-listed evolutions from `from`, as far as `to` or
 // the end of the line, through entries `first_of` gives: the

@@ -103,20 +103,23 @@ std::vector<HeldBytes> HeldOf(const Bank& bank, const EvolutionTable& table) {
 std::optional<FoundEvolutions> AtEnglishPlaces(const ImageFile& image,
                                                const std::vector<RivalLine>& lines, Species count) {
   std::optional<FoundEvolutions> found;
-  FirstBankedPlace(image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions},
-                   [&](const Bank& bank, std::size_t at) {
-                     std::optional<EvolutionTable> table = ParseEvolutionTable(bank, at, count);
-                     if (!table) return false;
-                     found.emplace();
-                     // The table is there: a line it cannot read is no reason
-                     // to look on.
-                     found->unreadable = JudgeLines(*table, lines).unreadable;
-                     if (found->unreadable == 0) {
-                       found->held = HeldOf(bank, *table);
-                       found->table = std::move(table);
-                     }
-                     return true;
-                   });
+  // Both places lie in one bank: of it, only what a parse of either reads.
+  std::vector<std::uint8_t> storage;
+  const Bank bank = ReadEvolutionBank(
+      image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}, count, storage);
+  for (std::uint64_t known : {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}) {
+    std::optional<EvolutionTable> table =
+        ParseEvolutionTable(bank, BankedAddress::Of(known).InBank(), count);
+    if (!table) continue;
+    found.emplace();
+    // The table is there: a line it cannot read is no reason to look on.
+    found->unreadable = JudgeLines(*table, lines).unreadable;
+    if (found->unreadable == 0) {
+      found->held = HeldOf(bank, *table);
+      found->table = std::move(table);
+    }
+    break;
+  }
   return found;
 }
 

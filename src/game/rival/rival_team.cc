@@ -71,6 +71,38 @@ std::optional<RivalFit> RivalPartiesAt(const Bank& bank, std::size_t at) {
   return fit;
 }
 
+// The rival's parties where the class table at file offset `offset`, a
+// release's place, fits; of its bank only what the fit reads is read: the
+// table, which its first pointer says the length of, and his two classes'
+// parties. The rest of the bank stays zero, which nothing the fit reads.
+std::optional<RivalFit> RivalPartiesAtKnownPlace(const ImageFile& image, std::uint64_t offset) {
+  const BankedAddress place = BankedAddress::Of(offset);
+  const std::uint64_t start = BankedAddress{place.bank}.FileOffset();
+  if (start >= image.size()) return std::nullopt;
+  std::vector<std::uint8_t> storage(
+      static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
+  const Bank bank{place.bank, storage};
+  auto read = [&](std::size_t from, std::size_t to) {
+    to = std::min(to, storage.size());
+    if (from < to) image.ReadAt(start + from, std::span(storage).subspan(from, to - from));
+  };
+  const std::size_t at = place.InBank();
+  read(at, at + 2);
+  if (at + 2 > storage.size()) return std::nullopt;
+  const std::optional<std::size_t> first = bank.At(WordAt(storage, at));
+  if (!first || *first <= at) return std::nullopt;
+  read(at + 2, *first);
+  const std::optional<TrainerClassTable> table =
+      ParseTrainerClassTable(bank, at, kLateRival.number + 1);
+  if (!table) return std::nullopt;
+  for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
+    if (rival.number < table->class_starts.size()) {
+      read(table->class_starts[rival.number - 1], table->class_starts[rival.number]);
+    }
+  }
+  return RivalPartiesAt(bank, at);
+}
+
 // The rival's parties when the class table of three-byte pointers at
 // `window[at]` fits: a pointer for each class up to the one after his
 // last, each class's parties in the bank it names, ending where the next
@@ -233,12 +265,14 @@ std::optional<ClassesFound> FindClasses(const ImageFile& image, SearchWindow& wi
                                         EightAddresses eight_addresses) {
   ClassesFound found;
   std::optional<RivalFit> fit;
-  auto fits = [&](const Bank& bank, std::size_t at) {
-    fit = RivalPartiesAt(bank, at);
-    return fit.has_value();
-  };
-  std::optional<std::uint64_t> at = FirstBankedPlace(
-      image, {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}, fits);
+  std::optional<std::uint64_t> at;
+  for (std::uint64_t known : {kGoldSilverPlaces.trainer_classes, kCrystalPlaces.trainer_classes}) {
+    fit = RivalPartiesAtKnownPlace(image, known);
+    if (fit) {
+      at = known;
+      break;
+    }
+  }
   if (!at) {
     found.searched = true;
     at = SearchClassTable(window.Bytes(), eight_addresses());
@@ -373,7 +407,10 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
   if (!places.found) return change;
   std::vector<std::uint8_t> storage;
   const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
-  const Bank bank = ReadBank(image, evolutions.bank, storage);
+  // What the load read of the bank, no more.
+  const Bank bank = places.polished
+                        ? ReadBank(image, evolutions.bank, storage)
+                        : ReadEvolutionBank(image, {places.evolutions}, places.creatures, storage);
   const std::optional<EvolutionTable> table =
       places.polished ? ParsePolishedEvolutionTable(bank, evolutions.InBank())
                       : ParseEvolutionTable(bank, evolutions.InBank(), places.creatures);
