@@ -12,6 +12,7 @@ named use (by its "#:" lines) are left out: the page, which has neither a
 window nor a command line, carries none of their words.
 """
 import os
+import re
 import sys
 
 
@@ -118,6 +119,10 @@ def main():
     for po in pos:
         language = os.path.splitext(os.path.basename(po))[0]
         translations[language] = {}
+        # The lookup walks a message's forms by count: each plural must have
+        # as many as the file's header says the language has.
+        plurals = re.search(r"nplurals=(\d+)", open(po, encoding="utf-8").read())
+        forms_needed = int(plurals.group(1)) if plurals else 2
         for message in entries(po):
             if " ".join(message["msgid"]) in left_out:
                 continue
@@ -128,6 +133,9 @@ def main():
             forms = [decoded(form) for form in forms]
             if any(not form for form in forms):
                 continue  # Not translated: the English stands.
+            if "msgid_plural" in message and len(forms) != forms_needed:
+                sys.exit(f"po_table.py: {po} gives {len(forms)} forms where its header says "
+                         f"{forms_needed}: {' '.join(message['msgid'])}")
             english = decoded(message["msgid"])
             if english not in translations[language]:
                 translations[language][english] = forms
