@@ -27,7 +27,8 @@ constexpr std::size_t kSize = std::size_t{8} << 20;
 // one of three-byte pointers goes on through the crafted bytes too.
 void BM_LoadCrafted(benchmark::State& state) {
   const test::Crafted& crafted = test::CraftedCases()[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(std::string(crafted.name) + (state.range(1) ? ", no two-byte classes" : ""));
+  state.SetLabel(std::string(crafted.name) + (state.range(1) ? ", no two-byte classes" : "") +
+                 " (goal: median under 20 ms)");
   test::TempDir dir;
   const std::string path = dir.File("crafted.gbc");
   Bytes bytes(kSize, 0);
