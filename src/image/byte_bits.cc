@@ -2,15 +2,11 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
-
 namespace tavirn {
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(TAVIRN_HAS_AVX2_PATHS)
 // The bits of the whole words of `bytes` in [low, high], 32 bytes at a
 // time, for processors with AVX2: the one pass over an image that its
 // searches share, at twice the speed of sixteen at a time.
@@ -34,11 +30,6 @@ __attribute__((target("avx2"))) std::size_t WholeWordsAvx2(std::span<const std::
   }
   return at;
 }
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
 #endif
 
 }  // namespace
@@ -47,8 +38,8 @@ ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::u
     : words_((bytes.size() + 63) / 64 + 1, 0), size_(bytes.size()) {
   const ByteRange range{0, low, high};
   std::size_t at = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (HasAvx2()) at = WholeWordsAvx2(bytes, low, high, words_.data());
+#if defined(TAVIRN_HAS_AVX2_PATHS)
+  if (CpuHasAvx2()) at = WholeWordsAvx2(bytes, low, high, words_.data());
 #endif
   // A word at a time, from four blocks of sixteen.
   for (; at + 64 <= bytes.size(); at += 64) {
