@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TAVIRN_HAS_AVX2_PATHS 1
+#include <immintrin.h>
+#endif
+
 namespace tavirn {
 
 namespace {
@@ -29,6 +34,11 @@ __attribute__((target("avx2"))) std::size_t WholeWordsAvx2(std::span<const std::
     words[at / 64] = word;
   }
   return at;
+}
+
+bool CpuHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
 }
 #endif
 

@@ -13,10 +13,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#define TAVIRN_HAS_AVX2_PATHS 1
-#include <immintrin.h>
-#endif
 
 namespace tavirn {
 
@@ -49,15 +45,6 @@ inline unsigned BlockMask(const std::uint8_t* bytes, std::size_t at, const ByteR
   return mask;
 #endif
 }
-
-#if defined(TAVIRN_HAS_AVX2_PATHS)
-// True where the processor has AVX2, which the scans use for 32 bytes or four
-// words at a time; asked once.
-inline bool CpuHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-#endif
 
 // One bit for each byte of some bytes, set where the byte lies in a range:
 // made in one pass, so that scans of many places that each need several

@@ -183,56 +183,53 @@ std::uint64_t AllPlacesIn(std::uint64_t low, std::uint64_t high) {
   }
 }
 
-#if defined(TAVIRN_HAS_AVX2_PATHS)
-// The same doubling for four words at once, each lane a word and the one
-// after it.
-struct Lanes4 {
-  __m256i low;
-  __m256i high;
+#if defined(__SSE2__)
+// The same doubling for two words at once, each lane a word and the one
+// after it: SSE2 on x86, and WebAssembly's SIMD in the page.
+struct Lanes2 {
+  __m128i low;
+  __m128i high;
 };
 template <std::size_t k>
-__attribute__((target("avx2"))) inline Lanes4 Shifted4(Lanes4 v) {
+Lanes2 Shifted2(Lanes2 v) {
   if constexpr (k == 0) {
     return v;
   } else if constexpr (k < 64) {
-    return {_mm256_or_si256(_mm256_srli_epi64(v.low, k), _mm256_slli_epi64(v.high, 64 - k)),
-            _mm256_srli_epi64(v.high, k)};
+    return {_mm_or_si128(_mm_srli_epi64(v.low, k), _mm_slli_epi64(v.high, 64 - k)),
+            _mm_srli_epi64(v.high, k)};
   } else {
-    return {_mm256_srli_epi64(v.high, k - 64), _mm256_setzero_si256()};
+    return {_mm_srli_epi64(v.high, k - 64), _mm_setzero_si128()};
   }
 }
 template <std::size_t kStep, std::size_t kCount, std::size_t kHave>
-__attribute__((target("avx2"))) inline __m256i Doubled4(Lanes4 held) {
+__m128i Doubled2(Lanes2 held) {
   if constexpr (kHave * 2 <= kCount) {
-    const Lanes4 more = Shifted4<kHave * kStep>(held);
-    return Doubled4<kStep, kCount, kHave * 2>(
-        {_mm256_and_si256(held.low, more.low), _mm256_and_si256(held.high, more.high)});
+    const Lanes2 more = Shifted2<kHave * kStep>(held);
+    return Doubled2<kStep, kCount, kHave * 2>(
+        {_mm_and_si128(held.low, more.low), _mm_and_si128(held.high, more.high)});
   } else if constexpr (kHave < kCount) {
-    return _mm256_and_si256(held.low, Shifted4<(kCount - kHave) * kStep>(held).low);
+    return _mm_and_si128(held.low, Shifted2<(kCount - kHave) * kStep>(held).low);
   } else {
     return held.low;
   }
 }
 
-// The places of words [first, last), four words at a time, added to `out`;
+// The places of words [first, last), two words at a time, added to `out`;
 // gives the word it stopped at. Each word's next must be in `words` too.
 template <std::size_t... kOffsets>
-__attribute__((target("avx2"))) std::size_t ProgressionWordsAvx2(
-    const std::uint64_t* words, std::size_t first, std::size_t last,
-    std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
+std::size_t ProgressionWords(const std::uint64_t* words, std::size_t first, std::size_t last,
+                             std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
   constexpr std::size_t offsets[] = {kOffsets...};
   constexpr std::size_t step = offsets[1] - offsets[0];
   std::size_t w = first;
-  for (; w + 4 <= last; w += 4) {
-    const Lanes4 lanes{_mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + w)),
-                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + w + 1))};
-    const __m256i places = Doubled4<step, sizeof...(kOffsets), 1>(Shifted4<offsets[0]>(lanes));
-    if (_mm256_testz_si256(places, places)) continue;
-    alignas(32) std::uint64_t each[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(each), places);
-    for (std::size_t j = 0; j < 4; ++j) {
-      if (each[j] != 0) out.push_back({64 * (w + j), each[j]});
-    }
+  for (; w + 2 <= last; w += 2) {
+    const Lanes2 lanes{_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w)),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w + 1))};
+    const __m128i places = Doubled2<step, sizeof...(kOffsets), 1>(Shifted2<offsets[0]>(lanes));
+    alignas(16) std::uint64_t each[2];
+    _mm_store_si128(reinterpret_cast<__m128i*>(each), places);
+    if (each[0] != 0) out.push_back({64 * w, each[0]});
+    if (each[1] != 0) out.push_back({64 * (w + 1), each[1]});
   }
   return w;
 }
@@ -251,13 +248,11 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
   const std::size_t end = bits.size() - reach + 1;  // One past the last place.
   const std::uint64_t* words = bits.Words().data();
   std::size_t at = from;
-#if defined(TAVIRN_HAS_AVX2_PATHS)
-  // The words whose places all lie before `end`, four at a time.
+#if defined(__SSE2__)
+  // The words whose places all lie before `end`, two at a time.
   if constexpr (byte_scan_detail::IsProgression<kOffsets...>()) {
-    if (CpuHasAvx2()) {
-      at = 64 * byte_scan_detail::ProgressionWordsAvx2<kOffsets...>(words, from / 64, end / 64,
-                                                                    found.words_);
-    }
+    at = 64 *
+         byte_scan_detail::ProgressionWords<kOffsets...>(words, from / 64, end / 64, found.words_);
   }
 #endif
   for (; at < end; at += 64) {
