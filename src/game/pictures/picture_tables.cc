@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -138,15 +139,16 @@ OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
   auto palettes = MakeRecordRuns<kPaletteEntry>(window, kPaletteEntries, [&](std::size_t at) {
     return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
   });
-  ForEachPlaceWhere(window, 0,
-                    {{kPaletteEntry, kBulbasaurColours[0], kBulbasaurColours[0]},
-                     {kPaletteEntry + 1, kBulbasaurColours[1], kBulbasaurColours[1]},
-                     {kPaletteEntry + 2, kBulbasaurColours[2], kBulbasaurColours[2]},
-                     {kPaletteEntry + 3, kBulbasaurColours[3], kBulbasaurColours[3]}},
-                    [&](std::size_t at) {
-                      if (palettes.At(at)) fits.Add(at);
-                      return !fits.Twice();
-                    });
+  // Bulbasaur's colours, found as text is, their first byte by memchr; the
+  // table starts an entry before them.
+  const std::string_view bytes(reinterpret_cast<const char*>(window.data()), window.size());
+  const std::string_view colours(reinterpret_cast<const char*>(kBulbasaurColours.data()),
+                                 kBulbasaurColours.size());
+  for (std::size_t at = bytes.find(colours, kPaletteEntry); at != std::string_view::npos;
+       at = bytes.find(colours, at + 1)) {
+    if (palettes.At(at - kPaletteEntry)) fits.Add(at - kPaletteEntry);
+    if (fits.Twice()) break;
+  }
   return fits;
 }
 
