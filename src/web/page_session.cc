@@ -20,6 +20,7 @@
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "patch/patch_file.h"
+#include "words/catalog.h"
 #include "words/decimal.h"
 
 namespace tavirn {
@@ -237,7 +238,7 @@ std::optional<StarterSave> PageSession::Prepare(const std::vector<std::string>& 
                                                 bool update_lab, bool update_rival, bool agreed,
                                                 bool patch, std::string& answer) const {
   if (!file_) {
-    answer = Failure("Choose Load to open a Gold, Silver or Crystal image.");
+    answer = Failure(Tr("Choose Load to open a Gold, Silver or Crystal image."));
     return std::nullopt;
   }
   StarterSave save = SaveOf(fields, update_lab, update_rival, patch);
@@ -293,7 +294,7 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
 }
 
 std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size) const {
-  if (!pending_) return Failure("Choose Save! again.");
+  if (!pending_) return Failure(Tr("Choose Save! again."));
   // The bytes as the page read them, cut where the load's were.
   std::vector<HeldBytes> parts = pending_->first.ReliedOn();
   std::size_t at = 0;
@@ -310,7 +311,7 @@ std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size)
 
 std::string PageSession::Commit() {
   bytes_.clear();
-  if (!pending_) return Failure("Choose Save! again.");
+  if (!pending_) return Failure(Tr("Choose Save! again."));
   const StarterSave save = std::move(pending_->first);
   pending_.reset();
   std::size_t written = 0;

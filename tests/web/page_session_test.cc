@@ -14,6 +14,7 @@
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
+#include "words/catalog.h"
 
 namespace tavirn {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(PageSessionTest, ASaveTheChosenFileRefusedChangesNothingAndIsRefusedAgain
   EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
   // Nothing is planned any more.
   EXPECT_FALSE(json::parse(session_.Commit()).at("ok").get<bool>());
+}
+
+// Before a load, and out of turn, the session says what to do, in the
+// page's language.
+TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
+  const std::vector<std::string> fields = {"9B", "5", "AD", "9E", "5", "AD", "98", "5", "AD"};
+  EXPECT_EQ(json::parse(session_.Save(fields, false, false, false)).at("message"),
+            "Choose Load to open a Gold, Silver or Crystal image.");
+  SetLanguage({"de"});
+  EXPECT_EQ(json::parse(session_.Save(fields, false, false, false)).at("message"),
+            "Wähle Laden, um ein Abbild von Gold, Silber oder Kristall zu öffnen.");
+  session_.Load("gold.gbc", AsText(gold_));
+  EXPECT_EQ(json::parse(session_.Commit()).at("message"), "Wähle noch einmal Speichern!");
+  EXPECT_EQ(json::parse(session_.Recheck("", gold_.size())).at("message"),
+            "Wähle noch einmal Speichern!");
+  SetLanguage({});
 }
 
 TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
