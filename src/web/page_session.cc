@@ -331,8 +331,9 @@ std::string PageSession::Commit() {
 }
 
 std::string PageSession::WriteFailure(const std::string& reason) const {
-  return "Could not write " + Quoted(file_ ? file_->shown : "") + ": " + reason +
-         ". Nothing was changed there; the changed image is downloaded instead.";
+  return Fill(Tr("Could not write {1}: {2}. Nothing was changed there; the changed image is "
+                 "downloaded instead."),
+              {Quoted(file_ ? file_->shown : ""), reason});
 }
 
 std::string PageSession::Patch(const std::vector<std::string>& fields, bool update_lab,

@@ -207,7 +207,14 @@ TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
   EXPECT_EQ(json::parse(session_.Commit()).at("message"), "Wähle noch einmal Speichern!");
   EXPECT_EQ(json::parse(session_.Recheck("", gold_.size())).at("message"),
             "Wähle noch einmal Speichern!");
+  // A file the browser would not write, the reason in the browser's words.
+  EXPECT_EQ(session_.WriteFailure("NotAllowedError"),
+            "\"gold.gbc\" konnte nicht geschrieben werden: NotAllowedError. Dort wurde nichts "
+            "geändert; stattdessen wird das geänderte Abbild heruntergeladen.");
   SetLanguage({});
+  EXPECT_EQ(session_.WriteFailure("NotAllowedError"),
+            "Could not write \"gold.gbc\": NotAllowedError. Nothing was changed there; the "
+            "changed image is downloaded instead.");
 }
 
 TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
