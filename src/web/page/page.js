@@ -10,8 +10,8 @@ try {
   // Without the module there is nothing the page can do, and no library to
   // word the reason.
   document.querySelector('#status').textContent =
-      'This browser cannot run Tavirn, which needs WebAssembly with SIMD: open the page in a ' +
-      `current browser. (${error.message})`;
+      'This browser cannot run Tavirn, which needs WebAssembly with SIMD and exceptions: open ' +
+      `the page in a current browser. (${error.message})`;
   throw error;
 }
 
