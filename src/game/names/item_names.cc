@@ -121,8 +121,7 @@ std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool k
   const std::uint8_t* const begin = window.data();
   const std::uint8_t* const end = begin + window.size();
   for (const std::uint8_t* at = begin; at < end && !found.Twice(); ++at) {
-    at = static_cast<const std::uint8_t*>(
-        std::memchr(at, first, static_cast<std::size_t>(end - at)));
+    at = FindByte(at, first, static_cast<std::size_t>(end - at));
     if (at == nullptr) break;
     const std::span<const std::uint8_t> rest(at, end);
     if (!OpensATable(rest, kana)) continue;

@@ -72,7 +72,7 @@ std::optional<BaseStatsTable> SearchOtherEntries(std::span<const std::uint8_t> w
   const std::uint8_t* const begin = window.data();
   const std::uint8_t* const end = begin + window.size();
   for (const std::uint8_t* at = begin; at < end && !fits.Twice(); ++at) {
-    at = static_cast<const std::uint8_t*>(std::memchr(at, 1, static_cast<std::size_t>(end - at)));
+    at = FindByte(at, 1, static_cast<std::size_t>(end - at));
     if (at == nullptr) break;
     const std::span<const std::uint8_t> rest(at, end);
     bool gave_up = false;

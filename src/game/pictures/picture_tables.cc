@@ -117,7 +117,7 @@ std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
 }
 
 // Every place where `needle` stands in `bytes`: its first byte found by
-// memchr, which is many times faster than comparing at every place.
+// FindByte, which is many times faster than comparing at every place.
 std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
                                        std::span<const std::uint8_t> needle) {
   std::vector<std::uint64_t> places;
@@ -125,9 +125,9 @@ std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
   const std::uint8_t* data = bytes.data();
   const std::size_t last = bytes.size() - needle.size();
   for (std::size_t at = 0; at <= last; ++at) {
-    const void* hit = std::memchr(data + at, needle[0], last + 1 - at);
+    const std::uint8_t* hit = FindByte(data + at, needle[0], last + 1 - at);
     if (hit == nullptr) break;
-    at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+    at = static_cast<std::size_t>(hit - data);
     if (std::memcmp(data + at, needle.data(), needle.size()) == 0) places.push_back(at);
   }
   return places;

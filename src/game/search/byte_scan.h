@@ -47,9 +47,9 @@ void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
   for (; at + 15 <= last; at += 16) {
     if (one_value) {
       const std::uint8_t* first = data + at + ranges[0].offset;
-      const void* hit = std::memchr(first, ranges[0].low, last - at + 1);
+      const std::uint8_t* hit = FindByte(first, ranges[0].low, last - at + 1);
       if (hit == nullptr) return;
-      at += static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - first);
+      at += static_cast<std::size_t>(hit - first);
       if (at + 15 > last) break;
     }
     unsigned mask = BlockMask(data, at, ranges[0]);
