@@ -8,6 +8,7 @@
 
 #include "cli/program_info.h"
 #include "words/catalog.h"
+#include "words/utf8.h"
 
 namespace tavirn {
 
@@ -133,8 +134,7 @@ constexpr Example kExamples[] = {
          "item 92.")},
 };
 
-// One character of UTF-8 text: its code point and its bytes. A byte that
-// starts no character of UTF-8 stands for itself.
+// One character of UTF-8 text: its code point and its bytes.
 struct Character {
   char32_t code;
   std::string_view bytes;
@@ -142,20 +142,10 @@ struct Character {
 
 std::vector<Character> Characters(std::string_view text) {
   std::vector<Character> characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (length == 1 || i + length > text.size()) {
-      characters.push_back({lead, text.substr(i, 1)});
-      ++i;
-      continue;
-    }
-    char32_t code = lead & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-    }
-    characters.push_back({code, text.substr(i, length)});
-    i += length;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [code, length] = CodePointAt(text, at);
+    characters.push_back({code, text.substr(at, length)});
+    at += length;
   }
   return characters;
 }

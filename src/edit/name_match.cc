@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/species_names.h"
+#include "words/utf8.h"
 
 namespace tavirn {
 
@@ -25,27 +26,6 @@ constexpr std::string_view kLatin1Letters[64] = {
     "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "ss",
     "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
     "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y"};
-
-// The code point at `text[at]` and its length in bytes; a byte that starts
-// no sequence of UTF-8 stands for itself.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const auto follows = [&](std::size_t n) {
-    for (std::size_t i = 1; i <= n; ++i) {
-      if (at + i >= text.size() || (byte(i) & 0xC0) != 0x80) return false;
-    }
-    return true;
-  };
-  if (byte(0) >= 0xC0 && byte(0) < 0xE0 && follows(1)) {
-    return {static_cast<char32_t>((byte(0) & 0x1F) << 6 | (byte(1) & 0x3F)), 2};
-  }
-  if (byte(0) >= 0xE0 && byte(0) < 0xF0 && follows(2)) {
-    return {
-        static_cast<char32_t>((byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)),
-        3};
-  }
-  return {byte(0), 1};
-}
 
 void AppendUtf8(std::string& text, char32_t c) {
   if (c < 0x80) {

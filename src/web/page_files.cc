@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "image/image_file.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
 #include "words/catalog.h"
@@ -83,23 +84,11 @@ FilePath PageFiles::Beside(const FilePath& file, const std::string& name) {
 }
 
 std::vector<std::uint8_t> PageFiles::ReadAll(const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n =
-          ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(done);
+  try {
+    const ImageFile file(path, ImageFile::Mode::kRead);
+    return file.ReadUpTo(0, static_cast<std::size_t>(file.size()));
+  } catch (const StarterError&) {
+    return {};
   }
-  ::close(fd);
-  return bytes;
 }
 }  // namespace tavirn

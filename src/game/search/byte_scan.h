@@ -122,38 +122,6 @@ std::uint64_t PlacesIn(std::uint64_t low, std::uint64_t high) {
   return (BitsAt<kOffsets>(low, high) & ...);
 }
 
-// 128 bits, and the same shifted towards bit 0 by `k`.
-struct Lanes {
-  std::uint64_t low;
-  std::uint64_t high;
-};
-template <std::size_t k>
-Lanes Shifted(Lanes v) {
-  if constexpr (k == 0) {
-    return v;
-  } else if constexpr (k < 64) {
-    return {v.low >> k | v.high << (64 - k), v.high >> k};
-  } else {
-    return {v.high >> (k - 64), 0};
-  }
-}
-
-// The offsets kFirst, kFirst + kStep, ... (kCount of them), each bit of
-// `held` standing for the first kHave of them: doubled until all are held,
-// so that eight offsets cost three shifts, not seven.
-template <std::size_t kStep, std::size_t kCount, std::size_t kHave>
-std::uint64_t Doubled(Lanes held) {
-  if constexpr (kHave * 2 <= kCount) {
-    const Lanes more = Shifted<kHave * kStep>(held);
-    return Doubled<kStep, kCount, kHave * 2>({held.low & more.low, held.high & more.high});
-  } else if constexpr (kHave < kCount) {
-    // The last ones overlap those held: kCount - kHave is below kHave.
-    return held.low & Shifted<(kCount - kHave) * kStep>(held).low;
-  } else {
-    return held.low;
-  }
-}
-
 // True where `kOffsets` rise by one step, three or more of them.
 template <std::size_t... kOffsets>
 constexpr bool IsProgression() {
@@ -166,32 +134,17 @@ constexpr bool IsProgression() {
   return true;
 }
 
-// PlacesIn, for offsets that rise by one step.
-template <std::size_t... kOffsets>
-std::uint64_t ProgressionIn(std::uint64_t low, std::uint64_t high) {
-  constexpr std::size_t offsets[] = {kOffsets...};
-  constexpr std::size_t step = offsets[1] - offsets[0];
-  return Doubled<step, sizeof...(kOffsets), 1>(Shifted<offsets[0]>(Lanes{low, high}));
-}
-
-template <std::size_t... kOffsets>
-std::uint64_t AllPlacesIn(std::uint64_t low, std::uint64_t high) {
-  if constexpr (IsProgression<kOffsets...>()) {
-    return ProgressionIn<kOffsets...>(low, high);
-  } else {
-    return PlacesIn<kOffsets...>(low, high);
-  }
-}
-
 #if defined(__SSE2__)
-// The same doubling for two words at once, each lane a word and the one
-// after it: SSE2 on x86, and WebAssembly's SIMD in the page.
-struct Lanes2 {
+// PlacesIn for offsets that rise by one step, two words at once, each lane
+// a word and the one after it (SSE2 on x86, and WebAssembly's SIMD in the
+// page): the offsets are doubled until all are held, so that eight cost
+// three shifts, not seven.
+struct Lanes {
   __m128i low;
   __m128i high;
 };
 template <std::size_t k>
-Lanes2 Shifted2(Lanes2 v) {
+Lanes Shifted(Lanes v) {
   if constexpr (k == 0) {
     return v;
   } else if constexpr (k < 64) {
@@ -202,13 +155,14 @@ Lanes2 Shifted2(Lanes2 v) {
   }
 }
 template <std::size_t kStep, std::size_t kCount, std::size_t kHave>
-__m128i Doubled2(Lanes2 held) {
+__m128i Doubled(Lanes held) {
   if constexpr (kHave * 2 <= kCount) {
-    const Lanes2 more = Shifted2<kHave * kStep>(held);
-    return Doubled2<kStep, kCount, kHave * 2>(
+    const Lanes more = Shifted<kHave * kStep>(held);
+    return Doubled<kStep, kCount, kHave * 2>(
         {_mm_and_si128(held.low, more.low), _mm_and_si128(held.high, more.high)});
   } else if constexpr (kHave < kCount) {
-    return _mm_and_si128(held.low, Shifted2<(kCount - kHave) * kStep>(held).low);
+    // The last ones overlap those held: kCount - kHave is below kHave.
+    return _mm_and_si128(held.low, Shifted<(kCount - kHave) * kStep>(held).low);
   } else {
     return held.low;
   }
@@ -223,9 +177,9 @@ std::size_t ProgressionWords(const std::uint64_t* words, std::size_t first, std:
   constexpr std::size_t step = offsets[1] - offsets[0];
   std::size_t w = first;
   for (; w + 2 <= last; w += 2) {
-    const Lanes2 lanes{_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w)),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w + 1))};
-    const __m128i places = Doubled2<step, sizeof...(kOffsets), 1>(Shifted2<offsets[0]>(lanes));
+    const Lanes lanes{_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w)),
+                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + w + 1))};
+    const __m128i places = Doubled<step, sizeof...(kOffsets), 1>(Shifted<offsets[0]>(lanes));
     alignas(16) std::uint64_t each[2];
     _mm_store_si128(reinterpret_cast<__m128i*>(each), places);
     if (each[0] != 0) out.push_back({64 * w, each[0]});
@@ -257,7 +211,7 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
 #endif
   for (; at < end; at += 64) {
     std::uint64_t places =
-        byte_scan_detail::AllPlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
+        byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
     if (places == 0) continue;
     if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
     if (places != 0) found.words_.push_back({at, places});
