@@ -253,37 +253,70 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
   });
 }
 
-Bank ReadEvolutionBank(const ImageFile& image, std::initializer_list<std::uint64_t> tables,
-                       Species count, std::vector<std::uint8_t>& storage) {
-  const std::uint64_t bank = BankedAddress::Of(*tables.begin()).bank;
-  const std::uint64_t start = BankedAddress{bank}.FileOffset();
-  storage.clear();
-  if (start >= image.size()) return {bank, storage};
-  storage.resize(
-      static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
-  std::size_t from = storage.size();
-  std::vector<std::pair<std::size_t, std::size_t>> read;  // The pointers', read first.
-  for (std::uint64_t table : tables) {
-    const BankedAddress place = BankedAddress::Of(table);
-    if (place.bank != bank || place.InBank() >= storage.size()) continue;
-    const std::size_t at = place.InBank();
-    const std::size_t end = std::min(storage.size(), at + 2 * std::size_t{count});
-    image.ReadAt(start + at, std::span(storage).subspan(at, end - at));
-    read.emplace_back(at, end);
-    from = std::min(from, at);
-    for (std::size_t p = at; p + 1 < end; p += 2) {
-      const auto address = static_cast<std::uint16_t>(storage[p] | storage[p + 1] << 8);
-      if (IsBankAddress(address)) from = std::min<std::size_t>(from, address - kFirstBankAddress);
+EvolutionBankReader::EvolutionBankReader(const ImageFile& image, std::uint64_t place)
+    : image_(image), number_(BankedAddress::Of(place).bank) {
+  const std::uint64_t start = BankedAddress{number_}.FileOffset();
+  if (start < image.size()) {
+    bytes_.resize(
+        static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
+  }
+}
+
+void EvolutionBankReader::Read(std::size_t from, std::size_t to) {
+  to = std::min(to, bytes_.size());
+  const std::uint64_t start = BankedAddress{number_}.FileOffset();
+  auto next = read_.begin();
+  while (from < to) {
+    while (next != read_.end() && next->second <= from) ++next;
+    if (next != read_.end() && next->first <= from) {
+      from = next->second;
+      continue;
     }
+    const std::size_t gap_end = next == read_.end() ? to : std::min(to, next->first);
+    image_.ReadAt(start + from, std::span(bytes_).subspan(from, gap_end - from));
+    next = read_.insert(next, {from, gap_end});
+    from = gap_end;
   }
-  // The rest from `from` to the end, each byte once.
-  std::sort(read.begin(), read.end());
-  for (const auto& [at, end] : read) {
-    if (from < at) image.ReadAt(start + from, std::span(storage).subspan(from, at - from));
-    from = std::max(from, end);
+}
+
+std::optional<EvolutionTable> EvolutionBankReader::Table(std::uint64_t table, Species count) {
+  const BankedAddress place = BankedAddress::Of(table);
+  const std::size_t at = place.InBank();
+  const std::size_t size = bytes_.size();
+  if (place.bank != number_ || number_ == 0 || at > size || size - at < 2 * std::size_t{count}) {
+    return std::nullopt;
   }
-  if (from < storage.size()) image.ReadAt(start + from, std::span(storage).subspan(from));
-  return {bank, storage};
+  Read(at, at + 2 * std::size_t{count});
+  // A pointer out of the bank fails the table before any entry is read.
+  std::size_t lowest = size;
+  std::size_t highest = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::size_t> entry = bank().At(WordAt(bytes_, at + 2 * i));
+    if (!entry) return std::nullopt;
+    lowest = std::min(lowest, *entry);
+    highest = std::max(highest, *entry);
+  }
+  // Entries are short: a little past the last one's start holds it, and
+  // an entry that runs past what was read has the reach doubled until it
+  // ends or the bank does. One that parses so parses alike from the whole
+  // bank, where only its own bytes count.
+  constexpr std::size_t kFirstReach = 256;
+  std::size_t reach = std::min(size, highest + kFirstReach);
+  Read(lowest, reach);
+  SpeciesNumbers numbers = kByteSpecies;
+  numbers.last_creature = count;
+  return TableOfEntries(bank(), at, count, numbers, [&](const Bank& whole, std::size_t entry) {
+    for (;;) {
+      const Bank read{whole.number, whole.bytes.first(reach)};
+      if (std::optional<EvolutionEntry> parsed = ParseEvolutionEntry(read, entry, count)) {
+        return parsed;
+      }
+      if (reach == size) return std::optional<EvolutionEntry>();
+      const std::size_t further = std::min(size, reach + (reach - lowest));
+      Read(reach, further);
+      reach = further;
+    }
+  });
 }
 
 LineWalk WalkLine(const EvolutionTable& table, Species from, Species to) {

@@ -16,13 +16,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "game/facts/species.h"
 #include "game/search/banked_pointers.h"
+#include "image/image_file.h"
 
 namespace tavirn {
 
@@ -129,13 +130,35 @@ inline constexpr std::size_t kPolishedEvolutionEntries = 337;
 std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t at,
                                                   Species count = kSpeciesCount);
 
-// The bank of `image` that holds tables of `count` pointers at the file
-// offsets `tables` (all in that bank), read from the first byte a parse of
-// any of them may read, a table's own or the lowest its pointers point to,
-// to the bank's end: entries are read forwards from their pointers. The
-// bytes before that stay zero.
-Bank ReadEvolutionBank(const ImageFile& image, std::initializer_list<std::uint64_t> tables,
-                       Species count, std::vector<std::uint8_t>& storage);
+// Reads of the bank of an image that holds evolution tables only what
+// parsing a table there needs: its pointers, and the entries from the
+// lowest they point to on, as far as the entries turn out to reach. A
+// table it gives is the one ParseEvolutionTable gives from the whole bank.
+// Bytes read once are not read again, for a second table of the same bank.
+class EvolutionBankReader {
+ public:
+  // The bank holding file offset `place`.
+  EvolutionBankReader(const ImageFile& image, std::uint64_t place);
+
+  EvolutionBankReader(const EvolutionBankReader&) = delete;
+  EvolutionBankReader& operator=(const EvolutionBankReader&) = delete;
+
+  // The table of `count` species at file offset `table` of this bank, or
+  // nothing where it does not parse.
+  std::optional<EvolutionTable> Table(std::uint64_t table, Species count = kSpeciesCount);
+
+  // The bank, cut short where the file ends; the bytes not read are zero.
+  Bank bank() const { return {number_, bytes_}; }
+
+ private:
+  // Reads the bytes of [from, to) not read before.
+  void Read(std::size_t from, std::size_t to);
+
+  const ImageFile& image_;
+  std::uint64_t number_;
+  std::vector<std::uint8_t> bytes_;
+  std::vector<std::pair<std::size_t, std::size_t>> read_;  // Ranges read, in order, apart.
+};
 
 // The way along the first-listed evolutions from `from`, as far as `to` or
 // the end of the line, through entries `first_of` gives: the

@@ -103,19 +103,16 @@ std::vector<HeldBytes> HeldOf(const Bank& bank, const EvolutionTable& table) {
 std::optional<FoundEvolutions> AtEnglishPlaces(const ImageFile& image,
                                                const std::vector<RivalLine>& lines, Species count) {
   std::optional<FoundEvolutions> found;
-  // Both places lie in one bank: of it, only what a parse of either reads.
-  std::vector<std::uint8_t> storage;
-  const Bank bank = ReadEvolutionBank(
-      image, {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}, count, storage);
+  // Both places lie in one bank: of it, only what a parse of each reads.
+  EvolutionBankReader reader(image, kGoldSilverPlaces.evolutions);
   for (std::uint64_t known : {kGoldSilverPlaces.evolutions, kCrystalPlaces.evolutions}) {
-    std::optional<EvolutionTable> table =
-        ParseEvolutionTable(bank, BankedAddress::Of(known).InBank(), count);
+    std::optional<EvolutionTable> table = reader.Table(known, count);
     if (!table) continue;
     found.emplace();
     // The table is there: a line it cannot read is no reason to look on.
     found->unreadable = JudgeLines(*table, lines).unreadable;
     if (found->unreadable == 0) {
-      found->held = HeldOf(bank, *table);
+      found->held = HeldOf(reader.bank(), *table);
       found->table = std::move(table);
     }
     break;

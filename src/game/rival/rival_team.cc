@@ -405,15 +405,17 @@ RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
                             const std::array<Species, kSlotCount>& balls) {
   RivalChange change;
   if (!places.found) return change;
-  std::vector<std::uint8_t> storage;
-  const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
-  // What the load read of the bank, no more.
-  const Bank bank = places.polished
-                        ? ReadBank(image, evolutions.bank, storage)
-                        : ReadEvolutionBank(image, {places.evolutions}, places.creatures, storage);
-  const std::optional<EvolutionTable> table =
-      places.polished ? ParsePolishedEvolutionTable(bank, evolutions.InBank())
-                      : ParseEvolutionTable(bank, evolutions.InBank(), places.creatures);
+  std::optional<EvolutionTable> table;
+  if (places.polished) {
+    std::vector<std::uint8_t> storage;
+    const BankedAddress evolutions = BankedAddress::Of(places.evolutions);
+    table =
+        ParsePolishedEvolutionTable(ReadBank(image, evolutions.bank, storage), evolutions.InBank());
+  } else {
+    // What the load read of the bank, no more.
+    table =
+        EvolutionBankReader(image, places.evolutions).Table(places.evolutions, places.creatures);
+  }
   if (!table) ThrowRivalChanged(image);
 
   std::vector<const RivalParty*> parties;

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -85,27 +84,6 @@ std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window,
 // `most` bytes, or as much as the file holds.
 Bank ReadBank(const ImageFile& image, std::uint64_t number, std::vector<std::uint8_t>& storage,
               std::size_t most = kBankSize);
-
-// The first of the file offsets `known` where `fits(bank, at)` holds for
-// the place at `at` in its bank, read from `image` once a bank: how a
-// table is looked for where the releases keep it.
-template <typename Fits>
-std::optional<std::uint64_t> FirstBankedPlace(const ImageFile& image,
-                                              std::initializer_list<std::uint64_t> known,
-                                              Fits fits) {
-  std::vector<std::uint8_t> storage;
-  std::uint64_t read = ~std::uint64_t{0};
-  Bank bank;
-  for (std::uint64_t offset : known) {
-    const BankedAddress at = BankedAddress::Of(offset);
-    if (at.bank != read) {
-      read = at.bank;
-      bank = ReadBank(image, read, storage);
-    }
-    if (fits(bank, at.InBank())) return offset;
-  }
-  return std::nullopt;
-}
 
 }  // namespace tavirn
 

@@ -1,7 +1,8 @@
 // The evolutions: a species' stage in its line, the moves the game gives
 // at a level, that whatever the parser accepts of a damaged bank names
-// only species, and that a search's check of an entry answers as the
-// parser does.
+// only species, that a search's check of an entry answers as the parser
+// does, and that reading a table from a file gives what parsing its whole
+// bank gives.
 
 #include "game/evolutions/evolutions.h"
 
@@ -9,8 +10,11 @@
 
 #include <array>
 #include <random>
+#include <string>
 
 #include "game/facts/species.h"
+#include "image/image_file.h"
+#include "support/bytes_read.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
 
@@ -114,6 +118,77 @@ TEST(Evolutions, TheSearchsEntryCheckAgreesWithTheParser) {
       }
     }
   }
+}
+
+// The same table, entry by entry, or none in both.
+void ExpectSameTable(const std::optional<EvolutionTable>& read,
+                     const std::optional<EvolutionTable>& whole) {
+  ASSERT_EQ(read.has_value(), whole.has_value());
+  if (!whole) return;
+  EXPECT_EQ(read->offset, whole->offset);
+  EXPECT_EQ(read->entries_from, whole->entries_from);
+  EXPECT_EQ(read->entries_to, whole->entries_to);
+  ASSERT_EQ(read->entries.size(), whole->entries.size());
+  for (std::size_t i = 0; i < whole->entries.size(); ++i) {
+    const EvolutionEntry& a = read->entries[i];
+    const EvolutionEntry& b = whole->entries[i];
+    EXPECT_EQ(a.evolves_into, b.evolves_into) << i;
+    EXPECT_EQ(a.length, b.length) << i;
+    EXPECT_EQ(a.first_level, b.first_level) << i;
+    EXPECT_EQ(a.readable, b.readable) << i;
+    ASSERT_EQ(a.moves.size(), b.moves.size()) << i;
+    for (std::size_t m = 0; m < b.moves.size(); ++m) {
+      EXPECT_EQ(a.moves[m].level, b.moves[m].level);
+      EXPECT_EQ(a.moves[m].move, b.moves[m].move);
+    }
+  }
+}
+
+TEST(EvolutionBankReader, ReadsOnlyWhatTheTableNeedsAndParsesAsTheWholeBank) {
+  // The bank is the file's second, so that a bank cut short ends the file.
+  test::TempDir dir;
+  const std::string path = dir.File("image.gbc");
+  constexpr std::uint64_t kTable = 0x4000 + test::kDamagedEvolutions;
+  auto check = [&](const Bytes& bank_bytes) {
+    Bytes file(0x4000, 0);
+    file.insert(file.end(), bank_bytes.begin(), bank_bytes.end());
+    test::WriteFile(path, file);
+    ImageFile image(path, ImageFile::Mode::kRead);
+    const std::uint64_t before = test::BytesReadByProcess();
+    EvolutionBankReader reader(image, kTable);
+    const std::optional<EvolutionTable> read = reader.Table(kTable);
+    const std::uint64_t bytes_read = test::BytesReadByProcess() - before;
+    ExpectSameTable(read, ParseEvolutionTable(Bank{1, bank_bytes}, test::kDamagedEvolutions));
+    return bytes_read;
+  };
+
+  // The table as the games lay it, entries after the pointers: the
+  // pointers and the entries are read, not the bank.
+  std::mt19937 rng(20270103);
+  std::uint64_t clean = ~std::uint64_t{0};
+  for (int round = 0; round < 300; ++round) {
+    const Bytes bank = test::DamagedRivalBank(rng);
+    const std::uint64_t bytes_read = check(bank);
+    if (bank.size() == 0x4000) clean = std::min(clean, bytes_read);
+  }
+  EXPECT_LT(clean, 0x4000u / 2);
+
+  // The last entry far longer than the first reach past it: read on until
+  // it ends; then one whose moves run on to the bank's end.
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  Bytes last{0x00};
+  for (int k = 0; k < 400; ++k) last.insert(last.end(), {0x01, 0x21});
+  last.push_back(0x00);
+  test::RivalHack hack;
+  hack.entries[kSpeciesCount] = last;
+  test::SetRivalTables(
+      image, {0x38000 + test::kDamagedClasses, 66, 0x38000 + test::kDamagedEvolutions}, hack);
+  Bytes bank(image.begin() + 0x38000, image.begin() + 0x3C000);
+  EXPECT_LT(check(bank), 0x4000u / 2);
+  const std::size_t last_at =
+      WordAt(bank, test::kDamagedEvolutions + 2 * (kSpeciesCount - 1)) - kFirstBankAddress;
+  std::fill(bank.begin() + static_cast<std::ptrdiff_t>(last_at) + 1, bank.end(), 0x01);
+  check(bank);
 }
 
 }  // namespace
