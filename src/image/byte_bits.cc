@@ -36,6 +36,25 @@ __attribute__((target("avx2"))) std::size_t WholeWordsAvx2(std::span<const std::
   return at;
 }
 
+// FindPair over the places [at, end), 32 at a time; `end` whole blocks
+// past `at` and their second bytes inside. The place found, or `end`.
+__attribute__((target("avx2"))) std::size_t FindPairAvx2(const std::uint8_t* from, std::size_t at,
+                                                         std::size_t end, std::uint8_t first,
+                                                         std::size_t gap, std::uint8_t second,
+                                                         std::uint8_t second_mask) {
+  const __m256i a = _mm256_set1_epi8(static_cast<char>(first));
+  const __m256i b = _mm256_set1_epi8(static_cast<char>(second & second_mask));
+  const __m256i m = _mm256_set1_epi8(static_cast<char>(second_mask));
+  for (; at + 32 <= end; at += 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at + gap));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(_mm256_and_si256(y, m), b))));
+    if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+  return at;
+}
+
 bool CpuHasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
@@ -43,6 +62,36 @@ bool CpuHasAvx2() {
 #endif
 
 }  // namespace
+
+const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::uint8_t first,
+                             std::size_t gap, std::uint8_t second, std::uint8_t second_mask) {
+  if (length <= gap) return nullptr;
+  second &= second_mask;
+  const std::size_t end = length - gap;  // One past the last place.
+  std::size_t at = 0;
+#if defined(TAVIRN_HAS_AVX2_PATHS)
+  if (CpuHasAvx2()) {
+    at = FindPairAvx2(from, 0, end - end % 32, first, gap, second, second_mask);
+    if (at < end - end % 32) return from + at;
+  }
+#endif
+#if defined(__SSE2__)
+  const __m128i a = _mm_set1_epi8(static_cast<char>(first));
+  const __m128i b = _mm_set1_epi8(static_cast<char>(second));
+  const __m128i m = _mm_set1_epi8(static_cast<char>(second_mask));
+  for (; at + 16 <= end; at += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + gap));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(_mm_and_si128(y, m), b))));
+    if (mask != 0) return from + at + __builtin_ctz(mask);
+  }
+#endif
+  for (; at < end; ++at) {
+    if (from[at] == first && (from[at + gap] & second_mask) == second) return from + at;
+  }
+  return nullptr;
+}
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high)
     : words_((bytes.size() + 63) / 64 + 1, 0), size_(bytes.size()) {

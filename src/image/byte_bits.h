@@ -69,6 +69,28 @@ inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value
 #endif
 }
 
+// The first place p of the `length` bytes from `from` with `first` at p and
+// a byte at p + `gap` that is `second` where `second_mask` has its bits
+// set, both inside, or null. Two bytes rule out far more places than one:
+// where the first alone is common, as any value is in some images, this
+// looks at 32 places at a time (AVX2) or 16 (SSE2, and WebAssembly's
+// SIMD), where memchr would stop at each.
+const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::uint8_t first,
+                             std::size_t gap, std::uint8_t second, std::uint8_t second_mask = 0xFF);
+
+// The first place from `bytes[from]` on where all of `needle` stands, or
+// null; found by its first and last bytes.
+inline const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
+                                     std::span<const std::uint8_t> needle) {
+  if (needle.empty() || from > bytes.size() || bytes.size() - from < needle.size()) return nullptr;
+  const std::size_t gap = needle.size() - 1;
+  const std::uint8_t* const end = bytes.data() + bytes.size();
+  for (const std::uint8_t* at = bytes.data() + from;; ++at) {
+    at = FindPair(at, static_cast<std::size_t>(end - at), needle.front(), gap, needle.back());
+    if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
+  }
+}
+
 // One bit for each byte of some bytes, set where the byte lies in a range:
 // made in one pass, so that scans of many places that each need several
 // such bytes, at ranges most bytes pass, test 64 places at a time.

@@ -85,6 +85,12 @@ constexpr std::uint8_t kMasutaBoru[] = {0x9D, 0x8C, 0x8F, 0xE3, 0x1C, 0xE3, 0xA6
 constexpr std::uint8_t kMasterBallMixed[] = {0x8C, 0xA0, 0xB2, 0xB3, 0xA4, 0xB1,
                                              0x7F, 0x81, 0xA0, 0xAB, 0xAB, kEnd};
 constexpr std::uint8_t kLatinFirst = 0x8C, kKanaFirst = 0x9D;
+// The Latin openings' second letters, A, E and a, all pass one mask.
+constexpr std::uint8_t kLatinSecond = 0x80, kLatinSecondMask = 0xDB;
+static_assert((kMasterBall[1] & kLatinSecondMask) == kLatinSecond &&
+              (kMeisterball[1] & kLatinSecondMask) == kLatinSecond &&
+              (kMeesterbal[1] & kLatinSecondMask) == kLatinSecond &&
+              (kMasterBallMixed[1] & kLatinSecondMask) == kLatinSecond);
 
 // True where `bytes` open with a first name in the script.
 bool OpensATable(std::span<const std::uint8_t> bytes, bool kana) {
@@ -108,7 +114,8 @@ std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t point
 
 // The only place in `window` that opens as a table and parses as one.
 // One pass finds the first letter every opening of the image's script
-// shares; only there are the openings compared.
+// shares beside a second letter that could be one of theirs; only there
+// are the openings compared.
 std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana,
                                     LetterSet letters) {
   OnlyPlace found;
@@ -118,10 +125,12 @@ std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool k
   constexpr std::size_t kMostTried = 256;
   std::size_t tried = 0;
   const std::uint8_t first = kana ? kKanaFirst : kLatinFirst;
+  const std::uint8_t second = kana ? kMasutaBoru[1] : kLatinSecond;
+  const std::uint8_t second_mask = kana ? 0xFF : kLatinSecondMask;
   const std::uint8_t* const begin = window.data();
   const std::uint8_t* const end = begin + window.size();
   for (const std::uint8_t* at = begin; at < end && !found.Twice(); ++at) {
-    at = FindByte(at, first, static_cast<std::size_t>(end - at));
+    at = FindPair(at, static_cast<std::size_t>(end - at), first, 1, second, second_mask);
     if (at == nullptr) break;
     const std::span<const std::uint8_t> rest(at, end);
     if (!OpensATable(rest, kana)) continue;

@@ -116,19 +116,13 @@ std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
   return only.Get();
 }
 
-// Every place where `needle` stands in `bytes`: its first byte found by
-// FindByte, which is many times faster than comparing at every place.
+// Every place where `needle` stands in `bytes`.
 std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
                                        std::span<const std::uint8_t> needle) {
   std::vector<std::uint64_t> places;
-  if (needle.empty() || bytes.size() < needle.size()) return places;
-  const std::uint8_t* data = bytes.data();
-  const std::size_t last = bytes.size() - needle.size();
-  for (std::size_t at = 0; at <= last; ++at) {
-    const std::uint8_t* hit = FindByte(data + at, needle[0], last + 1 - at);
-    if (hit == nullptr) break;
-    at = static_cast<std::size_t>(hit - data);
-    if (std::memcmp(data + at, needle.data(), needle.size()) == 0) places.push_back(at);
+  for (const std::uint8_t* hit = FindBytes(bytes, 0, needle); hit != nullptr;
+       hit = FindBytes(bytes, static_cast<std::size_t>(hit - bytes.data()) + 1, needle)) {
+    places.push_back(static_cast<std::uint64_t>(hit - bytes.data()));
   }
   return places;
 }
@@ -139,13 +133,11 @@ OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
   auto palettes = MakeRecordRuns<kPaletteEntry>(window, kPaletteEntries, [&](std::size_t at) {
     return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
   });
-  // Bulbasaur's colours, found as text is, their first byte by memchr; the
-  // table starts an entry before them.
-  const std::string_view bytes(reinterpret_cast<const char*>(window.data()), window.size());
-  const std::string_view colours(reinterpret_cast<const char*>(kBulbasaurColours.data()),
-                                 kBulbasaurColours.size());
-  for (std::size_t at = bytes.find(colours, kPaletteEntry); at != std::string_view::npos;
-       at = bytes.find(colours, at + 1)) {
+  // Bulbasaur's colours; the table starts an entry before them.
+  for (const std::uint8_t* hit = FindBytes(window, kPaletteEntry, kBulbasaurColours);
+       hit != nullptr; hit = FindBytes(window, static_cast<std::size_t>(hit - window.data()) + 1,
+                                       kBulbasaurColours)) {
+    const auto at = static_cast<std::size_t>(hit - window.data());
     if (palettes.At(at - kPaletteEntry)) fits.Add(at - kPaletteEntry);
     if (fits.Twice()) break;
   }

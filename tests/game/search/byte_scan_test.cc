@@ -1,5 +1,6 @@
 // The first steps of every search: the scans for places whose bytes lie in
-// ranges, sixteen or 64 places at a time, and the runs of good records.
+// ranges, sixteen or 64 places at a time, the finding of two bytes a gap
+// apart and of a run of bytes, and the runs of good records.
 // Each must answer exactly what looking at every place or record one by
 // one answers, at the edges of the bytes too.
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -67,6 +69,60 @@ TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
     std::size_t all = 0;
     for (std::size_t p = 0; p + 1 < bytes.size(); ++p) all += bytes[p + 1] == 0x40;
     EXPECT_EQ(found, std::min<std::size_t>(all, 3));
+    // Two single values, a few bytes apart, are found together.
+    const ByteRange pair[] = {{1, 0x40, 0x40}, {6, 0x41, 0x41}, {9, 0x40, 0x42}};
+    std::vector<std::size_t> pair_expected;
+    for (std::size_t p = from; p + 9 < bytes.size(); ++p) {
+      if (bytes[p + 1] == 0x40 && bytes[p + 6] == 0x41 && bytes[p + 9] >= 0x40 &&
+          bytes[p + 9] <= 0x42) {
+        pair_expected.push_back(p);
+      }
+    }
+    std::vector<std::size_t> pair_found;
+    ForEachPlaceWhere(bytes, from, pair, [&](std::size_t p) {
+      pair_found.push_back(p);
+      return true;
+    });
+    EXPECT_EQ(pair_found, pair_expected);
+  }
+}
+
+TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
+  // Lengths about the 16 and 32 places looked at together, gaps up to past
+  // a block, and masks that let several second bytes pass.
+  std::mt19937 rng(20270103);
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Clumpy(rng, rng() % 120);
+    const std::size_t gap = rng() % 40;
+    const std::uint8_t first = static_cast<std::uint8_t>(0x40 + rng() % 3);
+    const std::uint8_t mask = rng() % 2 == 0 ? 0xFF : 0xFC;
+    const std::uint8_t second = static_cast<std::uint8_t>(0x40 + rng() % 3) & mask;
+    const std::uint8_t* expected = nullptr;
+    for (std::size_t p = 0; p + gap < bytes.size(); ++p) {
+      if (bytes[p] == first && (bytes[p + gap] & mask) == second) {
+        expected = bytes.data() + p;
+        break;
+      }
+    }
+    EXPECT_EQ(FindPair(bytes.data(), bytes.size(), first, gap, second, mask), expected);
+
+    const std::size_t length = 1 + rng() % 5;
+    const std::size_t start = bytes.empty() ? 0 : rng() % bytes.size();
+    const Bytes needle = bytes.size() >= start + length
+                             ? Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(start + length))
+                             : Bytes(length, 0x41);
+    const std::size_t from = rng() % (bytes.size() + 2);
+    const std::uint8_t* expected_needle = nullptr;
+    for (std::size_t p = from; p + length <= bytes.size(); ++p) {
+      if (std::equal(needle.begin(), needle.end(),
+                     bytes.begin() + static_cast<std::ptrdiff_t>(p))) {
+        expected_needle = bytes.data() + p;
+        break;
+      }
+    }
+    EXPECT_EQ(FindBytes(bytes, from, needle), expected_needle);
   }
 }
 
