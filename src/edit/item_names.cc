@@ -102,10 +102,16 @@ std::string ItemNames::MachineName(std::uint8_t item, const MachinePrefixes& pre
 std::string ItemNames::English(std::uint8_t item) const {
   if (polished() || item == kNoItem) return "";
   if (item >= kMadeNames) return MachineName(item, MachinePrefixesOf('E'), false);
-  const EnglishItems& names = EnglishNames();
-  const std::string_view capitals =
-      engine_ == Engine::kCrystal ? names.crystal[item] : names.gold_silver[item];
-  return PersonName(capitals, "");
+  // As a person writes them, made once: every load names every item.
+  using Written = std::array<std::string, kMadeNames>;
+  const auto write = [](const std::array<std::string_view, 256>& capitals) {
+    Written written;
+    for (std::size_t i = 0; i < written.size(); ++i) written[i] = PersonName(capitals[i], "");
+    return written;
+  };
+  static const Written gold_silver = write(EnglishNames().gold_silver);
+  static const Written crystal = write(EnglishNames().crystal);
+  return engine_ == Engine::kCrystal ? crystal[item] : gold_silver[item];
 }
 
 std::string ItemNames::Name(std::uint8_t item) const {

@@ -51,13 +51,18 @@ std::string SpeciesCalled(Species species) {
 
 namespace {
 
-// For comparing names: small letters, no spaces.
-std::string Folded(std::string_view name) {
-  std::string folded;
-  for (char c : name) {
-    if (c != ' ') folded += AsciiLower(c);
+// True where the names are alike in small letters and without spaces:
+// compared a letter at a time, since every load compares each name.
+bool SameFolded(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  for (;;) {
+    while (i < a.size() && a[i] == ' ') ++i;
+    while (j < b.size() && b[j] == ' ') ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (AsciiLower(a[i]) != AsciiLower(b[j])) return false;
+    ++i;
+    ++j;
   }
-  return folded;
 }
 
 }  // namespace
@@ -66,7 +71,7 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string PersonName(std::string_view capitals, std::string_view english) {
-  if (!english.empty() && Folded(capitals) == Folded(english)) return std::string(english);
+  if (!english.empty() && SameFolded(capitals, english)) return std::string(english);
   // Written in both cases already, as a hack may: as it stands.
   if (std::any_of(capitals.begin(), capitals.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
     return std::string(capitals);

@@ -165,12 +165,11 @@ std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow&
   // gives up after a few thousand.
   constexpr std::size_t kMostTried = 4096;
   std::size_t tried = 0;
-  // Found as text is, its first byte by memchr.
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  const std::string_view placeholder(reinterpret_cast<const char*>(kPolishedPlaceholder.data()),
-                                     kPolishedPlaceholder.size());
-  for (std::size_t at = text.find(placeholder); at != std::string_view::npos && !found.Twice();
-       at = text.find(placeholder, at + 1)) {
+  for (const std::uint8_t* hit = FindBytes(bytes, 0, kPolishedPlaceholder);
+       hit != nullptr && !found.Twice();
+       hit = FindBytes(bytes, static_cast<std::size_t>(hit - bytes.data()) + 1,
+                       kPolishedPlaceholder)) {
+    const auto at = static_cast<std::size_t>(hit - bytes.data());
     if (bytes.size() - at < length) continue;
     if (++tried > kMostTried) return std::nullopt;
     ++ThisThreadsSearchWork().tables;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
@@ -138,12 +137,10 @@ std::optional<std::uint64_t> SearchSides(std::span<const std::uint8_t> image) {
 std::optional<std::uint64_t> SearchPalettes(std::span<const std::uint8_t> image) {
   OnlyPlace found;
   const std::size_t before = std::size_t{0x9B} * kPaletteEntry;
-  // Found as text is, its first byte by memchr.
-  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  const std::string_view colours(reinterpret_cast<const char*>(kCyndaquilColours.data()),
-                                 kCyndaquilColours.size());
-  for (std::size_t at = bytes.find(colours); at != std::string_view::npos;
-       at = bytes.find(colours, at + 1)) {
+  for (const std::uint8_t* hit = FindBytes(image, 0, kCyndaquilColours); hit != nullptr;
+       hit =
+           FindBytes(image, static_cast<std::size_t>(hit - image.data()) + 1, kCyndaquilColours)) {
+    const auto at = static_cast<std::size_t>(hit - image.data());
     if (at >= before && PalettesFit(image, at - before)) found.Add(at - before);
     if (found.Twice()) return std::nullopt;
   }
