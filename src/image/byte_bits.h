@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -90,6 +91,16 @@ inline const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::s
     if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
   }
 }
+
+// Where processors have AVX-512, eight words of bits at a time: for words
+// [first, last) of `words`, the places p whose bits at p + `start`,
+// p + `start` + `step` and on, `count` of them and all below p + 64, are
+// all set, appended to `out` as a word's first place and its bits where
+// there are any. Gives the word it stopped at: `first` on other
+// processors. Each word's next must be in `words` too.
+std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, std::size_t last,
+                                 unsigned start, unsigned step, unsigned count,
+                                 std::vector<std::pair<std::size_t, std::uint64_t>>& out);
 
 // One bit for each byte of some bytes, set where the byte lies in a range:
 // made in one pass, so that scans of many places that each need several

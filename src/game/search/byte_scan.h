@@ -217,8 +217,10 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
 #if defined(__SSE2__)
   // The words whose places all lie before `end`, two at a time.
   if constexpr (byte_scan_detail::IsProgression<kOffsets...>()) {
-    at = 64 *
-         byte_scan_detail::ProgressionWords<kOffsets...>(words, from / 64, end / 64, found.words_);
+    const std::size_t wide =
+        ProgressionWordsWide(words, from / 64, end / 64, offsets[0], offsets[1] - offsets[0],
+                             sizeof...(kOffsets), found.words_);
+    at = 64 * byte_scan_detail::ProgressionWords<kOffsets...>(words, wide, end / 64, found.words_);
   }
 #endif
   for (; at < end; at += 64) {
