@@ -196,6 +196,17 @@ const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::
   return nullptr;
 }
 
+const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
+                              std::span<const std::uint8_t> needle) {
+  if (needle.empty() || from > bytes.size() || bytes.size() - from < needle.size()) return nullptr;
+  const std::size_t gap = needle.size() - 1;
+  const std::uint8_t* const end = bytes.data() + bytes.size();
+  for (const std::uint8_t* at = bytes.data() + from;; ++at) {
+    at = FindPair(at, static_cast<std::size_t>(end - at), needle.front(), gap, needle.back());
+    if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
+  }
+}
+
 std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, std::size_t last,
                                  unsigned start, unsigned step, unsigned count,
                                  std::vector<std::pair<std::size_t, std::uint64_t>>& out) {

@@ -81,16 +81,8 @@ const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::
 
 // The first place from `bytes[from]` on where all of `needle` stands, or
 // null; found by its first and last bytes.
-inline const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
-                                     std::span<const std::uint8_t> needle) {
-  if (needle.empty() || from > bytes.size() || bytes.size() - from < needle.size()) return nullptr;
-  const std::size_t gap = needle.size() - 1;
-  const std::uint8_t* const end = bytes.data() + bytes.size();
-  for (const std::uint8_t* at = bytes.data() + from;; ++at) {
-    at = FindPair(at, static_cast<std::size_t>(end - at), needle.front(), gap, needle.back());
-    if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
-  }
-}
+const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
+                              std::span<const std::uint8_t> needle);
 
 // Where processors have AVX-512, eight words of bits at a time: for words
 // [first, last) of `words`, the places p whose bits at p + `start`,

@@ -76,6 +76,8 @@ EMSCRIPTEN_KEEPALIVE void tavirn_load(const char* name, std::size_t name_length,
   Answer(Session().Load(Text(name, name_length), {data, data == nullptr ? 0 : length}));
 }
 
+EMSCRIPTEN_KEEPALIVE void tavirn_warm_up(std::size_t size) { Session().WarmUp(size); }
+
 EMSCRIPTEN_KEEPALIVE void tavirn_slot(int slot, const char* typed, std::size_t length) {
   Answer(Session().Slot(static_cast<std::size_t>(slot), Text(typed, length)));
 }

@@ -103,6 +103,17 @@ std::string PageSession::Load(const std::string& name, std::string_view bytes) {
   }
 }
 
+void PageSession::WarmUp(std::size_t size) {
+  std::optional<FilePath> kept;
+  try {
+    kept = files_.Keep("blank.gbc", std::string(size, '\0'));
+    InspectImage(*kept);
+  } catch (const StarterError&) {
+    // A blank image may be refused; the code ran all the same.
+  }
+  if (kept) files_.Drop(*kept);
+}
+
 std::string PageSession::Shown(const ImageSummary& summary) {
   summary_ = summary;
   std::vector<std::string> fields;

@@ -35,6 +35,12 @@ class PageSession {
   // and the image loaded before, if any, stays.
   std::string Load(const std::string& name, std::string_view bytes);
 
+  // Loads a blank image of `size` bytes and forgets it, the session left
+  // as it was: run before the person's first load, it has the browser
+  // compile the code a load runs and the module's memory hold room for an
+  // image, so that their first load takes no longer than the next.
+  void WarmUp(std::size_t size);
+
   // What the species field of `slot` (0 to 2) holding `typed` shows:
   // {"species" (the number it stands for, or ""), "note" (the name, "not
   // a species" or what to type), "problem", "picture":{"width","height",

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "edit/image_summary.h"
@@ -109,6 +110,27 @@ TEST_F(PageSessionTest, AFileThatCannotBeLoadedLeavesTheImageBefore) {
   // The image before still saves.
   const json saved = SaveAndCommit(kPikachuFirst, false, false, false);
   EXPECT_EQ(saved.at("message"), "Saved!") << saved;
+}
+
+TEST_F(PageSessionTest, AWarmUpLeavesTheSessionAsItWas) {
+  // Before a load, a save is still out of turn; after one, the image
+  // loaded stays and still saves.
+  session_.WarmUp(std::size_t{2} << 20);
+  EXPECT_FALSE(json::parse(session_.Save(kPikachuFirst, false, false, false)).at("ok").get<bool>());
+  session_.Load("gold.gbc", AsText(gold_));
+  const std::string status = session_.Status(false);
+  session_.WarmUp(std::size_t{2} << 20);
+  EXPECT_EQ(session_.Status(false), status);
+  EXPECT_EQ(session_.Slot(0, "feurigel"),
+            R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
+  const json saved = SaveAndCommit(kPikachuFirst, false, false, false);
+  EXPECT_EQ(saved.at("message"), "Saved!") << saved;
+  // Nothing of it is left among the session's files.
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(memory_.path())) {
+    files += entry.is_regular_file();
+  }
+  EXPECT_EQ(files, 1u);
 }
 
 TEST_F(PageSessionTest, SavesAndPatchesMakeWhatTheLibraryMakesOnDisk) {

@@ -57,6 +57,7 @@ const tavirn = (() => {
     slot: (i, typed) => withText(typed, (at, size) => (module._tavirn_slot(i, at, size), text())),
     picture: (i, typed) =>
       withText(typed, (at, size) => (module._tavirn_picture(i, at, size), bytes())),
+    warmUp: (size) => module._tavirn_warm_up(size),
     names: () => (module._tavirn_names(), text()),
     item: (typed) => withText(typed, (at, size) => (module._tavirn_item(at, size), text())),
     itemNames: () => (module._tavirn_item_names(), text()),
@@ -437,6 +438,11 @@ if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
   navigator.serviceWorker.register('worker.js').catch(() => {});
 }
 
+// One load of a blank image of the games' usual size, 2 MiB, before the
+// page says it is ready: the browser compiles the code a load runs, and
+// the module's memory takes room for an image, so the person's first load
+// is as quick as the next.
+tavirn.warmUp(2 * 1024 * 1024);
 showStatus();
 document.body.dataset.ready = 'true';
 performance.mark('tavirn-ready');
