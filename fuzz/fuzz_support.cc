@@ -1,12 +1,16 @@
 #include "fuzz/fuzz_support.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace tavirn::fuzz {
 
@@ -15,6 +19,7 @@ namespace {
 struct Scratch {
   std::string path;
   int fd = -1;
+  std::vector<std::uint8_t> now;  // Room to read the file back.
 };
 
 std::array<Scratch, 8> scratch_files;
@@ -44,11 +49,39 @@ Scratch& TheScratch(std::size_t which) {
 
 const std::string& ScratchFile(std::span<const std::uint8_t> bytes, std::size_t which) {
   Scratch& scratch = TheScratch(which);
-  const auto size = static_cast<off_t>(bytes.size());
-  if (::ftruncate(scratch.fd, 0) != 0 || ::ftruncate(scratch.fd, size) != 0 ||
-      (size > 0 && ::pwrite(scratch.fd, bytes.data(), bytes.size(), 0) != size)) {
+  const auto fail = [] {
     std::perror("tavirn fuzz: cannot write the scratch file");
     std::abort();
+  };
+  // What the file holds now, as the program under test may have changed
+  // it: read back, which costs far less than writing it all again.
+  struct stat status {};
+  if (::fstat(scratch.fd, &status) != 0) fail();
+  std::vector<std::uint8_t>& now = scratch.now;
+  if (static_cast<std::uint64_t>(status.st_size) != bytes.size()) {
+    // Cut to nothing and grown again, the file reads as zeros.
+    if (::ftruncate(scratch.fd, 0) != 0 ||
+        ::ftruncate(scratch.fd, static_cast<off_t>(bytes.size())) != 0) {
+      fail();
+    }
+    now.assign(bytes.size(), 0);
+  } else {
+    now.resize(bytes.size());
+    if (!now.empty() &&
+        ::pread(scratch.fd, now.data(), now.size(), 0) != static_cast<ssize_t>(now.size())) {
+      fail();
+    }
+  }
+  // Inputs of megabytes differ from the last one, or from each other's
+  // forms, in a few bytes: only the blocks that differ are written.
+  constexpr std::size_t kBlock = 4096;
+  for (std::size_t at = 0; at < bytes.size(); at += kBlock) {
+    const std::size_t length = std::min(kBlock, bytes.size() - at);
+    if (std::memcmp(now.data() + at, bytes.data() + at, length) == 0) continue;
+    if (::pwrite(scratch.fd, bytes.data() + at, length, static_cast<off_t>(at)) !=
+        static_cast<ssize_t>(length)) {
+      fail();
+    }
   }
   return scratch.path;
 }

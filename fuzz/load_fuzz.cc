@@ -8,6 +8,7 @@
 // - the searches' work stays within the bounds the crafted images hold;
 // - a load of the same bytes twice gives the same result.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@
 #include "game/facts/species.h"
 #include "game/search/search_work.h"
 #include "game/starters/lab_scripts.h"
+#include "image/cartridge_header.h"
 #include "image/search_window.h"
 #include "image/starter_error.h"
 #include "support/polished_image.h"
@@ -157,13 +159,16 @@ void CheckLoad(const Bytes& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavirn;
   if (size > kSearchLimit) return -1;  // Past what a load searches: not kept.
-  const Bytes image(data, data + size);
+  Bytes image(data, data + size);
   CheckLoad(image);
-  if (size < 0x150) return 0;  // No header to set.
+  if (size < kHeaderEnd) return 0;  // No header to set.
+  // Each header is set on the same bytes, then the image's own put back:
+  // the headers lie within its first kHeaderEnd bytes.
+  const Bytes own(image.begin(), image.begin() + kHeaderEnd);
   const auto with_header = [&](auto set) {
-    Bytes changed = image;
-    set(changed);
-    if (changed != image) CheckLoad(changed);
+    set(image);
+    if (!std::equal(own.begin(), own.end(), image.begin())) CheckLoad(image);
+    std::copy(own.begin(), own.end(), image.begin());
   };
   with_header([](Bytes& b) { test::SetHeader(b, "POKEMON_GLD", "AAUE"); });
   with_header([](Bytes& b) { test::SetHeader(b, "PM_CRYSTAL", "BYTE"); });

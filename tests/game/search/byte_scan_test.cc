@@ -69,21 +69,6 @@ TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
     std::size_t all = 0;
     for (std::size_t p = 0; p + 1 < bytes.size(); ++p) all += bytes[p + 1] == 0x40;
     EXPECT_EQ(found, std::min<std::size_t>(all, 3));
-    // Two single values, a few bytes apart, are found together.
-    const ByteRange pair[] = {{1, 0x40, 0x40}, {6, 0x41, 0x41}, {9, 0x40, 0x42}};
-    std::vector<std::size_t> pair_expected;
-    for (std::size_t p = from; p + 9 < bytes.size(); ++p) {
-      if (bytes[p + 1] == 0x40 && bytes[p + 6] == 0x41 && bytes[p + 9] >= 0x40 &&
-          bytes[p + 9] <= 0x42) {
-        pair_expected.push_back(p);
-      }
-    }
-    std::vector<std::size_t> pair_found;
-    ForEachPlaceWhere(bytes, from, pair, [&](std::size_t p) {
-      pair_found.push_back(p);
-      return true;
-    });
-    EXPECT_EQ(pair_found, pair_expected);
   }
 }
 
@@ -123,6 +108,22 @@ TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
       }
     }
     EXPECT_EQ(FindBytes(bytes, from, needle), expected_needle);
+
+    // A scan whose first two ranges are single values finds them together.
+    const ByteRange pair[] = {{1, 0x40, 0x40}, {6, 0x41, 0x41}, {9, 0x40, 0x42}};
+    std::vector<std::size_t> pair_expected;
+    for (std::size_t p = from; p + 9 < bytes.size(); ++p) {
+      if (bytes[p + 1] == 0x40 && bytes[p + 6] == 0x41 && bytes[p + 9] >= 0x40 &&
+          bytes[p + 9] <= 0x42) {
+        pair_expected.push_back(p);
+      }
+    }
+    std::vector<std::size_t> pair_found;
+    ForEachPlaceWhere(bytes, from, pair, [&](std::size_t p) {
+      pair_found.push_back(p);
+      return true;
+    });
+    EXPECT_EQ(pair_found, pair_expected);
   }
 }
 
