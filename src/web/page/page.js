@@ -441,8 +441,13 @@ if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
 // One load of a blank image of the games' usual size, 2 MiB, before the
 // page says it is ready: the browser compiles the code a load runs, and
 // the module's memory takes room for an image, so the person's first load
-// is as quick as the next.
-tavirn.warmUp(2 * 1024 * 1024);
+// is as quick as the next. It only saves time: whatever befalls it, the page
+// goes on.
+try {
+  tavirn.warmUp(2 * 1024 * 1024);
+} catch {
+  // The first load takes longer.
+}
 showStatus();
 document.body.dataset.ready = 'true';
 performance.mark('tavirn-ready');
