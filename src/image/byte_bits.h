@@ -1,6 +1,7 @@
 // The bytes of an image that lie in a range, found sixteen at a time where
 // the processor can (SSE2), one at a time elsewhere; and one bit for each
-// byte, set where it lies in a range, for scans that test 64 places at once.
+// byte, set where it lies in a range, for scans that test 64 places at once,
+// made and scanned wider where the processor has AVX2 or AVX-512.
 
 #ifndef TAVIRN_IMAGE_BYTE_BITS_H_
 #define TAVIRN_IMAGE_BYTE_BITS_H_
@@ -69,20 +70,6 @@ inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value
   return static_cast<const std::uint8_t*>(std::memchr(from, value, length));
 #endif
 }
-
-// The first place p of the `length` bytes from `from` with `first` at p and
-// a byte at p + `gap` that is `second` where `second_mask` has its bits
-// set, both inside, or null. Two bytes rule out far more places than one:
-// where the first alone is common, as any value is in some images, this
-// looks at 32 places at a time (AVX2) or 16 (SSE2, and WebAssembly's
-// SIMD), where memchr would stop at each.
-const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::uint8_t first,
-                             std::size_t gap, std::uint8_t second, std::uint8_t second_mask = 0xFF);
-
-// The first place from `bytes[from]` on where all of `needle` stands, or
-// null; found by its first and last bytes.
-const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
-                              std::span<const std::uint8_t> needle);
 
 // Where processors have AVX-512, eight words of bits at a time: for words
 // [first, last) of `words`, the places p whose bits at p + `start`,

@@ -112,8 +112,10 @@ void SetEvolutions(Bytes& image) {
 
 // A party: its size byte, then `body`.
 Bytes Party(const Bytes& body) {
-  Bytes party{static_cast<std::uint8_t>(body.size())};
-  party.insert(party.end(), body.begin(), body.end());
+  // Sized first: GCC 12 warns, wrongly, of an insert into a vector of one.
+  Bytes party(1 + body.size());
+  party[0] = static_cast<std::uint8_t>(body.size());
+  std::copy(body.begin(), body.end(), party.begin() + 1);
   return party;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "image/byte_bits.h"
+#include "image/byte_pairs.h"
 
 namespace tavirn {
 

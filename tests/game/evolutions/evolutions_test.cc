@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -150,8 +151,8 @@ TEST(EvolutionBankReader, ReadsOnlyWhatTheTableNeedsAndParsesAsTheWholeBank) {
   const std::string path = dir.File("image.gbc");
   constexpr std::uint64_t kTable = 0x4000 + test::kDamagedEvolutions;
   auto check = [&](const Bytes& bank_bytes) {
-    Bytes file(0x4000, 0);
-    file.insert(file.end(), bank_bytes.begin(), bank_bytes.end());
+    Bytes file(0x4000 + bank_bytes.size(), 0);
+    std::copy(bank_bytes.begin(), bank_bytes.end(), file.begin() + 0x4000);
     test::WriteFile(path, file);
     ImageFile image(path, ImageFile::Mode::kRead);
     const std::uint64_t before = test::BytesReadByProcess();

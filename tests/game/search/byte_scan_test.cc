@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/search/table_search.h"
+#include "image/byte_pairs.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -1,0 +1,119 @@
+#include "image/byte_pairs.h"
+
+#include <cstring>
+
+#include "image/cpu_paths.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tavirn {
+
+namespace {
+
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+// Bytes set to all ones at the 32 places from `p` whose first byte is `a`
+// and whose byte `gap` on, masked with `m`, is `b`.
+__attribute__((target("avx2"))) inline __m256i PairsAvx2(const std::uint8_t* p, std::size_t gap,
+                                                         __m256i a, __m256i b, __m256i m) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + gap));
+  return _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(_mm256_and_si256(y, m), b));
+}
+
+// FindPair over the places [at, end), 32 at a time; `end` whole blocks
+// past `at` and their second bytes inside. The place found, or `end`.
+__attribute__((target("avx2"))) std::size_t FindPairAvx2(const std::uint8_t* from, std::size_t at,
+                                                         std::size_t end, std::uint8_t first,
+                                                         std::size_t gap, std::uint8_t second,
+                                                         std::uint8_t second_mask) {
+  const __m256i a = _mm256_set1_epi8(static_cast<char>(first));
+  const __m256i b = _mm256_set1_epi8(static_cast<char>(second & second_mask));
+  const __m256i m = _mm256_set1_epi8(static_cast<char>(second_mask));
+  // Two blocks a test, where most hold none.
+  for (; at + 64 <= end; at += 64) {
+    const __m256i low = PairsAvx2(from + at, gap, a, b, m);
+    const __m256i high = PairsAvx2(from + at + 32, gap, a, b, m);
+    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
+    const auto mask =
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(low))) |
+        static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+    return at + static_cast<std::size_t>(__builtin_ctzll(mask));
+  }
+  for (; at + 32 <= end; at += 32) {
+    const auto mask =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(PairsAvx2(from + at, gap, a, b, m)));
+    if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(mask));
+  }
+  return at;
+}
+
+// The same 64 places at a time, for processors with AVX-512.
+__attribute__((target("avx512bw"))) std::size_t FindPairAvx512(const std::uint8_t* from,
+                                                               std::size_t at, std::size_t end,
+                                                               std::uint8_t first, std::size_t gap,
+                                                               std::uint8_t second,
+                                                               std::uint8_t second_mask) {
+  const __m512i a = _mm512_set1_epi8(static_cast<char>(first));
+  const __m512i b = _mm512_set1_epi8(static_cast<char>(second & second_mask));
+  const __m512i m = _mm512_set1_epi8(static_cast<char>(second_mask));
+  for (; at + 64 <= end; at += 64) {
+    const __m512i x = _mm512_loadu_si512(from + at);
+    const __m512i y = _mm512_loadu_si512(from + at + gap);
+    const __mmask64 hits =
+        _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(x, a), _mm512_and_si512(y, m), b);
+    if (hits != 0) return at + static_cast<std::size_t>(__builtin_ctzll(hits));
+  }
+  return at;
+}
+#endif
+
+}  // namespace
+
+const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::uint8_t first,
+                             std::size_t gap, std::uint8_t second, std::uint8_t second_mask) {
+  if (length <= gap) return nullptr;
+  second &= second_mask;
+  const std::size_t end = length - gap;  // One past the last place.
+  std::size_t at = 0;
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+  if (HasAvx512()) {
+    at = FindPairAvx512(from, 0, end - end % 64, first, gap, second, second_mask);
+    if (at < end - end % 64) return from + at;
+  }
+  if (HasAvx2()) {
+    at = FindPairAvx2(from, at, end - end % 32, first, gap, second, second_mask);
+    if (at < end - end % 32) return from + at;
+  }
+#endif
+#if defined(__SSE2__)
+  const __m128i a = _mm_set1_epi8(static_cast<char>(first));
+  const __m128i b = _mm_set1_epi8(static_cast<char>(second));
+  const __m128i m = _mm_set1_epi8(static_cast<char>(second_mask));
+  for (; at + 16 <= end; at += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + gap));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(_mm_and_si128(y, m), b))));
+    if (mask != 0) return from + at + __builtin_ctz(mask);
+  }
+#endif
+  for (; at < end; ++at) {
+    if (from[at] == first && (from[at + gap] & second_mask) == second) return from + at;
+  }
+  return nullptr;
+}
+
+const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
+                              std::span<const std::uint8_t> needle) {
+  if (needle.empty() || from > bytes.size() || bytes.size() - from < needle.size()) return nullptr;
+  const std::size_t gap = needle.size() - 1;
+  const std::uint8_t* const end = bytes.data() + bytes.size();
+  for (const std::uint8_t* at = bytes.data() + from;; ++at) {
+    at = FindPair(at, static_cast<std::size_t>(end - at), needle.front(), gap, needle.back());
+    if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
+  }
+}
+
+}  // namespace tavirn
