@@ -16,11 +16,15 @@ import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
+import {minify} from 'terser';
+
 const [pageDir, bindingDir, siteDir, singleFile] = process.argv.slice(2);
 const read = (dir, name) => readFileSync(join(dir, name), 'utf8');
 const html = read(pageDir, 'index.html');
 const css = read(pageDir, 'page.css');
-const page = read(pageDir, 'page.js');
+// The page's script as it is served: without its comments and with short
+// names (terser, pinned by the lock file), the same code in fewer bytes.
+const page = (await minify(read(pageDir, 'page.js'), {module: true})).code;
 const assetsDir = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'assets');
 
 function policy(sources) {
@@ -36,7 +40,8 @@ function fill(parts) {
 
 // The site: every part a file of its own, from the same origin.
 mkdirSync(siteDir, {recursive: true});
-for (const name of ['page.css', 'page.js']) copyFileSync(join(pageDir, name), join(siteDir, name));
+copyFileSync(join(pageDir, 'page.css'), join(siteDir, 'page.css'));
+writeFileSync(join(siteDir, 'page.js'), page);
 for (const name of ['tavirn.js', 'tavirn.wasm']) {
   copyFileSync(join(bindingDir, name), join(siteDir, name));
 }
