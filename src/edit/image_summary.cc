@@ -4,10 +4,12 @@
 #include "edit/save_plan.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
+#include "game/facts/headers.h"
 #include "game/facts/species.h"
 #include "game/items/held_items.h"
 #include "game/names/item_names.h"
 #include "game/names/name_table.h"
+#include "game/pictures/base_stats.h"
 #include "game/pictures/picture_tables.h"
 #include "game/pictures/polished_picture_tables.h"
 #include "image/search_window.h"
@@ -20,8 +22,16 @@ ImageSummary InspectImage(const FilePath& file) {
   ImageFile image(file, ImageFile::Mode::kRead);
   ImageSummary summary;
   summary.header = ReadCartridgeHeader(image);
-  // One read of the image serves every search the load makes.
+  // One read of the image serves every search the load makes, and one
+  // pass over it finds the places most of them start from.
   SearchWindow window(image);
+  const bool polished_header = IsPolishedCrystal(summary.header);
+  std::vector<BytePair> starts{ScriptOpening(polished_header), kBaseStatsOpening};
+  if (!polished_header) {
+    starts.push_back(ItemNamesOpening(IsJapaneseGoldOrSilver(summary.header)));
+    starts.push_back(kBulbasaurColoursPair);
+  }
+  window.ExpectPairs(starts);
   summary.places = FindStarters(image, window);
   // Without the scripts the fields show the slot table's bytes, which a file
   // this short does not hold.

@@ -1,6 +1,8 @@
 #include "image/byte_pairs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "image/cpu_paths.h"
 
@@ -67,6 +69,43 @@ __attribute__((target("avx512bw"))) std::size_t FindPairAvx512(const std::uint8_
   }
   return at;
 }
+// FindPairPlaces for `kCount` pairs in one pass, 64 places at a time, up
+// to where the furthest second byte of a block would leave the bytes;
+// gives the place it stopped at.
+template <std::size_t kCount>
+__attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
+    std::span<const std::uint8_t> bytes, std::span<const BytePair> pairs,
+    std::vector<PairPlaces>& found) {
+  __m512i first[kCount];
+  __m512i second[kCount];
+  __m512i mask[kCount];
+  std::size_t gap[kCount];
+  std::size_t most_gap = 0;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    first[i] = _mm512_set1_epi8(static_cast<char>(pairs[i].first));
+    second[i] = _mm512_set1_epi8(static_cast<char>(pairs[i].second & pairs[i].mask));
+    mask[i] = _mm512_set1_epi8(static_cast<char>(pairs[i].mask));
+    gap[i] = pairs[i].gap;
+    most_gap = std::max(most_gap, gap[i]);
+  }
+  const std::uint8_t* data = bytes.data();
+  std::size_t at = 0;
+  for (; at + 64 + most_gap <= bytes.size(); at += 64) {
+    const __m512i x = _mm512_loadu_si512(data + at);
+    __mmask64 hits[kCount];
+    __mmask64 any = 0;
+    for (std::size_t i = 0; i < kCount; ++i) {
+      const __m512i y = _mm512_and_si512(_mm512_loadu_si512(data + at + gap[i]), mask[i]);
+      hits[i] = _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(x, first[i]), y, second[i]);
+      any |= hits[i];
+    }
+    if (any == 0) continue;
+    for (std::size_t i = 0; i < kCount; ++i) {
+      if (hits[i] != 0) found[i].AddWord(at, hits[i]);
+    }
+  }
+  return at;
+}
 #endif
 
 }  // namespace
@@ -114,6 +153,39 @@ const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t f
     at = FindPair(at, static_cast<std::size_t>(end - at), needle.front(), gap, needle.back());
     if (at == nullptr || std::memcmp(at, needle.data(), needle.size()) == 0) return at;
   }
+}
+
+std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
+                                       std::span<const BytePair> pairs) {
+  std::vector<PairPlaces> found(pairs.size());
+  std::size_t at = 0;
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+  // One pair alone takes FindPair's path; more than five would leave the
+  // processor too few registers.
+  using WidePass = std::size_t (*)(std::span<const std::uint8_t>, std::span<const BytePair>,
+                                   std::vector<PairPlaces>&);
+  constexpr WidePass kWidePasses[] = {nullptr,
+                                      nullptr,
+                                      PairPlacesAvx512<2>,
+                                      PairPlacesAvx512<3>,
+                                      PairPlacesAvx512<4>,
+                                      PairPlacesAvx512<5>};
+  if (HasAvx512() && pairs.size() < std::size(kWidePasses) && kWidePasses[pairs.size()]) {
+    at = kWidePasses[pairs.size()](bytes, pairs, found);
+  }
+#endif
+  // The rest, a pair at a time.
+  const std::uint8_t* const end = bytes.data() + bytes.size();
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const BytePair& pair = pairs[i];
+    for (const std::uint8_t* hit = bytes.data() + std::min(at, bytes.size());; ++hit) {
+      hit = FindPair(hit, static_cast<std::size_t>(end - hit), pair.first, pair.gap, pair.second,
+                     pair.mask);
+      if (hit == nullptr) break;
+      found[i].Add(static_cast<std::size_t>(hit - bytes.data()));
+    }
+  }
+  return found;
 }
 
 }  // namespace tavirn

@@ -1,5 +1,6 @@
 // Two bytes a gap apart, and runs of bytes, found in an image's bytes
-// many places at a time: where the searches of its tables start.
+// many places at a time: where the searches of its tables start. The
+// places of several pairs can be found in one pass.
 
 #ifndef TAVIRN_IMAGE_BYTE_PAIRS_H_
 #define TAVIRN_IMAGE_BYTE_PAIRS_H_
@@ -7,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace tavirn {
 
@@ -23,6 +26,54 @@ const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::
 // null; found by its first and last bytes.
 const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
                               std::span<const std::uint8_t> needle);
+
+// Two bytes a gap apart, as FindPair looks for them.
+struct BytePair {
+  std::uint8_t first = 0;
+  std::size_t gap = 0;
+  std::uint8_t second = 0;
+  std::uint8_t mask = 0xFF;
+
+  bool operator==(const BytePair&) const = default;
+};
+
+// The places in some bytes where a pair stands, in rising order, kept as
+// the first place of each 64 that holds one and those places' bits: few
+// in any game's bytes, and a word for each 64 at most where bytes are made
+// to hold the pair everywhere.
+class PairPlaces {
+ public:
+  void Add(std::size_t at) {
+    const std::size_t word = at - at % 64;
+    if (words_.empty() || words_.back().first != word) words_.push_back({word, 0});
+    words_.back().second |= std::uint64_t{1} << (at % 64);
+  }
+  // Bits of the 64 places from `word` on, past those added before.
+  void AddWord(std::size_t word, std::uint64_t bits) { words_.push_back({word, bits}); }
+
+  // Calls `found(p)` for each place p from `from` on in rising order;
+  // `found` returns false to stop.
+  template <typename Found>
+  void ForEachFrom(std::size_t from, Found found) const {
+    for (const auto& [word, bits] : words_) {
+      if (word + 63 < from) continue;
+      std::uint64_t left = bits;
+      if (word < from) left &= ~std::uint64_t{0} << (from - word);
+      for (; left != 0; left &= left - 1) {
+        if (!found(word + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
+};
+
+// The places of each of `pairs` in `bytes`, as FindPair finds them: where
+// the processor has AVX-512, those of two to five pairs in one pass over
+// the bytes, which costs little more than the pass for one.
+std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
+                                       std::span<const BytePair> pairs);
 
 }  // namespace tavirn
 

@@ -23,4 +23,29 @@ const ByteBits& SearchWindow::Bits(std::uint8_t low, std::uint8_t high) {
   return found->second;
 }
 
+void SearchWindow::ExpectPairs(std::span<const BytePair> pairs) {
+  expected_.insert(expected_.end(), pairs.begin(), pairs.end());
+}
+
+const PairPlaces& SearchWindow::Pairs(const BytePair& pair) {
+  const auto known = [&](const BytePair& wanted) -> const PairPlaces* {
+    for (const auto& [found, places] : pairs_) {
+      if (found == wanted) return &places;
+    }
+    return nullptr;
+  };
+  if (const PairPlaces* places = known(pair)) return *places;
+  std::vector<BytePair> wanted{pair};
+  for (const BytePair& expected : expected_) {
+    if (known(expected) == nullptr &&
+        std::find(wanted.begin(), wanted.end(), expected) == wanted.end()) {
+      wanted.push_back(expected);
+    }
+  }
+  std::vector<PairPlaces> places = FindPairPlaces(Bytes(), wanted);
+  for (std::size_t i = wanted.size(); i-- > 0;)
+    pairs_.emplace_front(wanted[i], std::move(places[i]));
+  return pairs_.front().second;
+}
+
 }  // namespace tavirn

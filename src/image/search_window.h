@@ -1,16 +1,20 @@
 // The part of an image that searches look at, read from the file once, when
-// the first search needs it, and shared by every search of one load.
+// the first search needs it, and shared by every search of one load, with
+// what one pass over it finds for them.
 
 #ifndef TAVIRN_IMAGE_SEARCH_WINDOW_H_
 #define TAVIRN_IMAGE_SEARCH_WINDOW_H_
 
 #include <cstdint>
+#include <forward_list>
 #include <map>
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "image/byte_bits.h"
+#include "image/byte_pairs.h"
 #include "image/image_file.h"
 
 namespace tavirn {
@@ -35,12 +39,23 @@ class SearchWindow {
   // and shared by every search after it.
   const ByteBits& Bits(std::uint8_t low, std::uint8_t high);
 
+  // Pairs the load's searches will ask Pairs for, so that the first ask
+  // finds them all in one pass.
+  void ExpectPairs(std::span<const BytePair> pairs);
+  // The places of `pair` in Bytes(), found the first time a search asks,
+  // together with the pairs expected and not yet found.
+  const PairPlaces& Pairs(const BytePair& pair);
+
  private:
   const ImageFile& image_;
   // Not cleared before the read fills it: that would cost as much again.
   std::unique_ptr<std::uint8_t[]> bytes_;
   std::size_t size_ = 0;
   std::map<std::pair<std::uint8_t, std::uint8_t>, ByteBits> bits_;
+  std::vector<BytePair> expected_;
+  // Few, each found once; a list, so that a search may hold one while
+  // another is added.
+  std::forward_list<std::pair<BytePair, PairPlaces>> pairs_;
 };
 
 }  // namespace tavirn

@@ -117,39 +117,43 @@ std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t point
 // One pass finds the first letter every opening of the image's script
 // shares beside a second letter that could be one of theirs; only there
 // are the openings compared.
-std::optional<ItemNameTable> Search(std::span<const std::uint8_t> window, bool kana,
-                                    LetterSet letters) {
+std::optional<ItemNameTable> Search(SearchWindow& search, bool kana, LetterSet letters) {
+  const std::span<const std::uint8_t> window = search.Bytes();
   OnlyPlace found;
   std::optional<ItemNameTable> table;
   // An image opens a table once, with its language's first name; bytes
   // made to hold openings everywhere give up after a few hundred.
   constexpr std::size_t kMostTried = 256;
   std::size_t tried = 0;
-  const std::uint8_t first = kana ? kKanaFirst : kLatinFirst;
-  const std::uint8_t second = kana ? kMasutaBoru[1] : kLatinSecond;
-  const std::uint8_t second_mask = kana ? 0xFF : kLatinSecondMask;
-  const std::uint8_t* const begin = window.data();
-  const std::uint8_t* const end = begin + window.size();
-  for (const std::uint8_t* at = begin; at < end && !found.Twice(); ++at) {
-    at = FindPair(at, static_cast<std::size_t>(end - at), first, 1, second, second_mask);
-    if (at == nullptr) break;
-    const std::span<const std::uint8_t> rest(at, end);
-    if (!OpensATable(rest, kana)) continue;
-    if (++tried > kMostTried) return std::nullopt;
+  bool gave_up = false;
+  search.Pairs(ItemNamesOpening(kana)).ForEachFrom(0, [&](std::size_t at) {
+    const std::span<const std::uint8_t> rest = window.subspan(at);
+    if (!OpensATable(rest, kana)) return true;
+    if (++tried > kMostTried) {
+      gave_up = true;
+      return false;
+    }
     ++ThisThreadsSearchWork().tables;
     std::optional<ItemNameTable> here =
         ParseItemNames(rest.first(std::min(kMostTableBytes, rest.size())), kana, false, letters);
-    if (!here) continue;
-    here->offset = static_cast<std::uint64_t>(at - begin);
+    if (!here) return true;
+    here->offset = at;
     found.Add(here->offset);
     table = std::move(here);
-  }
+    return !found.Twice();
+  });
+  if (gave_up) return std::nullopt;
   if (!found.Get()) return std::nullopt;
   table->searched = true;
   return table;
 }
 
 }  // namespace
+
+BytePair ItemNamesOpening(bool kana) {
+  if (kana) return {kKanaFirst, 1, kMasutaBoru[1]};
+  return {kLatinFirst, 1, kLatinSecond, kLatinSecondMask};
+}
 
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
                                             bool polished, LetterSet letters) {
@@ -208,7 +212,7 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
     return table;
   }
   if (polished) return std::nullopt;
-  return Search(window.Bytes(), kana, letters);
+  return Search(window, kana, letters);
 }
 
 }  // namespace tavirn

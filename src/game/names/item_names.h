@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/names/letters.h"
+#include "image/byte_pairs.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
@@ -43,6 +44,11 @@ struct ItemNameTable {
 // all there, or one does not decode.
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
                                             bool polished, LetterSet letters = LetterSet::kEnglish);
+
+// What the search for a table moved from where the pointers say starts
+// from: the first letter every opening of the script (`kana` or Latin)
+// shares, beside a second that could be one of theirs.
+BytePair ItemNamesOpening(bool kana);
 
 // The table of an image whose header is `header` (`polished` for Polished
 // Crystal 3.2's).

@@ -16,7 +16,8 @@ namespace tavirn {
 namespace {
 
 // The only place in `window` where species 1 to 251 have entries in turn.
-std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> window) {
+std::optional<std::uint64_t> SearchBaseStats(SearchWindow& search) {
+  const std::span<const std::uint8_t> window = search.Bytes();
   OnlyPlace fits;
   // After species 1's entry, each names the species after the one before.
   auto follows = [&](std::size_t at) {
@@ -25,8 +26,8 @@ std::optional<std::uint64_t> SearchBaseStats(std::span<const std::uint8_t> windo
   };
   auto rest = MakeRecordRuns<kBaseStatsEntry>(window, kSpeciesCount - 1, follows);
   // Species 1, 2 and 3 in a row, with sizes the game knows, start the few
-  // places worth a look.
-  ForEachPlaceWhere(window, 0,
+  // places worth a look, from kBaseStatsOpening.
+  ForEachPlaceWhere(search, 0,
                     {{0, 1, 1},
                      {kBaseStatsEntry, 2, 2},
                      {2 * kBaseStatsEntry, 3, 3},
@@ -125,7 +126,7 @@ std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow
     if (other) return other;
   }
   searched = true;
-  if (const std::optional<std::uint64_t> at = SearchBaseStats(window.Bytes())) {
+  if (const std::optional<std::uint64_t> at = SearchBaseStats(window)) {
     return BaseStatsTable{*at, kBaseStatsEntry};
   }
   return SearchOtherEntries(window.Bytes());

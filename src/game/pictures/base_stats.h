@@ -13,6 +13,7 @@
 
 #include "game/facts/engine.h"
 #include "game/facts/tables.h"
+#include "image/byte_pairs.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
@@ -41,6 +42,10 @@ struct FoundBaseStats {
 
   bool operator==(const FoundBaseStats&) const = default;
 };
+
+// What the search for the table starts from: species 1's record, beside
+// species 2's a record on.
+inline constexpr BytePair kBaseStatsOpening{1, kBaseStatsEntry, 2};
 
 // The table: where the English releases of `engine` keep it when it fits
 // there, else the only place in `window` where it fits, with records of

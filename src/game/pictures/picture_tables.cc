@@ -128,19 +128,21 @@ std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
 }
 
 // Where a palette table with Bulbasaur's colours starts, if only one does.
-OnlyPlace PaletteFits(std::span<const std::uint8_t> window) {
+OnlyPlace PaletteFits(SearchWindow& search) {
+  const std::span<const std::uint8_t> window = search.Bytes();
   OnlyPlace fits;
   auto palettes = MakeRecordRuns<kPaletteEntry>(window, kPaletteEntries, [&](std::size_t at) {
     return ((window[at + 1] | window[at + 3] | window[at + 5] | window[at + 7]) & 0x80) == 0;
   });
-  // Bulbasaur's colours; the table starts an entry before them.
-  for (const std::uint8_t* hit = FindBytes(window, kPaletteEntry, kBulbasaurColours);
-       hit != nullptr; hit = FindBytes(window, static_cast<std::size_t>(hit - window.data()) + 1,
-                                       kBulbasaurColours)) {
-    const auto at = static_cast<std::size_t>(hit - window.data());
+  // Bulbasaur's colours, from their first and last bytes; the table starts
+  // an entry before them.
+  search.Pairs(kBulbasaurColoursPair).ForEachFrom(kPaletteEntry, [&](std::size_t at) {
+    if (std::memcmp(window.data() + at, kBulbasaurColours.data(), kBulbasaurColours.size()) != 0) {
+      return true;
+    }
     if (palettes.At(at - kPaletteEntry)) fits.Add(at - kPaletteEntry);
-    if (fits.Twice()) break;
-  }
+    return !fits.Twice();
+  });
   return fits;
 }
 
@@ -432,7 +434,7 @@ class LayoutFinder {
     const bool english_shape = bytes && PalettesFit(*bytes);
     if (english_shape && HoldsBulbasaur(*bytes)) return english_.palettes;
     layout_.searched = true;
-    const OnlyPlace fits = PaletteFits(window_.Bytes());
+    const OnlyPlace fits = PaletteFits(window_);
     if (fits.Get()) return fits.Get();
     if (fits.None() && english_shape) return english_.palettes;
     return std::nullopt;

@@ -8,12 +8,19 @@
 #ifndef TAVIRN_GAME_PICTURES_PICTURE_TABLES_H_
 #define TAVIRN_GAME_PICTURES_PICTURE_TABLES_H_
 
+#include "game/facts/tables.h"
 #include "game/pictures/base_stats.h"
 #include "game/pictures/front_picture.h"
+#include "image/byte_pairs.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
 
 namespace tavirn {
+
+// What the search for moved palettes starts from: the first and last bytes
+// of Bulbasaur's colours.
+inline constexpr BytePair kBulbasaurColoursPair{
+    kBulbasaurColours.front(), kBulbasaurColours.size() - 1, kBulbasaurColours.back()};
 
 // The tables of `engine`'s kind in `image`. Reads only the tables' English
 // places when they are all there; otherwise also searches `window`. Where

@@ -17,6 +17,7 @@
 
 #include "image/byte_bits.h"
 #include "image/byte_pairs.h"
+#include "image/search_window.h"
 
 namespace tavirn {
 
@@ -81,6 +82,36 @@ void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
     }
     if (passes && !found(at)) return;
   }
+}
+
+// ForEachPlaceWhere over the bytes of `window`. Where its first two ranges
+// are single values, the second further on, the places are those the
+// window has found for that pair, with the load's other searches' pairs,
+// each then tested against every range.
+template <std::size_t N, typename Found>
+void ForEachPlaceWhere(SearchWindow& window, std::size_t from, const ByteRange (&ranges)[N],
+                       Found found) {
+  static_assert(N > 1);
+  const std::span<const std::uint8_t> bytes = window.Bytes();
+  const ByteRange& first = ranges[0];
+  const ByteRange& second = ranges[1];
+  if (first.low != first.high || second.low != second.high || second.offset <= first.offset) {
+    ForEachPlaceWhere(bytes, from, ranges, found);
+    return;
+  }
+  std::size_t reach = 0;  // Bytes a place needs, itself included.
+  for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
+  if (bytes.size() < reach) return;
+  const std::size_t last = bytes.size() - reach;  // The last place whose bytes all lie inside.
+  const BytePair pair{first.low, second.offset - first.offset, second.low};
+  window.Pairs(pair).ForEachFrom(from + first.offset, [&](std::size_t at) {
+    const std::size_t place = at - first.offset;
+    if (place > last) return false;
+    for (const ByteRange& range : ranges) {
+      if (!InRange(bytes[place + range.offset], range)) return true;
+    }
+    return found(place);
+  });
 }
 
 // The places p from `from` on whose byte at each of `offsets` past it has

@@ -183,14 +183,16 @@ constexpr std::size_t kMostScriptsRead = 8192;
 // Every place in `window` that reads as a pick-up script of one of
 // `engines`, which open alike, in file order; nothing when the search ran
 // out.
-std::optional<std::vector<FoundScript>> Search(std::span<const std::uint8_t> window,
+std::optional<std::vector<FoundScript>> Search(SearchWindow& search,
                                                std::span<const Engine> engines) {
+  const std::span<const std::uint8_t> window = search.Bytes();
   std::vector<FoundScript> found;
   std::size_t read = 0;
   bool ran_out = false;
   const ScriptCommands& ops = CommandsOf(engines.front());
   const std::uint8_t check = ops.checkevent, branch = ops.chosen_branch;
-  ForEachPlaceWhere(window, kSearchStart, {{0, check, check}, {kChosenBranchAt, branch, branch}},
+  // The opening ScriptOpening gives.
+  ForEachPlaceWhere(search, kSearchStart, {{0, check, check}, {kChosenBranchAt, branch, branch}},
                     [&](std::size_t at) {
                       if (++read > kMostScriptsRead) {
                         ran_out = true;
@@ -234,12 +236,17 @@ StarterPlaces FindScripts(const ImageFile& image, SearchWindow& window) {
     }
   }
   const std::optional<std::vector<FoundScript>> found =
-      polished ? Search(window.Bytes(), kPolishedEngine) : Search(window.Bytes(), kByteEngines);
+      polished ? Search(window, kPolishedEngine) : Search(window, kByteEngines);
   if (!found) return {};
   return BallScriptsAmong(FoundBy::kSearch, *found).value_or(StarterPlaces{});
 }
 
 }  // namespace
+
+BytePair ScriptOpening(bool polished) {
+  const ScriptCommands& ops = CommandsOf(polished ? kPolishedEngine[0] : kByteEngines[0]);
+  return {ops.checkevent, kChosenBranchAt, ops.chosen_branch};
+}
 
 std::uint64_t StarterPlaces::SpeciesOffset(std::size_t slot) const {
   return found() ? operands[slot].give_species : SlotTable[slot].species_offset;

@@ -28,6 +28,7 @@
 #include "game/lab/script_reader.h"
 #include "game/pictures/base_stats.h"
 #include "game/rival/rival_team.h"
+#include "image/byte_pairs.h"
 #include "image/byte_write.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
@@ -110,6 +111,11 @@ struct StarterPlaces {
 // Then looks for the rival's team the same way.
 StarterPlaces FindStarters(const ImageFile& image);
 StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window);
+
+// What the search for the scripts starts from, in Polished Crystal's image
+// (`polished`) or another: the event check that opens each, beside the
+// jump to the chosen branch.
+BytePair ScriptOpening(bool polished);
 
 // The engine whose tables to look in: that of the scripts, where they were
 // found, or else of the game the header names.

@@ -1,6 +1,7 @@
 // The first steps of every search: the scans for places whose bytes lie in
 // ranges, sixteen or 64 places at a time, the finding of two bytes a gap
-// apart and of a run of bytes, and the runs of good records.
+// apart (several pairs in one pass) and of a run of bytes, and the runs of
+// good records.
 // Each must answer exactly what looking at every place or record one by
 // one answers, at the edges of the bytes too.
 
@@ -10,10 +11,13 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "game/search/table_search.h"
 #include "image/byte_pairs.h"
+#include "image/image_file.h"
+#include "image/search_window.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -125,6 +129,61 @@ TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
       return true;
     });
     EXPECT_EQ(pair_found, pair_expected);
+  }
+}
+
+TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
+  // One to six pairs at once (the processor's wide pass takes two to five),
+  // over bytes long enough for it, and the scans of a window that take
+  // their places from there, whatever other pairs the window expects.
+  std::mt19937 rng(20270104);
+  test::TempDir dir;
+  const std::string path = dir.File("image.gbc");
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    const Bytes bytes = Clumpy(rng, rng() % 4000);
+    std::vector<BytePair> pairs(1 + rng() % 6);
+    for (BytePair& pair : pairs) {
+      pair.first = static_cast<std::uint8_t>(0x40 + rng() % 3);
+      pair.gap = 1 + rng() % 40;
+      pair.mask = rng() % 2 == 0 ? 0xFF : 0xFC;
+      pair.second = static_cast<std::uint8_t>(0x40 + rng() % 3) & pair.mask;
+    }
+    const std::vector<PairPlaces> together = FindPairPlaces(bytes, pairs);
+    ASSERT_EQ(together.size(), pairs.size());
+    const std::size_t from = rng() % (bytes.size() + 2);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const BytePair& pair = pairs[i];
+      std::vector<std::size_t> alone;
+      for (std::size_t p = from; p + pair.gap < bytes.size(); ++p) {
+        if (bytes[p] == pair.first && (bytes[p + pair.gap] & pair.mask) == pair.second) {
+          alone.push_back(p);
+        }
+      }
+      std::vector<std::size_t> found;
+      together[i].ForEachFrom(from, [&](std::size_t p) {
+        found.push_back(p);
+        return true;
+      });
+      EXPECT_EQ(found, alone) << i;
+    }
+
+    test::WriteFile(path, bytes);
+    const ImageFile image(path, ImageFile::Mode::kRead);
+    SearchWindow window(image);
+    window.ExpectPairs(pairs);
+    const ByteRange ranges[] = {{2, 0x40, 0x40}, {9, 0x41, 0x41}, {12, 0x40, 0x42}};
+    std::vector<std::size_t> from_window;
+    ForEachPlaceWhere(window, from, ranges, [&](std::size_t p) {
+      from_window.push_back(p);
+      return true;
+    });
+    std::vector<std::size_t> from_bytes;
+    ForEachPlaceWhere(bytes, from, ranges, [&](std::size_t p) {
+      from_bytes.push_back(p);
+      return true;
+    });
+    EXPECT_EQ(from_window, from_bytes);
   }
 }
 
