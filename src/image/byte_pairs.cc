@@ -15,15 +15,6 @@ namespace tavirn {
 namespace {
 
 #if defined(TAVIRN_HAS_WIDE_PATHS)
-// Bytes set to all ones at the 32 places from `p` whose first byte is `a`
-// and whose byte `gap` on, masked with `m`, is `b`.
-__attribute__((target("avx2"))) inline __m256i PairsAvx2(const std::uint8_t* p, std::size_t gap,
-                                                         __m256i a, __m256i b, __m256i m) {
-  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + gap));
-  return _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(_mm256_and_si256(y, m), b));
-}
-
 // FindPair over the places [at, end), 32 at a time; `end` whole blocks
 // past `at` and their second bytes inside. The place found, or `end`.
 __attribute__((target("avx2"))) std::size_t FindPairAvx2(const std::uint8_t* from, std::size_t at,
@@ -33,19 +24,11 @@ __attribute__((target("avx2"))) std::size_t FindPairAvx2(const std::uint8_t* fro
   const __m256i a = _mm256_set1_epi8(static_cast<char>(first));
   const __m256i b = _mm256_set1_epi8(static_cast<char>(second & second_mask));
   const __m256i m = _mm256_set1_epi8(static_cast<char>(second_mask));
-  // Two blocks a test, where most hold none.
-  for (; at + 64 <= end; at += 64) {
-    const __m256i low = PairsAvx2(from + at, gap, a, b, m);
-    const __m256i high = PairsAvx2(from + at + 32, gap, a, b, m);
-    if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
-    const auto mask =
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(low))) |
-        static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
-    return at + static_cast<std::size_t>(__builtin_ctzll(mask));
-  }
   for (; at + 32 <= end; at += 32) {
-    const auto mask =
-        static_cast<std::uint32_t>(_mm256_movemask_epi8(PairsAvx2(from + at, gap, a, b, m)));
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + at + gap));
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(_mm256_and_si256(y, m), b))));
     if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(mask));
   }
   return at;

@@ -27,6 +27,17 @@ const std::uint8_t* FindPair(const std::uint8_t* from, std::size_t length, std::
 const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t from,
                               std::span<const std::uint8_t> needle);
 
+// Calls `found(p)` for each place p from `from` on where all of `needle`
+// stands, in rising order; `found` returns false to stop.
+template <typename Found>
+void ForEachPlaceOf(std::span<const std::uint8_t> bytes, std::size_t from,
+                    std::span<const std::uint8_t> needle, Found found) {
+  for (const std::uint8_t* hit = FindBytes(bytes, from, needle); hit != nullptr;
+       hit = FindBytes(bytes, static_cast<std::size_t>(hit - bytes.data()) + 1, needle)) {
+    if (!found(static_cast<std::size_t>(hit - bytes.data()))) return;
+  }
+}
+
 // Two bytes a gap apart, as FindPair looks for them.
 struct BytePair {
   std::uint8_t first = 0;

@@ -254,44 +254,23 @@ std::optional<EvolutionTable> ParseEvolutionTable(const Bank& bank, std::size_t 
 }
 
 EvolutionBankReader::EvolutionBankReader(const ImageFile& image, std::uint64_t place)
-    : image_(image), number_(BankedAddress::Of(place).bank) {
-  const std::uint64_t start = BankedAddress{number_}.FileOffset();
-  if (start < image.size()) {
-    bytes_.resize(
-        static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
-  }
-}
-
-void EvolutionBankReader::Read(std::size_t from, std::size_t to) {
-  to = std::min(to, bytes_.size());
-  const std::uint64_t start = BankedAddress{number_}.FileOffset();
-  auto next = read_.begin();
-  while (from < to) {
-    while (next != read_.end() && next->second <= from) ++next;
-    if (next != read_.end() && next->first <= from) {
-      from = next->second;
-      continue;
-    }
-    const std::size_t gap_end = next == read_.end() ? to : std::min(to, next->first);
-    image_.ReadAt(start + from, std::span(bytes_).subspan(from, gap_end - from));
-    next = read_.insert(next, {from, gap_end});
-    from = gap_end;
-  }
-}
+    : bank_(image, BankedAddress::Of(place).bank) {}
 
 std::optional<EvolutionTable> EvolutionBankReader::Table(std::uint64_t table, Species count) {
   const BankedAddress place = BankedAddress::Of(table);
   const std::size_t at = place.InBank();
-  const std::size_t size = bytes_.size();
-  if (place.bank != number_ || number_ == 0 || at > size || size - at < 2 * std::size_t{count}) {
+  const Bank whole = bank();
+  const std::size_t size = whole.bytes.size();
+  if (place.bank != whole.number || whole.number == 0 || at > size ||
+      size - at < 2 * std::size_t{count}) {
     return std::nullopt;
   }
-  Read(at, at + 2 * std::size_t{count});
+  bank_.Read(at, at + 2 * std::size_t{count});
   // A pointer out of the bank fails the table before any entry is read.
   std::size_t lowest = size;
   std::size_t highest = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::optional<std::size_t> entry = bank().At(WordAt(bytes_, at + 2 * i));
+    const std::optional<std::size_t> entry = whole.At(WordAt(whole.bytes, at + 2 * i));
     if (!entry) return std::nullopt;
     lowest = std::min(lowest, *entry);
     highest = std::max(highest, *entry);
@@ -302,10 +281,10 @@ std::optional<EvolutionTable> EvolutionBankReader::Table(std::uint64_t table, Sp
   // bank, where only its own bytes count.
   constexpr std::size_t kFirstReach = 256;
   std::size_t reach = std::min(size, highest + kFirstReach);
-  Read(lowest, reach);
+  bank_.Read(lowest, reach);
   SpeciesNumbers numbers = kByteSpecies;
   numbers.last_creature = count;
-  return TableOfEntries(bank(), at, count, numbers, [&](const Bank& whole, std::size_t entry) {
+  return TableOfEntries(whole, at, count, numbers, [&](const Bank&, std::size_t entry) {
     for (;;) {
       const Bank read{whole.number, whole.bytes.first(reach)};
       if (std::optional<EvolutionEntry> parsed = ParseEvolutionEntry(read, entry, count)) {
@@ -313,7 +292,7 @@ std::optional<EvolutionTable> EvolutionBankReader::Table(std::uint64_t table, Sp
       }
       if (reach == size) return std::optional<EvolutionEntry>();
       const std::size_t further = std::min(size, reach + (reach - lowest));
-      Read(reach, further);
+      bank_.Read(reach, further);
       reach = further;
     }
   });

@@ -148,16 +148,10 @@ class EvolutionBankReader {
   std::optional<EvolutionTable> Table(std::uint64_t table, Species count = kSpeciesCount);
 
   // The bank, cut short where the file ends; the bytes not read are zero.
-  Bank bank() const { return {number_, bytes_}; }
+  Bank bank() const { return bank_.bank(); }
 
  private:
-  // Reads the bytes of [from, to) not read before.
-  void Read(std::size_t from, std::size_t to);
-
-  const ImageFile& image_;
-  std::uint64_t number_;
-  std::vector<std::uint8_t> bytes_;
-  std::vector<std::pair<std::size_t, std::size_t>> read_;  // Ranges read, in order, apart.
+  PartialBank bank_;
 };
 
 // The way along the first-listed evolutions from `from`, as far as `to` or

@@ -166,20 +166,21 @@ std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow&
   // gives up after a few thousand.
   constexpr std::size_t kMostTried = 4096;
   std::size_t tried = 0;
-  for (const std::uint8_t* hit = FindBytes(bytes, 0, kPolishedPlaceholder);
-       hit != nullptr && !found.Twice();
-       hit = FindBytes(bytes, static_cast<std::size_t>(hit - bytes.data()) + 1,
-                       kPolishedPlaceholder)) {
-    const auto at = static_cast<std::size_t>(hit - bytes.data());
-    if (bytes.size() - at < length) continue;
-    if (++tried > kMostTried) return std::nullopt;
+  bool gave_up = false;
+  ForEachPlaceOf(bytes, 0, kPolishedPlaceholder, [&](std::size_t at) {
+    if (bytes.size() - at < length) return true;
+    if (++tried > kMostTried) {
+      gave_up = true;
+      return false;
+    }
     ++ThisThreadsSearchWork().tables;
     std::optional<NameTable> here = PolishedTableAt(bytes.subspan(at, length), at);
-    if (!here) continue;
+    if (!here) return true;
     found.Add(at);
     table = std::move(here);
-  }
-  if (!found.Get()) return std::nullopt;
+    return !found.Twice();
+  });
+  if (gave_up || !found.Get()) return std::nullopt;
   table->searched = true;
   return table;
 }

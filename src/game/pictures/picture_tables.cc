@@ -120,10 +120,10 @@ std::optional<std::uint64_t> OnlyOne(const std::vector<std::uint64_t>& places) {
 std::vector<std::uint64_t> Occurrences(std::span<const std::uint8_t> bytes,
                                        std::span<const std::uint8_t> needle) {
   std::vector<std::uint64_t> places;
-  for (const std::uint8_t* hit = FindBytes(bytes, 0, needle); hit != nullptr;
-       hit = FindBytes(bytes, static_cast<std::size_t>(hit - bytes.data()) + 1, needle)) {
-    places.push_back(static_cast<std::uint64_t>(hit - bytes.data()));
-  }
+  ForEachPlaceOf(bytes, 0, needle, [&](std::size_t at) {
+    places.push_back(at);
+    return true;
+  });
   return places;
 }
 

@@ -138,13 +138,10 @@ std::optional<std::uint64_t> SearchSides(std::span<const std::uint8_t> image) {
 std::optional<std::uint64_t> SearchPalettes(std::span<const std::uint8_t> image) {
   OnlyPlace found;
   const std::size_t before = std::size_t{0x9B} * kPaletteEntry;
-  for (const std::uint8_t* hit = FindBytes(image, 0, kCyndaquilColours); hit != nullptr;
-       hit =
-           FindBytes(image, static_cast<std::size_t>(hit - image.data()) + 1, kCyndaquilColours)) {
-    const auto at = static_cast<std::size_t>(hit - image.data());
+  ForEachPlaceOf(image, 0, kCyndaquilColours, [&](std::size_t at) {
     if (at >= before && PalettesFit(image, at - before)) found.Add(at - before);
-    if (found.Twice()) return std::nullopt;
-  }
+    return !found.Twice();
+  });
   return found.Get();
 }
 

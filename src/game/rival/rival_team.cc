@@ -77,27 +77,21 @@ std::optional<RivalFit> RivalPartiesAt(const Bank& bank, std::size_t at) {
 // parties. The rest of the bank stays zero, which nothing the fit reads.
 std::optional<RivalFit> RivalPartiesAtKnownPlace(const ImageFile& image, std::uint64_t offset) {
   const BankedAddress place = BankedAddress::Of(offset);
-  const std::uint64_t start = BankedAddress{place.bank}.FileOffset();
-  if (start >= image.size()) return std::nullopt;
-  std::vector<std::uint8_t> storage(
-      static_cast<std::size_t>(std::min<std::uint64_t>(kBankSize, image.size() - start)));
-  const Bank bank{place.bank, storage};
-  auto read = [&](std::size_t from, std::size_t to) {
-    to = std::min(to, storage.size());
-    if (from < to) image.ReadAt(start + from, std::span(storage).subspan(from, to - from));
-  };
+  PartialBank read(image, place.bank);
+  const Bank bank = read.bank();
+  if (bank.bytes.empty()) return std::nullopt;
   const std::size_t at = place.InBank();
-  read(at, at + 2);
-  if (at + 2 > storage.size()) return std::nullopt;
-  const std::optional<std::size_t> first = bank.At(WordAt(storage, at));
+  read.Read(at, at + 2);
+  if (at + 2 > bank.bytes.size()) return std::nullopt;
+  const std::optional<std::size_t> first = bank.At(WordAt(bank.bytes, at));
   if (!first || *first <= at) return std::nullopt;
-  read(at + 2, *first);
+  read.Read(at + 2, *first);
   const std::optional<TrainerClassTable> table =
       ParseTrainerClassTable(bank, at, kLateRival.number + 1);
   if (!table) return std::nullopt;
   for (const RivalClass& rival : {kEarlyRival, kLateRival}) {
     if (rival.number < table->class_starts.size()) {
-      read(table->class_starts[rival.number - 1], table->class_starts[rival.number]);
+      read.Read(table->class_starts[rival.number - 1], table->class_starts[rival.number]);
     }
   }
   return RivalPartiesAt(bank, at);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "image/image_file.h"
@@ -79,6 +80,29 @@ Bank BankOf(std::span<const std::uint8_t> window, std::uint64_t offset);
 // `window[at]` points to, when it points into a bank of `window` other
 // than 0.
 std::optional<std::uint64_t> BankedPointer(std::span<const std::uint8_t> window, std::size_t at);
+
+// Bank `number` of `image`, read in parts: where a release keeps a table,
+// only what checking it needs is read, not the whole bank. Bytes are read
+// once however often their parts are asked for; those not read are zero.
+class PartialBank {
+ public:
+  PartialBank(const ImageFile& image, std::uint64_t number);
+
+  PartialBank(const PartialBank&) = delete;
+  PartialBank& operator=(const PartialBank&) = delete;
+
+  // Reads the bytes of [from, to) not read before, as far as the bank holds.
+  void Read(std::size_t from, std::size_t to);
+
+  // The bank, cut short where the file ends.
+  Bank bank() const { return {number_, bytes_}; }
+
+ private:
+  const ImageFile& image_;
+  std::uint64_t number_;
+  std::vector<std::uint8_t> bytes_;
+  std::vector<std::pair<std::size_t, std::size_t>> read_;  // Ranges read, in order, apart.
+};
 
 // Reads bank `number` of `image` into `storage` and gives it: its first
 // `most` bytes, or as much as the file holds.

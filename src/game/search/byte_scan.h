@@ -28,40 +28,35 @@ inline unsigned PlacesPassing(std::span<const std::uint8_t> bytes, std::size_t a
   return BlockMask(bytes.data(), at, range);
 }
 
+// Bytes a place needs for `ranges`, itself included.
+template <std::size_t N>
+std::size_t ReachOf(const ByteRange (&ranges)[N]) {
+  std::size_t reach = 0;
+  for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
+  return reach;
+}
+
 // Calls `found(p)` in rising order for every place p from `from` on whose
 // bytes pass every range of `ranges` and lie inside `bytes`. `found`
-// returns false to stop the scan. Only the first two ranges may rule a
-// block of places out before the others are tested, so that bytes made to
-// pass some ranges cost no more than any others.
+// returns false to stop the scan. Only the first range may rule a block of
+// places out before the others are tested, so that bytes made to pass some
+// ranges cost no more than any others.
 template <std::size_t N, typename Found>
 void ForEachPlaceWhere(std::span<const std::uint8_t> bytes, std::size_t from,
                        const ByteRange (&ranges)[N], Found found) {
   static_assert(N > 0);
-  std::size_t reach = 0;  // Bytes a place needs, itself included.
-  for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
+  const std::size_t reach = ReachOf(ranges);
   if (bytes.size() < reach) return;
   const std::size_t last = bytes.size() - reach;  // The last place whose bytes all lie inside.
   const std::uint8_t* data = bytes.data();
-  // A first range of one byte value is looked for with memchr, which skips
-  // bytes many times faster, and with a second of one value further on
-  // both at once; at most once every 16 places.
+  // A first range of one byte value is looked for with FindByte, which
+  // skips bytes many times faster; at most once every 16 places.
   const bool one_value = ranges[0].low == ranges[0].high;
-  bool pair = false;
-  if constexpr (N > 1) {
-    pair = one_value && ranges[1].low == ranges[1].high && ranges[1].offset > ranges[0].offset;
-  }
   std::size_t at = from;
   for (; at + 15 <= last; at += 16) {
     if (one_value) {
       const std::uint8_t* first = data + at + ranges[0].offset;
-      const std::uint8_t* hit = nullptr;
-      if constexpr (N > 1) {
-        if (pair) {
-          const std::size_t gap = ranges[1].offset - ranges[0].offset;
-          hit = FindPair(first, last - at + 1 + gap, ranges[0].low, gap, ranges[1].low);
-        }
-      }
-      if (!pair) hit = FindByte(first, ranges[0].low, last - at + 1);
+      const std::uint8_t* hit = FindByte(first, ranges[0].low, last - at + 1);
       if (hit == nullptr) return;
       at += static_cast<std::size_t>(hit - first);
       if (at + 15 > last) break;
@@ -99,8 +94,7 @@ void ForEachPlaceWhere(SearchWindow& window, std::size_t from, const ByteRange (
     ForEachPlaceWhere(bytes, from, ranges, found);
     return;
   }
-  std::size_t reach = 0;  // Bytes a place needs, itself included.
-  for (const ByteRange& range : ranges) reach = range.offset + 1 > reach ? range.offset + 1 : reach;
+  const std::size_t reach = ReachOf(ranges);
   if (bytes.size() < reach) return;
   const std::size_t last = bytes.size() - reach;  // The last place whose bytes all lie inside.
   const BytePair pair{first.low, second.offset - first.offset, second.low};

@@ -35,6 +35,18 @@ Bytes Clumpy(std::mt19937& rng, std::size_t size) {
   return bytes;
 }
 
+// Every place a scan reports, in its order: `scan` runs it with the
+// callback to report them to.
+template <typename Scan>
+std::vector<std::size_t> Reported(Scan scan) {
+  std::vector<std::size_t> places;
+  scan([&](std::size_t p) {
+    places.push_back(p);
+    return true;
+  });
+  return places;
+}
+
 TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
   std::mt19937 rng(20261224);
   for (int round = 0; round < 30; ++round) {
@@ -50,12 +62,8 @@ TEST(ByteScan, FindsWhatLookingAtEveryPlaceFinds) {
         expected.push_back(p);
       }
     }
-    std::vector<std::size_t> in_ranges;
-    ForEachPlaceWhere(bytes, from, ranges, [&](std::size_t p) {
-      in_ranges.push_back(p);
-      return true;
-    });
-    EXPECT_EQ(in_ranges, expected);
+    EXPECT_EQ(Reported([&](auto report) { ForEachPlaceWhere(bytes, from, ranges, report); }),
+              expected);
     // The same from bits made for one range: the first one's is a subset.
     const ByteBits bits(bytes, 0x40, 0x7F);
     std::vector<std::size_t> from_bits;
@@ -114,7 +122,8 @@ TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
     }
     EXPECT_EQ(FindBytes(bytes, from, needle), expected_needle);
 
-    // A scan whose first two ranges are single values finds them together.
+    // A scan whose first two ranges are single values, as the searches
+    // that start from a pair have.
     const ByteRange pair[] = {{1, 0x40, 0x40}, {6, 0x41, 0x41}, {9, 0x40, 0x42}};
     std::vector<std::size_t> pair_expected;
     for (std::size_t p = from; p + 9 < bytes.size(); ++p) {
@@ -123,12 +132,8 @@ TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
         pair_expected.push_back(p);
       }
     }
-    std::vector<std::size_t> pair_found;
-    ForEachPlaceWhere(bytes, from, pair, [&](std::size_t p) {
-      pair_found.push_back(p);
-      return true;
-    });
-    EXPECT_EQ(pair_found, pair_expected);
+    EXPECT_EQ(Reported([&](auto report) { ForEachPlaceWhere(bytes, from, pair, report); }),
+              pair_expected);
   }
 }
 
@@ -160,12 +165,7 @@ TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
           alone.push_back(p);
         }
       }
-      std::vector<std::size_t> found;
-      together[i].ForEachFrom(from, [&](std::size_t p) {
-        found.push_back(p);
-        return true;
-      });
-      EXPECT_EQ(found, alone) << i;
+      EXPECT_EQ(Reported([&](auto report) { together[i].ForEachFrom(from, report); }), alone) << i;
     }
 
     test::WriteFile(path, bytes);
@@ -173,17 +173,8 @@ TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
     SearchWindow window(image);
     window.ExpectPairs(pairs);
     const ByteRange ranges[] = {{2, 0x40, 0x40}, {9, 0x41, 0x41}, {12, 0x40, 0x42}};
-    std::vector<std::size_t> from_window;
-    ForEachPlaceWhere(window, from, ranges, [&](std::size_t p) {
-      from_window.push_back(p);
-      return true;
-    });
-    std::vector<std::size_t> from_bytes;
-    ForEachPlaceWhere(bytes, from, ranges, [&](std::size_t p) {
-      from_bytes.push_back(p);
-      return true;
-    });
-    EXPECT_EQ(from_window, from_bytes);
+    EXPECT_EQ(Reported([&](auto report) { ForEachPlaceWhere(window, from, ranges, report); }),
+              Reported([&](auto report) { ForEachPlaceWhere(bytes, from, ranges, report); }));
   }
 }
 
@@ -197,12 +188,7 @@ TEST(MatchingPlaces, OffsetsKnownWhenBuiltFindWhatEveryPlaceCheckedFinds) {
     const ByteBits bits(bytes, 0x40, 0x7F);
     const std::size_t from = round % 2 == 0 ? 64 * (rng() % 4) : rng() % 200;
     auto places = [](const MatchingPlaces& matching) {
-      std::vector<std::size_t> found;
-      matching.ForEach([&](std::size_t p) {
-        found.push_back(p);
-        return true;
-      });
-      return found;
+      return Reported([&](auto report) { matching.ForEach(report); });
     };
     auto checked = [&](std::initializer_list<std::size_t> offsets) {
       std::vector<std::size_t> found;
