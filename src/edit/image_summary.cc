@@ -12,6 +12,7 @@
 #include "game/pictures/base_stats.h"
 #include "game/pictures/picture_tables.h"
 #include "game/pictures/polished_picture_tables.h"
+#include "game/search/banked_pointers.h"
 #include "image/search_window.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
@@ -32,6 +33,9 @@ ImageSummary InspectImage(const FilePath& file) {
     starts.push_back(kBulbasaurColoursPair);
   }
   window.ExpectPairs(starts);
+  // The high bytes of addresses in a bank, which the rival's and the
+  // pictures' tables are searched by.
+  window.ExpectBits(kFirstBankHigh, kLastBankHigh);
   summary.places = FindStarters(image, window);
   // Without the scripts the fields show the slot table's bytes, which a file
   // this short does not hold.

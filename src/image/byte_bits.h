@@ -86,7 +86,16 @@ std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, 
 // such bytes, at ranges most bytes pass, test 64 places at a time.
 class ByteBits {
  public:
+  ByteBits() = default;
   ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high);
+  // The same, where the words before word `done` of `words`, which holds
+  // WordsFor(bytes.size()) of them, were made already, by a pass that had
+  // the bytes at hand for another reason.
+  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
+           std::vector<std::uint64_t> words, std::size_t done);
+
+  // The words the bits of `size` bytes take: one past the last byte's.
+  static std::size_t WordsFor(std::size_t size) { return (size + 63) / 64 + 1; }
 
   std::size_t size() const { return size_; }
   // The bits of bytes 64 * `k` to 64 * `k` + 63; one word past the last

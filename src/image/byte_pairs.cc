@@ -1,6 +1,7 @@
 #include "image/byte_pairs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -53,16 +54,21 @@ __attribute__((target("avx512bw"))) std::size_t FindPairAvx512(const std::uint8_
   return at;
 }
 // FindPairPlaces for `kCount` pairs in one pass, 64 places at a time, up
-// to where the furthest second byte of a block would leave the bytes;
-// gives the place it stopped at.
-template <std::size_t kCount>
+// to where the furthest second byte of a block would leave the bytes, and
+// the words of bits of `kRanges` ranges from the same blocks; gives the
+// place it stopped at. Most blocks hold no pair, so a block is first told
+// by the bytes that differ from each pair's: a byte is zero, in the least
+// of them, where some pair stands. That costs two logic steps and a
+// minimum a pair, where the compares into masks, which the processor runs
+// at half the rate, would cost two.
+template <std::size_t kCount, std::size_t kRanges>
 __attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
     std::span<const std::uint8_t> bytes, std::span<const BytePair> pairs,
-    std::vector<PairPlaces>& found) {
-  __m512i first[kCount];
-  __m512i second[kCount];
-  __m512i mask[kCount];
-  std::size_t gap[kCount];
+    std::vector<PairPlaces>& found, std::span<BitsOfRange> ranges) {
+  __m512i first[kCount + 1];
+  __m512i second[kCount + 1];
+  __m512i mask[kCount + 1];
+  std::size_t gap[kCount + 1];
   std::size_t most_gap = 0;
   for (std::size_t i = 0; i < kCount; ++i) {
     first[i] = _mm512_set1_epi8(static_cast<char>(pairs[i].first));
@@ -71,24 +77,61 @@ __attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
     gap[i] = pairs[i].gap;
     most_gap = std::max(most_gap, gap[i]);
   }
+  __m512i lowest[kRanges + 1];
+  __m512i span[kRanges + 1];
+  std::uint64_t* words[kRanges + 1];
+  for (std::size_t r = 0; r < kRanges; ++r) {
+    lowest[r] = _mm512_set1_epi8(static_cast<char>(ranges[r].low));
+    span[r] = _mm512_set1_epi8(static_cast<char>(ranges[r].high - ranges[r].low));
+    words[r] = ranges[r].words.data();
+  }
+  // The bits of (a & b) ^ c and of (a ^ b) | c, for the logic step.
+  constexpr int kMaskedDiffers = 0x6A;
+  constexpr int kEitherDiffers = 0xBE;
   const std::uint8_t* data = bytes.data();
   std::size_t at = 0;
   for (; at + 64 + most_gap <= bytes.size(); at += 64) {
     const __m512i x = _mm512_loadu_si512(data + at);
-    __mmask64 hits[kCount];
-    __mmask64 any = 0;
+#pragma GCC unroll 8
+    for (std::size_t r = 0; r < kRanges; ++r) {
+      words[r][at / 64] = _mm512_cmple_epu8_mask(_mm512_sub_epi8(x, lowest[r]), span[r]);
+    }
+    __m512i least = _mm512_set1_epi8(-1);
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kCount; ++i) {
+      const __m512i y = _mm512_loadu_si512(data + at + gap[i]);
+      const __m512i later = _mm512_ternarylogic_epi32(y, mask[i], second[i], kMaskedDiffers);
+      least = _mm512_min_epu8(least, _mm512_ternarylogic_epi32(x, first[i], later, kEitherDiffers));
+    }
+    if (_mm512_testn_epi8_mask(least, least) == 0) continue;
+#pragma GCC unroll 8
     for (std::size_t i = 0; i < kCount; ++i) {
       const __m512i y = _mm512_and_si512(_mm512_loadu_si512(data + at + gap[i]), mask[i]);
-      hits[i] = _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(x, first[i]), y, second[i]);
-      any |= hits[i];
-    }
-    if (any == 0) continue;
-    for (std::size_t i = 0; i < kCount; ++i) {
-      if (hits[i] != 0) found[i].AddWord(at, hits[i]);
+      const __mmask64 hits =
+          _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(x, first[i]), y, second[i]);
+      if (hits != 0) found[i].AddWord(at, hits);
     }
   }
   return at;
 }
+
+using WidePass = std::size_t (*)(std::span<const std::uint8_t>, std::span<const BytePair>,
+                                 std::vector<PairPlaces>&, std::span<BitsOfRange>);
+// The passes by the number of pairs, then of ranges: one pair alone and no
+// range takes FindPair's path; more would leave the processor too few
+// registers.
+constexpr std::size_t kMostWidePairs = 5;
+constexpr std::size_t kMostWideRanges = 2;
+template <std::size_t kCount, std::size_t... kRanges>
+constexpr std::array<WidePass, kMostWideRanges + 1> PassesFor(std::index_sequence<kRanges...>) {
+  return {PairPlacesAvx512<kCount, kRanges>...};
+}
+template <std::size_t... kCounts>
+constexpr std::array<std::array<WidePass, kMostWideRanges + 1>, kMostWidePairs + 1> AllPasses(
+    std::index_sequence<kCounts...>) {
+  return {PassesFor<kCounts>(std::make_index_sequence<kMostWideRanges + 1>())...};
+}
+constexpr auto kWidePasses = AllPasses(std::make_index_sequence<kMostWidePairs + 1>());
 #endif
 
 }  // namespace
@@ -139,23 +182,16 @@ const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t f
 }
 
 std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
-                                       std::span<const BytePair> pairs) {
+                                       std::span<const BytePair> pairs,
+                                       std::span<BitsOfRange> ranges) {
   std::vector<PairPlaces> found(pairs.size());
+  for (BitsOfRange& range : ranges) range.words.assign(ByteBits::WordsFor(bytes.size()), 0);
   std::size_t at = 0;
 #if defined(TAVIRN_HAS_WIDE_PATHS)
-  // One pair alone takes FindPair's path; more than five would leave the
-  // processor too few registers.
-  using WidePass = std::size_t (*)(std::span<const std::uint8_t>, std::span<const BytePair>,
-                                   std::vector<PairPlaces>&);
-  constexpr WidePass kWidePasses[] = {nullptr,
-                                      nullptr,
-                                      PairPlacesAvx512<2>,
-                                      PairPlacesAvx512<3>,
-                                      PairPlacesAvx512<4>,
-                                      PairPlacesAvx512<5>};
-  if (HasAvx512() && pairs.size() < std::size(kWidePasses) && kWidePasses[pairs.size()]) {
-    at = kWidePasses[pairs.size()](bytes, pairs, found);
-  }
+  const bool wide = pairs.size() <= kMostWidePairs && ranges.size() <= kMostWideRanges &&
+                    (pairs.size() > 1 || !ranges.empty());
+  if (HasAvx512() && wide)
+    at = kWidePasses[pairs.size()][ranges.size()](bytes, pairs, found, ranges);
 #endif
   // The rest, a pair at a time.
   const std::uint8_t* const end = bytes.data() + bytes.size();
@@ -167,6 +203,9 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
       if (hit == nullptr) break;
       found[i].Add(static_cast<std::size_t>(hit - bytes.data()));
     }
+  }
+  for (BitsOfRange& range : ranges) {
+    range.bits = ByteBits(bytes, range.low, range.high, std::move(range.words), at / 64);
   }
   return found;
 }

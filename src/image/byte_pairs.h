@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "image/byte_bits.h"
+
 namespace tavirn {
 
 // The first place p of the `length` bytes from `from` with `first` at p and
@@ -80,11 +82,22 @@ class PairPlaces {
   std::vector<std::pair<std::size_t, std::uint64_t>> words_;
 };
 
-// The places of each of `pairs` in `bytes`, as FindPair finds them: where
-// the processor has AVX-512, those of two to five pairs in one pass over
+// A range of byte values whose bits a pass over some bytes makes as well:
+// `bits` is set by the pass, `words` is its room while it works.
+struct BitsOfRange {
+  std::uint8_t low = 0;
+  std::uint8_t high = 0;
+  ByteBits bits;
+  std::vector<std::uint64_t> words;
+};
+
+// The places of each of `pairs` in `bytes`, as FindPair finds them, and
+// the bits of each of `ranges`, as ByteBits makes them: where the processor
+// has AVX-512, those of up to five pairs and two ranges in one pass over
 // the bytes, which costs little more than the pass for one.
 std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
-                                       std::span<const BytePair> pairs);
+                                       std::span<const BytePair> pairs,
+                                       std::span<BitsOfRange> ranges = {});
 
 }  // namespace tavirn
 

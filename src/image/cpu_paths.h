@@ -22,6 +22,12 @@ inline bool HasAvx512() {
   return has;
 }
 
+// AVX-512's shifts of two words joined, as well.
+inline bool HasAvx512Vbmi2() {
+  static const bool has = HasAvx512() && __builtin_cpu_supports("avx512vbmi2");
+  return has;
+}
+
 }  // namespace tavirn
 
 #endif

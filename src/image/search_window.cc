@@ -18,34 +18,54 @@ std::span<const std::uint8_t> SearchWindow::Bytes() {
 }
 
 const ByteBits& SearchWindow::Bits(std::uint8_t low, std::uint8_t high) {
-  auto found = bits_.find({low, high});
-  if (found == bits_.end()) found = bits_.try_emplace({low, high}, Bytes(), low, high).first;
-  return found->second;
+  const Range range{low, high};
+  if (bits_.find(range) == bits_.end()) FindAll(nullptr, &range);
+  return bits_.find(range)->second;
 }
 
 void SearchWindow::ExpectPairs(std::span<const BytePair> pairs) {
   expected_.insert(expected_.end(), pairs.begin(), pairs.end());
 }
 
+void SearchWindow::ExpectBits(std::uint8_t low, std::uint8_t high) {
+  expected_bits_.push_back({low, high});
+}
+
+const PairPlaces* SearchWindow::KnownPairs(const BytePair& pair) const {
+  for (const auto& [found, places] : pairs_) {
+    if (found == pair) return &places;
+  }
+  return nullptr;
+}
+
 const PairPlaces& SearchWindow::Pairs(const BytePair& pair) {
-  const auto known = [&](const BytePair& wanted) -> const PairPlaces* {
-    for (const auto& [found, places] : pairs_) {
-      if (found == wanted) return &places;
-    }
-    return nullptr;
-  };
-  if (const PairPlaces* places = known(pair)) return *places;
-  std::vector<BytePair> wanted{pair};
+  if (KnownPairs(pair) == nullptr) FindAll(&pair, nullptr);
+  return *KnownPairs(pair);
+}
+
+void SearchWindow::FindAll(const BytePair* pair, const Range* range) {
+  std::vector<BytePair> pairs;
+  if (pair != nullptr) pairs.push_back(*pair);
   for (const BytePair& expected : expected_) {
-    if (known(expected) == nullptr &&
-        std::find(wanted.begin(), wanted.end(), expected) == wanted.end()) {
-      wanted.push_back(expected);
+    if (KnownPairs(expected) == nullptr &&
+        std::find(pairs.begin(), pairs.end(), expected) == pairs.end()) {
+      pairs.push_back(expected);
     }
   }
-  std::vector<PairPlaces> places = FindPairPlaces(Bytes(), wanted);
-  for (std::size_t i = wanted.size(); i-- > 0;)
-    pairs_.emplace_front(wanted[i], std::move(places[i]));
-  return pairs_.front().second;
+  std::vector<BitsOfRange> ranges;
+  const auto want_bits = [&](const Range& wanted) {
+    const bool listed = std::any_of(ranges.begin(), ranges.end(), [&](const BitsOfRange& r) {
+      return r.low == wanted.first && r.high == wanted.second;
+    });
+    if (!listed && bits_.find(wanted) == bits_.end()) {
+      ranges.push_back({wanted.first, wanted.second, {}, {}});
+    }
+  };
+  if (range != nullptr) want_bits(*range);
+  for (const Range& expected : expected_bits_) want_bits(expected);
+  std::vector<PairPlaces> places = FindPairPlaces(Bytes(), pairs, ranges);
+  for (std::size_t i = pairs.size(); i-- > 0;) pairs_.emplace_front(pairs[i], std::move(places[i]));
+  for (BitsOfRange& made : ranges) bits_.try_emplace({made.low, made.high}, std::move(made.bits));
 }
 
 }  // namespace tavirn

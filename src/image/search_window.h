@@ -39,20 +39,28 @@ class SearchWindow {
   // and shared by every search after it.
   const ByteBits& Bits(std::uint8_t low, std::uint8_t high);
 
-  // Pairs the load's searches will ask Pairs for, so that the first ask
-  // finds them all in one pass.
+  // Pairs and ranges the load's searches will ask Pairs and Bits for, so
+  // that the first ask of either finds them all in one pass.
   void ExpectPairs(std::span<const BytePair> pairs);
+  void ExpectBits(std::uint8_t low, std::uint8_t high);
   // The places of `pair` in Bytes(), found the first time a search asks,
-  // together with the pairs expected and not yet found.
+  // together with the pairs and bits expected and not yet made.
   const PairPlaces& Pairs(const BytePair& pair);
 
  private:
+  using Range = std::pair<std::uint8_t, std::uint8_t>;
+  // Finds `pair` and makes the bits of `range`, where given, with the
+  // pairs and bits expected and not yet made, in one pass.
+  void FindAll(const BytePair* pair, const Range* range);
+  const PairPlaces* KnownPairs(const BytePair& pair) const;
+
   const ImageFile& image_;
   // Not cleared before the read fills it: that would cost as much again.
   std::unique_ptr<std::uint8_t[]> bytes_;
   std::size_t size_ = 0;
-  std::map<std::pair<std::uint8_t, std::uint8_t>, ByteBits> bits_;
+  std::map<Range, ByteBits> bits_;
   std::vector<BytePair> expected_;
+  std::vector<Range> expected_bits_;
   // Few, each found once; a list, so that a search may hold one while
   // another is added.
   std::forward_list<std::pair<BytePair, PairPlaces>> pairs_;

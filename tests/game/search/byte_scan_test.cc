@@ -139,8 +139,10 @@ TEST(ByteScan, PairsAndNeedlesAreFoundWhereLookingAtEveryPlaceFindsThem) {
 
 TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
   // One to six pairs at once (the processor's wide pass takes two to five),
-  // over bytes long enough for it, and the scans of a window that take
-  // their places from there, whatever other pairs the window expects.
+  // with the bits of up to three ranges made in the same pass (it takes
+  // two), over bytes long enough for it, and the scans of a window that
+  // take their places from there, whatever other pairs and bits the window
+  // expects.
   std::mt19937 rng(20270104);
   test::TempDir dir;
   const std::string path = dir.File("image.gbc");
@@ -154,8 +156,19 @@ TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
       pair.mask = rng() % 2 == 0 ? 0xFF : 0xFC;
       pair.second = static_cast<std::uint8_t>(0x40 + rng() % 3) & pair.mask;
     }
-    const std::vector<PairPlaces> together = FindPairPlaces(bytes, pairs);
+    std::vector<BitsOfRange> ranges(rng() % 4);
+    for (BitsOfRange& range : ranges) {
+      range.low = static_cast<std::uint8_t>(0x3E + rng() % 4);
+      range.high = static_cast<std::uint8_t>(range.low + rng() % 3);
+    }
+    const std::vector<PairPlaces> together = FindPairPlaces(bytes, pairs, ranges);
     ASSERT_EQ(together.size(), pairs.size());
+    for (const BitsOfRange& range : ranges) {
+      const ByteBits alone(bytes, range.low, range.high);
+      ASSERT_EQ(range.bits.size(), bytes.size());
+      EXPECT_TRUE(std::ranges::equal(range.bits.Words(), alone.Words()))
+          << int{range.low} << "-" << int{range.high};
+    }
     const std::size_t from = rng() % (bytes.size() + 2);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       const BytePair& pair = pairs[i];
@@ -172,9 +185,15 @@ TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
     const ImageFile image(path, ImageFile::Mode::kRead);
     SearchWindow window(image);
     window.ExpectPairs(pairs);
-    const ByteRange ranges[] = {{2, 0x40, 0x40}, {9, 0x41, 0x41}, {12, 0x40, 0x42}};
-    EXPECT_EQ(Reported([&](auto report) { ForEachPlaceWhere(window, from, ranges, report); }),
-              Reported([&](auto report) { ForEachPlaceWhere(bytes, from, ranges, report); }));
+    for (const BitsOfRange& range : ranges) window.ExpectBits(range.low, range.high);
+    const ByteRange scan[] = {{2, 0x40, 0x40}, {9, 0x41, 0x41}, {12, 0x40, 0x42}};
+    EXPECT_EQ(Reported([&](auto report) { ForEachPlaceWhere(window, from, scan, report); }),
+              Reported([&](auto report) { ForEachPlaceWhere(bytes, from, scan, report); }));
+    // The bits a window made with its pairs, and those it makes when asked.
+    for (const std::uint8_t low : {0x40, 0x3F}) {
+      EXPECT_TRUE(
+          std::ranges::equal(window.Bits(low, 0x41).Words(), ByteBits(bytes, low, 0x41).Words()));
+    }
   }
 }
 
