@@ -181,6 +181,14 @@ const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t f
   }
 }
 
+bool PairPassMakesBits() {
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+  return HasAvx512();
+#else
+  return false;
+#endif
+}
+
 std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
                                        std::span<const BytePair> pairs,
                                        std::span<BitsOfRange> ranges) {

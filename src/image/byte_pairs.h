@@ -99,6 +99,11 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
                                        std::span<const BytePair> pairs,
                                        std::span<BitsOfRange> ranges = {});
 
+// True where FindPairPlaces makes the bits of its ranges in its pass over
+// the pairs, at little more cost than the pairs alone; elsewhere each
+// range costs a pass of its own.
+bool PairPassMakesBits();
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_IMAGE_BYTE_PAIRS_H_

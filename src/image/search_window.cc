@@ -62,7 +62,11 @@ void SearchWindow::FindAll(const BytePair* pair, const Range* range) {
     }
   };
   if (range != nullptr) want_bits(*range);
-  for (const Range& expected : expected_bits_) want_bits(expected);
+  // Where the pass cannot make them on the way, the bits expected wait to
+  // be asked for: a load may need none.
+  if (PairPassMakesBits()) {
+    for (const Range& expected : expected_bits_) want_bits(expected);
+  }
   std::vector<PairPlaces> places = FindPairPlaces(Bytes(), pairs, ranges);
   for (std::size_t i = pairs.size(); i-- > 0;) pairs_.emplace_front(pairs[i], std::move(places[i]));
   for (BitsOfRange& made : ranges) bits_.try_emplace({made.low, made.high}, std::move(made.bits));

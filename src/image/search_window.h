@@ -40,7 +40,8 @@ class SearchWindow {
   const ByteBits& Bits(std::uint8_t low, std::uint8_t high);
 
   // Pairs and ranges the load's searches will ask Pairs and Bits for, so
-  // that the first ask of either finds them all in one pass.
+  // that the first ask of either finds them all in one pass; the ranges
+  // only where that pass makes bits on the way (PairPassMakesBits).
   void ExpectPairs(std::span<const BytePair> pairs);
   void ExpectBits(std::uint8_t low, std::uint8_t high);
   // The places of `pair` in Bytes(), found the first time a search asks,
