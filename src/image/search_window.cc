@@ -44,12 +44,16 @@ const PairPlaces& SearchWindow::Pairs(const BytePair& pair) {
 }
 
 void SearchWindow::FindAll(const BytePair* pair, const Range* range) {
+  // The pairs expected join a pass for a pair, which reads every byte
+  // anyway; an ask for bits alone costs no pass for pairs.
   std::vector<BytePair> pairs;
-  if (pair != nullptr) pairs.push_back(*pair);
-  for (const BytePair& expected : expected_) {
-    if (KnownPairs(expected) == nullptr &&
-        std::find(pairs.begin(), pairs.end(), expected) == pairs.end()) {
-      pairs.push_back(expected);
+  if (pair != nullptr) {
+    pairs.push_back(*pair);
+    for (const BytePair& expected : expected_) {
+      if (KnownPairs(expected) == nullptr &&
+          std::find(pairs.begin(), pairs.end(), expected) == pairs.end()) {
+        pairs.push_back(expected);
+      }
     }
   }
   std::vector<BitsOfRange> ranges;

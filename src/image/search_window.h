@@ -35,13 +35,14 @@ class SearchWindow {
   // comes first. Throws StarterError when the file cannot be read.
   std::span<const std::uint8_t> Bytes();
 
-  // The bits of Bytes() in [low, high], made the first time a search asks
-  // and shared by every search after it.
+  // The bits of Bytes() in [low, high], made the first time a search asks,
+  // or with the pairs where expected, and shared by every search after it.
   const ByteBits& Bits(std::uint8_t low, std::uint8_t high);
 
   // Pairs and ranges the load's searches will ask Pairs and Bits for, so
-  // that the first ask of either finds them all in one pass; the ranges
-  // only where that pass makes bits on the way (PairPassMakesBits).
+  // that the first ask for a pair finds them all in one pass, and makes
+  // the bits of the ranges too where that pass makes them on the way
+  // (PairPassMakesBits).
   void ExpectPairs(std::span<const BytePair> pairs);
   void ExpectBits(std::uint8_t low, std::uint8_t high);
   // The places of `pair` in Bytes(), found the first time a search asks,
@@ -50,8 +51,8 @@ class SearchWindow {
 
  private:
   using Range = std::pair<std::uint8_t, std::uint8_t>;
-  // Finds `pair` and makes the bits of `range`, where given, with the
-  // pairs and bits expected and not yet made, in one pass.
+  // Finds `pair` and makes the bits of `range`, where given, in one pass,
+  // with what is expected and not yet made that the pass takes.
   void FindAll(const BytePair* pair, const Range* range);
   const PairPlaces* KnownPairs(const BytePair& pair) const;
 
