@@ -65,21 +65,9 @@ __attribute__((target("avx512f"))) inline WideLanes ShiftedWide(WideLanes v, uns
           _mm512_maskz_srl_epi64(kAll, v.high, down)};
 }
 
-// The words of `places` that hold one, the eight from word `w` on, added
-// to `out`.
-__attribute__((target("avx512f"))) inline void AddPlaces(
-    __m512i places, std::size_t w, std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
-  if (_mm512_test_epi64_mask(places, places) == 0) return;
-  alignas(64) std::uint64_t each[8];
-  _mm512_store_si512(each, places);
-  for (std::size_t i = 0; i < 8; ++i) {
-    if (each[i] != 0) out.push_back({64 * (w + i), each[i]});
-  }
-}
-
 __attribute__((target("avx512f"))) std::size_t ProgressionWordsAvx512(
     const std::uint64_t* words, std::size_t first, std::size_t last, unsigned start, unsigned step,
-    unsigned count, std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
+    unsigned count, PlaceWords& out) {
   std::size_t w = first;
   for (; w + 8 <= last; w += 8) {
     WideLanes held =
@@ -93,28 +81,7 @@ __attribute__((target("avx512f"))) std::size_t ProgressionWordsAvx512(
     __m512i places = held.low;
     if (have < count)
       places = _mm512_and_si512(places, ShiftedWide(held, (count - have) * step).low);
-    AddPlaces(places, w, out);
-  }
-  return w;
-}
-
-// The same where the processor can shift two words joined in one step:
-// each offset's bits are then one such shift of a word and the next, where
-// the doubling takes three shifts each time.
-__attribute__((target("avx512f,avx512vbmi2"))) std::size_t ProgressionWordsVbmi2(
-    const std::uint64_t* words, std::size_t first, std::size_t last, unsigned start, unsigned step,
-    unsigned count, std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
-  // Offsets below 64, so at most 64 of them.
-  __m512i by[64];
-  for (unsigned i = 0; i < count; ++i) by[i] = _mm512_set1_epi64(start + i * step);
-  std::size_t w = first;
-  for (; w + 8 <= last; w += 8) {
-    const __m512i low = _mm512_loadu_si512(words + w);
-    const __m512i high = _mm512_loadu_si512(words + w + 1);
-    __m512i places = _mm512_shrdv_epi64(low, high, by[0]);
-    for (unsigned i = 1; i < count; ++i)
-      places = _mm512_and_si512(places, _mm512_shrdv_epi64(low, high, by[i]));
-    AddPlaces(places, w, out);
+    AddPlaceWords(places, w, out);
   }
   return w;
 }
@@ -124,11 +91,8 @@ __attribute__((target("avx512f,avx512vbmi2"))) std::size_t ProgressionWordsVbmi2
 }  // namespace
 
 std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, std::size_t last,
-                                 unsigned start, unsigned step, unsigned count,
-                                 std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
+                                 unsigned start, unsigned step, unsigned count, PlaceWords& out) {
 #if defined(TAVIRN_HAS_WIDE_PATHS)
-  if (HasAvx512Vbmi2() && start + (count - 1) * step < 64)
-    return ProgressionWordsVbmi2(words, first, last, start, step, count, out);
   if (HasAvx512()) return ProgressionWordsAvx512(words, first, last, start, step, count, out);
 #else
   (void)words, (void)last, (void)start, (void)step, (void)count, (void)out;

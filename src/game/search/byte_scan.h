@@ -239,16 +239,19 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
   if (bits.size() < reach || from > bits.size() - reach) return found;
   const std::size_t end = bits.size() - reach + 1;  // One past the last place.
   const std::uint64_t* words = bits.Words().data();
-  std::size_t at = from;
+  // The words whose places all lie before `end`, eight at a time where
+  // the processor can, else two at a time for evenly spaced offsets.
+  std::size_t word = JoinedShiftWordsWide<kOffsets...>(words, from / 64, end / 64, found.words_);
 #if defined(__SSE2__)
-  // The words whose places all lie before `end`, two at a time.
   if constexpr (byte_scan_detail::IsProgression<kOffsets...>()) {
-    const std::size_t wide =
-        ProgressionWordsWide(words, from / 64, end / 64, offsets[0], offsets[1] - offsets[0],
-                             sizeof...(kOffsets), found.words_);
-    at = 64 * byte_scan_detail::ProgressionWords<kOffsets...>(words, wide, end / 64, found.words_);
+    if (word == from / 64) {
+      word = ProgressionWordsWide(words, word, end / 64, offsets[0], offsets[1] - offsets[0],
+                                  sizeof...(kOffsets), found.words_);
+    }
+    word = byte_scan_detail::ProgressionWords<kOffsets...>(words, word, end / 64, found.words_);
   }
 #endif
+  std::size_t at = 64 * word;
   for (; at < end; at += 64) {
     std::uint64_t places =
         byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
