@@ -101,11 +101,18 @@ std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, 
 }
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high)
-    : ByteBits(bytes, low, high, std::vector<std::uint64_t>(WordsFor(bytes.size()), 0), 0) {}
+    : words_(WordsFor(bytes.size()), 0), size_(bytes.size()) {
+  MakeFrom(bytes, low, high, 0);
+}
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
                    std::vector<std::uint64_t> words, std::size_t done)
     : words_(std::move(words)), size_(bytes.size()) {
+  MakeFrom(bytes, low, high, done);
+}
+
+void ByteBits::MakeFrom(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
+                        std::size_t done) {
   const ByteRange range{0, low, high};
   std::size_t at = 64 * done;
 #if defined(TAVIRN_HAS_WIDE_PATHS)

@@ -168,6 +168,11 @@ class ByteBits {
   }
 
  private:
+  // Makes the bits from word `done` on; those before it are made already,
+  // and the words after them are clear.
+  void MakeFrom(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
+                std::size_t done);
+
   std::vector<std::uint64_t> words_;
   std::size_t size_ = 0;
 };

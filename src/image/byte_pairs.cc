@@ -181,25 +181,18 @@ const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t f
   }
 }
 
-bool PairPassMakesBits() {
-#if defined(TAVIRN_HAS_WIDE_PATHS)
-  return HasAvx512();
-#else
-  return false;
-#endif
-}
-
 std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
                                        std::span<const BytePair> pairs,
                                        std::span<BitsOfRange> ranges) {
   std::vector<PairPlaces> found(pairs.size());
-  for (BitsOfRange& range : ranges) range.words.assign(ByteBits::WordsFor(bytes.size()), 0);
   std::size_t at = 0;
 #if defined(TAVIRN_HAS_WIDE_PATHS)
   const bool wide = pairs.size() <= kMostWidePairs && ranges.size() <= kMostWideRanges &&
                     (pairs.size() > 1 || !ranges.empty());
-  if (HasAvx512() && wide)
+  if (HasAvx512() && wide) {
+    for (BitsOfRange& range : ranges) range.words.assign(ByteBits::WordsFor(bytes.size()), 0);
     at = kWidePasses[pairs.size()][ranges.size()](bytes, pairs, found, ranges);
+  }
 #endif
   // The rest, a pair at a time.
   const std::uint8_t* const end = bytes.data() + bytes.size();
@@ -213,7 +206,13 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
     }
   }
   for (BitsOfRange& range : ranges) {
-    range.bits = ByteBits(bytes, range.low, range.high, std::move(range.words), at / 64);
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+    if (!range.words.empty()) {
+      range.bits = ByteBits(bytes, range.low, range.high, std::move(range.words), at / 64);
+      continue;
+    }
+#endif
+    range.bits = ByteBits(bytes, range.low, range.high);
   }
   return found;
 }

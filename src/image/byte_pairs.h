@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "image/byte_bits.h"
+#include "image/cpu_paths.h"
 
 namespace tavirn {
 
@@ -102,7 +103,13 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
 // True where FindPairPlaces makes the bits of its ranges in its pass over
 // the pairs, at little more cost than the pairs alone; elsewhere each
 // range costs a pass of its own.
-bool PairPassMakesBits();
+inline bool PairPassMakesBits() {
+#if defined(TAVIRN_HAS_WIDE_PATHS)
+  return HasAvx512();
+#else
+  return false;
+#endif
+}
 
 }  // namespace tavirn
 

@@ -18,9 +18,9 @@ std::span<const std::uint8_t> SearchWindow::Bytes() {
 }
 
 const ByteBits& SearchWindow::Bits(std::uint8_t low, std::uint8_t high) {
-  const Range range{low, high};
-  if (bits_.find(range) == bits_.end()) FindAll(nullptr, &range);
-  return bits_.find(range)->second;
+  auto found = bits_.find({low, high});
+  if (found == bits_.end()) found = bits_.try_emplace({low, high}, Bytes(), low, high).first;
+  return found->second;
 }
 
 void SearchWindow::ExpectPairs(std::span<const BytePair> pairs) {
@@ -39,37 +39,28 @@ const PairPlaces* SearchWindow::KnownPairs(const BytePair& pair) const {
 }
 
 const PairPlaces& SearchWindow::Pairs(const BytePair& pair) {
-  if (KnownPairs(pair) == nullptr) FindAll(&pair, nullptr);
+  if (KnownPairs(pair) == nullptr) FindPairs(pair);
   return *KnownPairs(pair);
 }
 
-void SearchWindow::FindAll(const BytePair* pair, const Range* range) {
-  // The pairs expected join a pass for a pair, which reads every byte
-  // anyway; an ask for bits alone costs no pass for pairs.
-  std::vector<BytePair> pairs;
-  if (pair != nullptr) {
-    pairs.push_back(*pair);
-    for (const BytePair& expected : expected_) {
-      if (KnownPairs(expected) == nullptr &&
-          std::find(pairs.begin(), pairs.end(), expected) == pairs.end()) {
-        pairs.push_back(expected);
-      }
+void SearchWindow::FindPairs(const BytePair& pair) {
+  std::vector<BytePair> pairs{pair};
+  for (const BytePair& expected : expected_) {
+    if (KnownPairs(expected) == nullptr &&
+        std::find(pairs.begin(), pairs.end(), expected) == pairs.end()) {
+      pairs.push_back(expected);
     }
   }
+  // Elsewhere the bits expected wait to be asked for: a load may need none.
   std::vector<BitsOfRange> ranges;
-  const auto want_bits = [&](const Range& wanted) {
-    const bool listed = std::any_of(ranges.begin(), ranges.end(), [&](const BitsOfRange& r) {
-      return r.low == wanted.first && r.high == wanted.second;
-    });
-    if (!listed && bits_.find(wanted) == bits_.end()) {
-      ranges.push_back({wanted.first, wanted.second, {}, {}});
-    }
-  };
-  if (range != nullptr) want_bits(*range);
-  // Where the pass cannot make them on the way, the bits expected wait to
-  // be asked for: a load may need none.
   if (PairPassMakesBits()) {
-    for (const Range& expected : expected_bits_) want_bits(expected);
+    for (const Range& range : expected_bits_) {
+      const bool listed = std::any_of(ranges.begin(), ranges.end(), [&](const BitsOfRange& r) {
+        return r.low == range.first && r.high == range.second;
+      });
+      if (!listed && bits_.find(range) == bits_.end())
+        ranges.push_back({range.first, range.second, {}, {}});
+    }
   }
   std::vector<PairPlaces> places = FindPairPlaces(Bytes(), pairs, ranges);
   for (std::size_t i = pairs.size(); i-- > 0;) pairs_.emplace_front(pairs[i], std::move(places[i]));

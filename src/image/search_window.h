@@ -51,9 +51,9 @@ class SearchWindow {
 
  private:
   using Range = std::pair<std::uint8_t, std::uint8_t>;
-  // Finds `pair` and makes the bits of `range`, where given, in one pass,
-  // with what is expected and not yet made that the pass takes.
-  void FindAll(const BytePair* pair, const Range* range);
+  // Finds `pair`, with the pairs expected and not yet found, in one pass
+  // that makes the bits expected too where it can.
+  void FindPairs(const BytePair& pair);
   const PairPlaces* KnownPairs(const BytePair& pair) const;
 
   const ImageFile& image_;
