@@ -1,7 +1,7 @@
 // The bytes of an image that lie in a range, found sixteen at a time where
 // the processor can (SSE2), one at a time elsewhere; and one bit for each
-// byte, set where it lies in a range, for scans that test 64 places at once,
-// made and scanned wider where the processor has AVX2 or AVX-512.
+// byte, set where it lies in a range, for scans that test 64 places at once
+// (bit_places.h), made wider where the processor has AVX2 or AVX-512.
 
 #ifndef TAVIRN_IMAGE_BYTE_BITS_H_
 #define TAVIRN_IMAGE_BYTE_BITS_H_
@@ -12,8 +12,6 @@
 #include <span>
 #include <utility>
 #include <vector>
-
-#include "image/cpu_paths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -71,68 +69,6 @@ inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value
 #else
   return static_cast<const std::uint8_t*>(std::memchr(from, value, length));
 #endif
-}
-
-// Places found in words of bits: a word's first place, and the bits of the
-// places it holds.
-using PlaceWords = std::vector<std::pair<std::size_t, std::uint64_t>>;
-
-// Where processors have AVX-512, eight words of bits at a time: for words
-// [first, last) of `words`, the places p whose bits at p + `start`,
-// p + `start` + `step` and on, `count` of them and all below p + 64, are
-// all set, appended to `out` as a word's first place and its bits where
-// there are any. Gives the word it stopped at: `first` on other
-// processors. Each word's next must be in `words` too.
-std::size_t ProgressionWordsWide(const std::uint64_t* words, std::size_t first, std::size_t last,
-                                 unsigned start, unsigned step, unsigned count, PlaceWords& out);
-
-#if defined(TAVIRN_HAS_WIDE_PATHS)
-// The words of `places` that hold one, the eight from word `w` on, added
-// to `out`.
-__attribute__((target("avx512f"))) inline void AddPlaceWords(__m512i places, std::size_t w,
-                                                             PlaceWords& out) {
-  if (_mm512_test_epi64_mask(places, places) == 0) return;
-  alignas(64) std::uint64_t each[8];
-  _mm512_store_si512(each, places);
-  for (std::size_t i = 0; i < 8; ++i) {
-    if (each[i] != 0) out.push_back({64 * (w + i), each[i]});
-  }
-}
-
-// JoinedShiftWordsWide's pass: the offsets are known when the program is
-// built, so each shift is one instruction with its count written in.
-template <std::size_t... kOffsets>
-__attribute__((target("avx512f,avx512vbmi2"))) std::size_t JoinedShiftWords(
-    const std::uint64_t* words, std::size_t first, std::size_t last, PlaceWords& out) {
-  std::size_t w = first;
-  for (; w + 8 <= last; w += 8) {
-    const __m512i low = _mm512_loadu_si512(words + w);
-    const __m512i high = _mm512_loadu_si512(words + w + 1);
-    __m512i places = _mm512_set1_epi64(-1);
-    ((places = _mm512_and_si512(places, _mm512_shrdi_epi64(low, high, static_cast<int>(kOffsets)))),
-     ...);
-    AddPlaceWords(places, w, out);
-  }
-  return w;
-}
-#endif
-
-// Where processors have AVX-512 and its shifts of two words joined, eight
-// words of bits at a time, a shift each offset: for words [first, last) of
-// `words`, the places p whose bits at p + each of `kOffsets`, all below
-// 64, are all set, appended to `out` as a word's first place and its bits
-// where there are any. Gives the word it stopped at: `first` on other
-// processors. Each word's next must be in `words` too.
-template <std::size_t... kOffsets>
-std::size_t JoinedShiftWordsWide(const std::uint64_t* words, std::size_t first, std::size_t last,
-                                 PlaceWords& out) {
-  static_assert(sizeof...(kOffsets) > 0 && ((kOffsets < 64) && ...));
-#if defined(TAVIRN_HAS_WIDE_PATHS)
-  if (HasAvx512Vbmi2()) return JoinedShiftWords<kOffsets...>(words, first, last, out);
-#else
-  (void)words, (void)last, (void)out;
-#endif
-  return first;
 }
 
 // One bit for each byte of some bytes, set where the byte lies in a range:

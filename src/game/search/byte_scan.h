@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "image/bit_places.h"
 #include "image/byte_bits.h"
 #include "image/byte_pairs.h"
 #include "image/search_window.h"
