@@ -53,13 +53,13 @@ __attribute__((target("avx512bw"))) std::size_t WholeWordsAvx512(
 }  // namespace
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high)
-    : words_(WordsFor(bytes.size()), 0), size_(bytes.size()) {
+    : words_(RoomFor(bytes.size())), count_(WordsFor(bytes.size())), size_(bytes.size()) {
   MakeFrom(bytes, low, high, 0);
 }
 
 ByteBits::ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
-                   std::vector<std::uint64_t> words, std::size_t done)
-    : words_(std::move(words)), size_(bytes.size()) {
+                   Room room, std::size_t done)
+    : words_(std::move(room)), count_(WordsFor(bytes.size())), size_(bytes.size()) {
   MakeFrom(bytes, low, high, done);
 }
 
@@ -70,9 +70,9 @@ void ByteBits::MakeFrom(std::span<const std::uint8_t> bytes, std::uint8_t low, s
 #if defined(TAVIRN_HAS_WIDE_PATHS)
   const std::span<const std::uint8_t> rest = bytes.subspan(std::min(at, bytes.size()));
   if (HasAvx512()) {
-    at += WholeWordsAvx512(rest, low, high, words_.data() + done);
+    at += WholeWordsAvx512(rest, low, high, words_.get() + done);
   } else if (HasAvx2()) {
-    at += WholeWordsAvx2(rest, low, high, words_.data() + done);
+    at += WholeWordsAvx2(rest, low, high, words_.get() + done);
   }
 #endif
   // A word at a time, from four blocks of sixteen.
@@ -84,6 +84,8 @@ void ByteBits::MakeFrom(std::span<const std::uint8_t> bytes, std::uint8_t low, s
     }
     words_[at / 64] = word;
   }
+  // The last bytes' words and the one past them, set a bit at a time.
+  std::fill(words_.get() + at / 64, words_.get() + count_, 0);
   for (; at + 16 <= bytes.size(); at += 16) {
     const auto mask = static_cast<std::uint64_t>(BlockMask(bytes.data(), at, range));
     words_[at / 64] |= mask << (at % 64);

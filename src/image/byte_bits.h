@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -76,30 +77,34 @@ inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value
 // such bytes, at ranges most bytes pass, test 64 places at a time.
 class ByteBits {
  public:
-  ByteBits() = default;
-  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high);
-  // The same, where the words before word `done` of `words`, which holds
-  // WordsFor(bytes.size()) of them, were made already, by a pass that had
-  // the bytes at hand for another reason.
-  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
-           std::vector<std::uint64_t> words, std::size_t done);
-
+  // Room for the words of bits, left as it comes until they are written:
+  // clearing it first would cost as much as making them.
+  using Room = std::unique_ptr<std::uint64_t[]>;
   // The words the bits of `size` bytes take: one past the last byte's.
   static std::size_t WordsFor(std::size_t size) { return (size + 63) / 64 + 1; }
+  static Room RoomFor(std::size_t size) { return Room(new std::uint64_t[WordsFor(size)]); }
+
+  ByteBits() = default;
+  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high);
+  // The same, where the words before word `done` in `room`, made by
+  // RoomFor(bytes.size()), were made already, by a pass that had the bytes
+  // at hand for another reason.
+  ByteBits(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high, Room room,
+           std::size_t done);
 
   std::size_t size() const { return size_; }
   // The bits of bytes 64 * `k` to 64 * `k` + 63; one word past the last
   // byte's is there too, and clear.
   std::uint64_t Word(std::size_t k) const { return words_[k]; }
-  std::span<const std::uint64_t> Words() const { return words_; }
+  std::span<const std::uint64_t> Words() const { return {words_.get(), count_}; }
   // The 64 bits from byte `at` on, the first in the lowest bit; bits past
   // the end are clear.
   std::uint64_t BitsFrom(std::size_t at) const {
     const std::size_t word = at / 64;
     const unsigned shift = at % 64;
-    if (word >= words_.size()) return 0;
+    if (word >= count_) return 0;
     std::uint64_t bits = words_[word] >> shift;
-    if (shift != 0 && word + 1 < words_.size()) bits |= words_[word + 1] << (64 - shift);
+    if (shift != 0 && word + 1 < count_) bits |= words_[word + 1] << (64 - shift);
     return bits;
   }
 
@@ -109,7 +114,8 @@ class ByteBits {
   void MakeFrom(std::span<const std::uint8_t> bytes, std::uint8_t low, std::uint8_t high,
                 std::size_t done);
 
-  std::vector<std::uint64_t> words_;
+  Room words_;
+  std::size_t count_ = 0;
   std::size_t size_ = 0;
 };
 

@@ -83,7 +83,7 @@ __attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
   for (std::size_t r = 0; r < kRanges; ++r) {
     lowest[r] = _mm512_set1_epi8(static_cast<char>(ranges[r].low));
     span[r] = _mm512_set1_epi8(static_cast<char>(ranges[r].high - ranges[r].low));
-    words[r] = ranges[r].words.data();
+    words[r] = ranges[r].room.get();
   }
   // The bits of (a & b) ^ c and of (a ^ b) | c, for the logic step.
   constexpr int kMaskedDiffers = 0x6A;
@@ -190,7 +190,7 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
   const bool wide = pairs.size() <= kMostWidePairs && ranges.size() <= kMostWideRanges &&
                     (pairs.size() > 1 || !ranges.empty());
   if (HasAvx512() && wide) {
-    for (BitsOfRange& range : ranges) range.words.assign(ByteBits::WordsFor(bytes.size()), 0);
+    for (BitsOfRange& range : ranges) range.room = ByteBits::RoomFor(bytes.size());
     at = kWidePasses[pairs.size()][ranges.size()](bytes, pairs, found, ranges);
   }
 #endif
@@ -207,8 +207,8 @@ std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
   }
   for (BitsOfRange& range : ranges) {
 #if defined(TAVIRN_HAS_WIDE_PATHS)
-    if (!range.words.empty()) {
-      range.bits = ByteBits(bytes, range.low, range.high, std::move(range.words), at / 64);
+    if (range.room != nullptr) {
+      range.bits = ByteBits(bytes, range.low, range.high, std::move(range.room), at / 64);
       continue;
     }
 #endif

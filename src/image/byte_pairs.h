@@ -84,12 +84,12 @@ class PairPlaces {
 };
 
 // A range of byte values whose bits a pass over some bytes makes as well:
-// `bits` is set by the pass, `words` is its room while it works.
+// `bits` is set by the pass, `room` is where it works.
 struct BitsOfRange {
   std::uint8_t low = 0;
   std::uint8_t high = 0;
   ByteBits bits;
-  std::vector<std::uint64_t> words;
+  ByteBits::Room room;
 };
 
 // The places of each of `pairs` in `bytes`, as FindPair finds them, and
