@@ -1,7 +1,8 @@
-// The places in some bytes where the bits of a range (ByteBits) are set at
-// each of a few offsets past a place: the starts of the game's tables of
-// bank addresses. Scanned eight words of bits at a time where the processor
-// has AVX-512; byte_scan.h takes the words left, two at a time or one.
+// Places in some bytes kept as words of bits (PlaceWords), and the places
+// where the bits of a range (ByteBits) are set at each of a few offsets
+// past a place: the starts of the game's tables of bank addresses. Scanned
+// eight words of bits at a time where the processor has AVX-512;
+// byte_scan.h takes the words left, two at a time or one.
 
 #ifndef TAVIRN_IMAGE_BIT_PLACES_H_
 #define TAVIRN_IMAGE_BIT_PLACES_H_
@@ -15,9 +16,37 @@
 
 namespace tavirn {
 
-// Places found in words of bits: a word's first place, and the bits of the
-// places it holds.
-using PlaceWords = std::vector<std::pair<std::size_t, std::uint64_t>>;
+// Places in some bytes, in rising order, kept as the first place of each
+// 64 that holds one and those places' bits: few in any game's bytes, and a
+// word for each 64 at most where bytes are made to hold a table's shape
+// everywhere.
+class PlaceWords {
+ public:
+  void Add(std::size_t at) {
+    const std::size_t word = at - at % 64;
+    if (words_.empty() || words_.back().first != word) words_.push_back({word, 0});
+    words_.back().second |= std::uint64_t{1} << (at % 64);
+  }
+  // Bits of the 64 places from `word` on, past those added before.
+  void AddWord(std::size_t word, std::uint64_t bits) { words_.push_back({word, bits}); }
+
+  // Calls `found(p)` for each place p from `from` on in rising order;
+  // `found` returns false to stop.
+  template <typename Found>
+  void ForEachFrom(std::size_t from, Found found) const {
+    for (const auto& [word, bits] : words_) {
+      if (word + 63 < from) continue;
+      std::uint64_t left = bits;
+      if (word < from) left &= ~std::uint64_t{0} << (from - word);
+      for (; left != 0; left &= left - 1) {
+        if (!found(word + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
+};
 
 // Where processors have AVX-512, eight words of bits at a time: for words
 // [first, last) of `words`, the places p whose bits at p + `start`,
@@ -37,7 +66,7 @@ __attribute__((target("avx512f"))) inline void AddPlaceWords(__m512i places, std
   alignas(64) std::uint64_t each[8];
   _mm512_store_si512(each, places);
   for (std::size_t i = 0; i < 8; ++i) {
-    if (each[i] != 0) out.push_back({64 * (w + i), each[i]});
+    if (each[i] != 0) out.AddWord(64 * (w + i), each[i]);
   }
 }
 

@@ -8,10 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -47,28 +45,6 @@ inline unsigned BlockMask(const std::uint8_t* bytes, std::size_t at, const ByteR
   for (unsigned i = 0; i < 16; ++i)
     mask |= unsigned{InRange(bytes[at + range.offset + i], range)} << i;
   return mask;
-#endif
-}
-
-// The first of the `length` bytes from `from` that is `value`, or null:
-// memchr, but for the page, whose C library's memchr looks at a word at a
-// time where WebAssembly's SIMD looks at sixteen bytes.
-inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value,
-                                    std::size_t length) {
-#if defined(__EMSCRIPTEN__) && defined(__SSE2__)
-  const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
-  std::size_t at = 0;
-  for (; at + 16 <= length; at += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
-    if (mask != 0) return from + at + __builtin_ctz(mask);
-  }
-  for (; at < length; ++at) {
-    if (from[at] == value) return from + at;
-  }
-  return nullptr;
-#else
-  return static_cast<const std::uint8_t*>(std::memchr(from, value, length));
 #endif
 }
 

@@ -64,7 +64,7 @@ __attribute__((target("avx512bw"))) std::size_t FindPairAvx512(const std::uint8_
 template <std::size_t kCount, std::size_t kRanges>
 __attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
     std::span<const std::uint8_t> bytes, std::span<const BytePair> pairs,
-    std::vector<PairPlaces>& found, std::span<BitsOfRange> ranges) {
+    std::vector<PlaceWords>& found, std::span<BitsOfRange> ranges) {
   __m512i first[kCount + 1];
   __m512i second[kCount + 1];
   __m512i mask[kCount + 1];
@@ -116,7 +116,7 @@ __attribute__((target("avx512bw"))) std::size_t PairPlacesAvx512(
 }
 
 using WidePass = std::size_t (*)(std::span<const std::uint8_t>, std::span<const BytePair>,
-                                 std::vector<PairPlaces>&, std::span<BitsOfRange>);
+                                 std::vector<PlaceWords>&, std::span<BitsOfRange>);
 // The passes by the number of pairs, then of ranges: one pair alone and no
 // range takes FindPair's path; more would leave the processor too few
 // registers.
@@ -181,10 +181,10 @@ const std::uint8_t* FindBytes(std::span<const std::uint8_t> bytes, std::size_t f
   }
 }
 
-std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
+std::vector<PlaceWords> FindPairPlaces(std::span<const std::uint8_t> bytes,
                                        std::span<const BytePair> pairs,
                                        std::span<BitsOfRange> ranges) {
-  std::vector<PairPlaces> found(pairs.size());
+  std::vector<PlaceWords> found(pairs.size());
   std::size_t at = 0;
 #if defined(TAVIRN_HAS_WIDE_PATHS)
   const bool wide = pairs.size() <= kMostWidePairs && ranges.size() <= kMostWideRanges &&

@@ -1,5 +1,5 @@
-// Two bytes a gap apart, and runs of bytes, found in an image's bytes
-// many places at a time: where the searches of its tables start. The
+// A byte, two bytes a gap apart, and runs of bytes, found in an image's
+// bytes many places at a time: where the searches of its tables start. The
 // places of several pairs can be found in one pass.
 
 #ifndef TAVIRN_IMAGE_BYTE_PAIRS_H_
@@ -7,14 +7,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "image/bit_places.h"
 #include "image/byte_bits.h"
 #include "image/cpu_paths.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tavirn {
+
+// The first of the `length` bytes from `from` that is `value`, or null:
+// memchr, but for the page, whose C library's memchr looks at a word at a
+// time where WebAssembly's SIMD looks at sixteen bytes.
+inline const std::uint8_t* FindByte(const std::uint8_t* from, std::uint8_t value,
+                                    std::size_t length) {
+#if defined(__EMSCRIPTEN__) && defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(value));
+  std::size_t at = 0;
+  for (; at + 16 <= length; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+    if (mask != 0) return from + at + __builtin_ctz(mask);
+  }
+  for (; at < length; ++at) {
+    if (from[at] == value) return from + at;
+  }
+  return nullptr;
+#else
+  return static_cast<const std::uint8_t*>(std::memchr(from, value, length));
+#endif
+}
 
 // The first place p of the `length` bytes from `from` with `first` at p and
 // a byte at p + `gap` that is `second` where `second_mask` has its bits
@@ -51,38 +79,6 @@ struct BytePair {
   bool operator==(const BytePair&) const = default;
 };
 
-// The places in some bytes where a pair stands, in rising order, kept as
-// the first place of each 64 that holds one and those places' bits: few
-// in any game's bytes, and a word for each 64 at most where bytes are made
-// to hold the pair everywhere.
-class PairPlaces {
- public:
-  void Add(std::size_t at) {
-    const std::size_t word = at - at % 64;
-    if (words_.empty() || words_.back().first != word) words_.push_back({word, 0});
-    words_.back().second |= std::uint64_t{1} << (at % 64);
-  }
-  // Bits of the 64 places from `word` on, past those added before.
-  void AddWord(std::size_t word, std::uint64_t bits) { words_.push_back({word, bits}); }
-
-  // Calls `found(p)` for each place p from `from` on in rising order;
-  // `found` returns false to stop.
-  template <typename Found>
-  void ForEachFrom(std::size_t from, Found found) const {
-    for (const auto& [word, bits] : words_) {
-      if (word + 63 < from) continue;
-      std::uint64_t left = bits;
-      if (word < from) left &= ~std::uint64_t{0} << (from - word);
-      for (; left != 0; left &= left - 1) {
-        if (!found(word + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
-      }
-    }
-  }
-
- private:
-  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
-};
-
 // A range of byte values whose bits a pass over some bytes makes as well:
 // `bits` is set by the pass, `room` is where it works.
 struct BitsOfRange {
@@ -96,7 +92,7 @@ struct BitsOfRange {
 // the bits of each of `ranges`, as ByteBits makes them: where the processor
 // has AVX-512, those of up to five pairs and two ranges in one pass over
 // the bytes, which costs little more than the pass for one.
-std::vector<PairPlaces> FindPairPlaces(std::span<const std::uint8_t> bytes,
+std::vector<PlaceWords> FindPairPlaces(std::span<const std::uint8_t> bytes,
                                        std::span<const BytePair> pairs,
                                        std::span<BitsOfRange> ranges = {});
 

@@ -31,14 +31,14 @@ void SearchWindow::ExpectBits(std::uint8_t low, std::uint8_t high) {
   expected_bits_.push_back({low, high});
 }
 
-const PairPlaces* SearchWindow::KnownPairs(const BytePair& pair) const {
+const PlaceWords* SearchWindow::KnownPairs(const BytePair& pair) const {
   for (const auto& [found, places] : pairs_) {
     if (found == pair) return &places;
   }
   return nullptr;
 }
 
-const PairPlaces& SearchWindow::Pairs(const BytePair& pair) {
+const PlaceWords& SearchWindow::Pairs(const BytePair& pair) {
   if (KnownPairs(pair) == nullptr) FindPairs(pair);
   return *KnownPairs(pair);
 }
@@ -62,7 +62,7 @@ void SearchWindow::FindPairs(const BytePair& pair) {
         ranges.push_back({range.first, range.second, {}, {}});
     }
   }
-  std::vector<PairPlaces> places = FindPairPlaces(Bytes(), pairs, ranges);
+  std::vector<PlaceWords> places = FindPairPlaces(Bytes(), pairs, ranges);
   for (std::size_t i = pairs.size(); i-- > 0;) pairs_.emplace_front(pairs[i], std::move(places[i]));
   for (BitsOfRange& made : ranges) bits_.try_emplace({made.low, made.high}, std::move(made.bits));
 }

@@ -47,14 +47,14 @@ class SearchWindow {
   void ExpectBits(std::uint8_t low, std::uint8_t high);
   // The places of `pair` in Bytes(), found the first time a search asks,
   // together with the pairs and bits expected and not yet made.
-  const PairPlaces& Pairs(const BytePair& pair);
+  const PlaceWords& Pairs(const BytePair& pair);
 
  private:
   using Range = std::pair<std::uint8_t, std::uint8_t>;
   // Finds `pair`, with the pairs expected and not yet found, in one pass
   // that makes the bits expected too where it can.
   void FindPairs(const BytePair& pair);
-  const PairPlaces* KnownPairs(const BytePair& pair) const;
+  const PlaceWords* KnownPairs(const BytePair& pair) const;
 
   const ImageFile& image_;
   // Not cleared before the read fills it: that would cost as much again.
@@ -65,7 +65,7 @@ class SearchWindow {
   std::vector<Range> expected_bits_;
   // Few, each found once; a list, so that a search may hold one while
   // another is added.
-  std::forward_list<std::pair<BytePair, PairPlaces>> pairs_;
+  std::forward_list<std::pair<BytePair, PlaceWords>> pairs_;
 };
 
 }  // namespace tavirn

@@ -128,17 +128,11 @@ class MatchingPlaces {
   // to stop.
   template <typename Found>
   void ForEach(Found found) const {
-    for (const auto& [at, places] : words_) {
-      for (std::uint64_t left = places; left != 0; left &= left - 1) {
-        if (!found(at + static_cast<std::size_t>(__builtin_ctzll(left)))) return;
-      }
-    }
+    words_.ForEachFrom(0, found);
   }
 
  private:
-  // The words with a place: bit i of one stands for place at + i. Few
-  // words have one, in any game's bytes.
-  std::vector<std::pair<std::size_t, std::uint64_t>> words_;
+  PlaceWords words_;
   MatchingPlaces() = default;
 };
 
@@ -211,7 +205,7 @@ __m128i Doubled(Lanes held) {
 // gives the word it stopped at. Each word's next must be in `words` too.
 template <std::size_t... kOffsets>
 std::size_t ProgressionWords(const std::uint64_t* words, std::size_t first, std::size_t last,
-                             std::vector<std::pair<std::size_t, std::uint64_t>>& out) {
+                             PlaceWords& out) {
   constexpr std::size_t offsets[] = {kOffsets...};
   constexpr std::size_t step = offsets[1] - offsets[0];
   std::size_t w = first;
@@ -221,8 +215,8 @@ std::size_t ProgressionWords(const std::uint64_t* words, std::size_t first, std:
     const __m128i places = Doubled<step, sizeof...(kOffsets), 1>(Shifted<offsets[0]>(lanes));
     alignas(16) std::uint64_t each[2];
     _mm_store_si128(reinterpret_cast<__m128i*>(each), places);
-    if (each[0] != 0) out.push_back({64 * w, each[0]});
-    if (each[1] != 0) out.push_back({64 * (w + 1), each[1]});
+    if (each[0] != 0) out.AddWord(64 * w, each[0]);
+    if (each[1] != 0) out.AddWord(64 * (w + 1), each[1]);
   }
   return w;
 }
@@ -258,7 +252,7 @@ MatchingPlaces MatchingPlaces::Where(const ByteBits& bits, std::size_t from) {
         byte_scan_detail::PlacesIn<kOffsets...>(words[at / 64], words[at / 64 + 1]);
     if (places == 0) continue;
     if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
-    if (places != 0) found.words_.push_back({at, places});
+    if (places != 0) found.words_.AddWord(at, places);
   }
   return found;
 }
@@ -275,7 +269,7 @@ MatchingPlaces::MatchingPlaces(const ByteBits& bits, std::size_t from,
     std::uint64_t places = ~std::uint64_t{0};
     for (std::size_t offset : offsets) places &= bits.BitsFrom(at + offset);
     if (end - at < 64) places &= (std::uint64_t{1} << (end - at)) - 1;
-    if (places != 0) words_.push_back({at, places});
+    if (places != 0) words_.AddWord(at, places);
   }
 }
 

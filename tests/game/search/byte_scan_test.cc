@@ -161,7 +161,7 @@ TEST(ByteScan, PairsFoundInOnePassAreThoseFoundOneByOne) {
       range.low = static_cast<std::uint8_t>(0x3E + rng() % 4);
       range.high = static_cast<std::uint8_t>(range.low + rng() % 3);
     }
-    const std::vector<PairPlaces> together = FindPairPlaces(bytes, pairs, ranges);
+    const std::vector<PlaceWords> together = FindPairPlaces(bytes, pairs, ranges);
     ASSERT_EQ(together.size(), pairs.size());
     for (const BitsOfRange& range : ranges) {
       const ByteBits alone(bytes, range.low, range.high);
