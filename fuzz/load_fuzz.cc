@@ -24,6 +24,7 @@
 #include "image/search_window.h"
 #include "image/starter_error.h"
 #include "support/polished_image.h"
+#include "support/same_load.h"
 #include "support/temp_image.h"
 #include "support/work_bounds.h"
 
@@ -106,25 +107,6 @@ void CheckPlaces(const Bytes& image, const ImageSummary& summary) {
   }
 }
 
-// The same result, as far as anything a front end shows or a save relies on.
-bool SameLoad(const ImageSummary& a, const ImageSummary& b) {
-  if (a.starters != b.starters || !(a.header == b.header) || !(a.places == b.places) ||
-      !(a.pictures == b.pictures) || a.language != b.language || a.lab.found != b.lab.found) {
-    return false;
-  }
-  for (int item = 0; item <= 0xFF; ++item) {
-    const auto number = static_cast<std::uint8_t>(item);
-    if (a.items.Name(number) != b.items.Name(number) ||
-        a.items.KindOf(number) != b.items.KindOf(number)) {
-      return false;
-    }
-  }
-  for (Species species = 1; species <= a.names.numbers().most; ++species) {
-    if (a.names.Name(species) != b.names.Name(species)) return false;
-  }
-  return true;
-}
-
 // The load, or the refusal's words.
 struct Outcome {
   std::optional<ImageSummary> summary;
@@ -149,7 +131,8 @@ void CheckLoad(const Bytes& image) {
   Check(first.summary.has_value() == second.summary.has_value() && first.refusal == second.refusal,
         "a load of the same bytes twice ends alike");
   if (!first.summary) return;
-  Check(SameLoad(*first.summary, *second.summary), "a load of the same bytes twice finds the same");
+  Check(test::SameLoad(*first.summary, *second.summary),
+        "a load of the same bytes twice finds the same");
   CheckPlaces(image, *first.summary);
 }
 

@@ -12,6 +12,7 @@
 #include "edit/image_summary.h"
 #include "game/search/search_work.h"
 #include "support/crafted_image.h"
+#include "support/load_on_each_path.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"
 #include "support/work_bounds.h"
@@ -90,6 +91,23 @@ TEST_F(LoadWorkTest, DamagedCraftedImagesCostABoundedAmount) {
     if (round % 3 == 0) test::AddWhatPolishedSearchesNeed(bytes);
     for (int k = 0; k < 2000; ++k) bytes[rng() % kSize] = static_cast<std::uint8_t>(rng());
     ExpectBounded(LoadWork(bytes));
+  }
+}
+
+TEST_F(LoadWorkTest, CraftedImagesLoadAlikeOnEachPathOfTheScans) {
+  // The processor's paths differ in speed alone: the same refusals and
+  // finds, for the same work, where the searches are busiest.
+  for (const test::Crafted& crafted : test::CraftedCases()) {
+    SCOPED_TRACE(crafted.name);
+    Bytes bytes(kSize, 0);
+    crafted.fill(bytes);
+    test::AddWhatSearchesNeed(bytes);
+    test::WriteFile(path_, bytes);
+    test::ExpectLoadAlikeOnEachPath(path_);
+    test::SetPolishedHeader(bytes);
+    test::AddWhatPolishedSearchesNeed(bytes);
+    test::WriteFile(path_, bytes);
+    test::ExpectLoadAlikeOnEachPath(path_);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "edit/image_summary.h"
@@ -13,6 +14,7 @@
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"
 #include "game/pictures/front_picture.h"
+#include "support/load_on_each_path.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -88,6 +90,23 @@ TEST_F(SampleImageTest, ARoundTripOfTheRivalGivesTheImageBack) {
     EXPECT_NE(test::ReadFile(path), original);
     SaveStarters(path, {{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}, changed.places, both);
     EXPECT_EQ(test::ReadFile(path), original);
+  }
+}
+
+TEST_F(SampleImageTest, EveryFormLoadsAlikeOnEachPathOfTheScans) {
+  // Found where the releases keep it and by searching, in each language,
+  // whole and with bytes changed at random: the processor's paths differ
+  // in speed alone.
+  std::mt19937 rng(20270103);
+  for (const char* flags : {"", "--moved", "--crystal --moved", "--japanese", "--polished --moved",
+                            "--polished --german"}) {
+    SCOPED_TRACE(flags);
+    const std::string path = Make(flags);
+    test::ExpectLoadAlikeOnEachPath(path);
+    test::Bytes bytes = test::ReadFile(path);
+    for (int k = 0; k < 2000; ++k) bytes[rng() % bytes.size()] = static_cast<std::uint8_t>(rng());
+    test::WriteFile(path, bytes);
+    test::ExpectLoadAlikeOnEachPath(path);
   }
 }
 
