@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "game/starters/lab_scripts.h"
 #include "image/cartridge_header.h"
 #include "image/search_window.h"
-#include "image/starter_error.h"
 #include "support/polished_image.h"
 #include "support/same_load.h"
 #include "support/temp_image.h"
@@ -107,27 +105,13 @@ void CheckPlaces(const Bytes& image, const ImageSummary& summary) {
   }
 }
 
-// The load, or the refusal's words.
-struct Outcome {
-  std::optional<ImageSummary> summary;
-  std::string refusal;
-};
-
-Outcome Load(const std::string& path) {
-  try {
-    return {InspectImage(path), ""};
-  } catch (const StarterError& error) {
-    return {std::nullopt, error.what()};
-  }
-}
-
 void CheckLoad(const Bytes& image) {
   const std::string& path = fuzz::ScratchFile(image);
   ThisThreadsSearchWork() = {};
-  const Outcome first = Load(path);
+  const test::LoadOutcome first = test::LoadOrRefusal(path);
   Check(test::WithinBounds(ThisThreadsSearchWork(), image.size()),
         "the searches' work stays within its bounds");
-  const Outcome second = Load(path);
+  const test::LoadOutcome second = test::LoadOrRefusal(path);
   Check(first.summary.has_value() == second.summary.has_value() && first.refusal == second.refusal,
         "a load of the same bytes twice ends alike");
   if (!first.summary) return;

@@ -10,9 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "edit/image_summary.h"
 #include "game/search/search_work.h"
-#include "image/starter_error.h"
 #include "support/each_path.h"
 #include "support/same_load.h"
 
@@ -23,28 +21,24 @@ namespace tavirn::test {
 // words, for the same work.
 inline void ExpectLoadAlikeOnEachPath(const std::string& path) {
   struct Ending {
-    std::optional<ImageSummary> summary;
-    std::string refusal;
+    LoadOutcome outcome;
     SearchWork work;
   };
   std::optional<Ending> widest;
   OnEachPath([&] {
-    Ending ending;
     ThisThreadsSearchWork() = {};
-    try {
-      ending.summary = InspectImage(path);
-    } catch (const StarterError& error) {
-      ending.refusal = error.what();
-    }
+    Ending ending{LoadOrRefusal(path), {}};
     ending.work = ThisThreadsSearchWork();
     if (!widest) {
       widest = std::move(ending);
       return;
     }
-    EXPECT_EQ(ending.refusal, widest->refusal);
-    ASSERT_EQ(ending.summary.has_value(), widest->summary.has_value());
-    if (ending.summary) {
-      EXPECT_TRUE(SameLoad(*ending.summary, *widest->summary));
+    const LoadOutcome& now = ending.outcome;
+    const LoadOutcome& wide = widest->outcome;
+    EXPECT_EQ(now.refusal, wide.refusal);
+    ASSERT_EQ(now.summary.has_value(), wide.summary.has_value());
+    if (now.summary) {
+      EXPECT_TRUE(SameLoad(*now.summary, *wide.summary));
     }
     EXPECT_EQ(ending.work.records, widest->work.records);
     EXPECT_EQ(ending.work.tables, widest->work.tables);

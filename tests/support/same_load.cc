@@ -2,7 +2,17 @@
 
 #include <cstdint>
 
+#include "image/starter_error.h"
+
 namespace tavirn::test {
+
+LoadOutcome LoadOrRefusal(const std::string& path) {
+  try {
+    return {InspectImage(path), ""};
+  } catch (const StarterError& error) {
+    return {std::nullopt, error.what()};
+  }
+}
 
 bool SameLoad(const ImageSummary& a, const ImageSummary& b) {
   if (a.starters != b.starters || !(a.header == b.header) || !(a.places == b.places) ||
