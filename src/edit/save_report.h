@@ -23,8 +23,6 @@ Wording FieldsRefusal(const Wording& lines);
 // Whether to write where the starters of the image shown as `name` were
 // not found: what that risks, then the question, for a save or a patch.
 std::string NotFoundQuestion(const std::string& name, bool patch);
-// The button that agrees to it; & marks its access key.
-inline constexpr char kWriteAnyway[] = "&Write Anyway";
 
 // After a save that wrote `written` bytes of `name`: "Saved!", or, with an
 // option on or when nothing was written, what SavedMessage says; then what

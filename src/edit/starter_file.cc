@@ -70,7 +70,6 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
   }
   try {
     for (const ByteWrite& write : writes) image.WriteByte(write.offset, write.value);
-    image.SyncAndClose();
   } catch (const StarterError& e) {
     std::size_t n = image.bytes_written();
     if (n == 0) throw;  // The file is still as it was; the reason says it all.
@@ -84,6 +83,8 @@ std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
                  n),
              {Decimal(n)}));
   }
+  // Every byte is written: a failure from here on says so itself.
+  image.SyncAndClose();
   return image.bytes_written();
 }
 

@@ -5,6 +5,7 @@
 #include "edit/save_report.h"
 #include "edit/starter_file.h"
 #include "game/rival/rival_team.h"
+#include "image/checksum.h"
 #include "image/image_file.h"
 #include "image/starter_error.h"
 #include "words/catalog.h"
@@ -86,22 +87,51 @@ std::vector<HeldBytes> StarterSave::ReliedOn() const {
   return held;
 }
 
-std::optional<Wording> StarterSave::RefusalOf(const std::vector<HeldBytes>& read_back,
+std::vector<HeldBytes> StarterSave::ReadBack(const std::vector<ByteWrite>& writes) const {
+  std::vector<HeldBytes> parts = ReliedOn();
+  // What the file holds there counts, not what the load read: two bytes
+  // of room.
+  parts.push_back({kChecksumOffset, {0, 0}});
+  for (const ByteWrite& write : writes) {
+    if (!HeldByte(parts, write.offset)) parts.push_back({write.offset, {0}});
+  }
+  return parts;
+}
+
+std::vector<ByteWrite> StarterSave::WritesFor(const std::vector<HeldBytes>& read_back,
                                               std::uint64_t size,
                                               const std::vector<ByteWrite>& writes) const {
   const std::vector<HeldBytes>& starters = summary_.places.held;
   const std::vector<HeldBytes> relied_on = ReliedOn();
-  if (read_back.size() != relied_on.size()) return ChangedSinceLoadText(file_.shown);
+  const std::vector<HeldBytes> parts = ReadBack(writes);
+  auto read_whole = [&](std::size_t i) {
+    return i < read_back.size() && read_back[i].offset == parts[i].offset &&
+           read_back[i].bytes.size() == parts[i].bytes.size();
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!read_whole(i)) throw StarterError(ChangedSinceLoadText(file_.shown));
+  }
   for (std::size_t i = 0; i < relied_on.size(); ++i) {
     if (read_back[i] == relied_on[i]) continue;
     // The rival's bytes count only for a save that writes them, and have
     // words of their own.
-    return i < starters.size() ? ChangedSinceLoadText(file_.shown) : RivalChangedText(file_.shown);
+    throw StarterError(i < starters.size() ? ChangedSinceLoadText(file_.shown)
+                                           : RivalChangedText(file_.shown));
   }
+  std::vector<ByteWrite> file_writes;
   for (const ByteWrite& write : writes) {
-    if (write.offset >= size) return ChangedSinceLoadText(file_.shown);
+    if (write.offset >= size) throw StarterError(ChangedSinceLoadText(file_.shown));
+    if (write.offset != kChecksumOffset && write.offset != kChecksumOffset + 1) {
+      file_writes.push_back(write);
+    }
   }
-  return std::nullopt;
+  const std::vector<std::uint8_t>& stored = read_back[relied_on.size()].bytes;
+  for (const ByteWrite& write :
+       ChecksumWrites({stored[0], stored[1]}, file_writes,
+                      [&](std::uint64_t offset) { return *HeldByte(read_back, offset); })) {
+    if (write.value != *HeldByte(read_back, write.offset)) file_writes.push_back(write);
+  }
+  return file_writes;
 }
 
 std::size_t StarterSave::Write() const {

@@ -74,13 +74,21 @@ class StarterSave {
 
   // The writes the save makes into the file as it is now, in order.
   std::vector<ByteWrite> Plan() const;
-  // The bytes the save relies on, as the load read them: a front end that
-  // writes the plan itself reads them back from the file it writes first.
+  // The bytes the save relies on, as the load read them.
   std::vector<HeldBytes> ReliedOn() const;
-  // Why a file that holds `read_back` where ReliedOn's bytes were read,
-  // and is `size` bytes long, must not take the plan `writes`; none where
-  // it may.
-  std::optional<Wording> RefusalOf(const std::vector<HeldBytes>& read_back, std::uint64_t size,
+  // What a front end that writes the plan `writes` into a file itself (the
+  // page) reads back from that file first: ReliedOn's parts, as the load
+  // read them, then the file's stored checksum and every byte the plan
+  // writes that they leave out.
+  std::vector<HeldBytes> ReadBack(const std::vector<ByteWrite>& writes) const;
+  // The writes to make into a file that is `size` bytes long and holds
+  // `read_back` at ReadBack's parts, for the plan `writes` made of the
+  // image as the load read it: the same writes, but the checksum moved
+  // from the file's own and by the bytes the file holds, so that it stays
+  // as right or as wrong for that file as it was. Throws StarterError,
+  // in the words of the window's refusal, where that file must not take
+  // them.
+  std::vector<ByteWrite> WritesFor(const std::vector<HeldBytes>& read_back, std::uint64_t size,
                                    const std::vector<ByteWrite>& writes) const;
   // Writes the plan into the image in place; the number of bytes written.
   std::size_t Write() const;

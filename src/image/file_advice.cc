@@ -65,6 +65,10 @@ const char* Failed(FileAct act) {
       return Tr("Could not write {1}: {2}.");
     case FileAct::kWriteTo:
       return Tr("Could not write to {1}: {2}.");
+    case FileAct::kSync:
+      return Tr(
+          "The new values were written to {1}, but the system did not confirm that they "
+          "reached the disk: {2}.");
     case FileAct::kClose:
       return Tr("Could not close {1}: {2}.");
     case FileAct::kSave:

@@ -16,8 +16,19 @@ enum class FileUse {
   kWriteNew  // Writing a new file, such as a patch.
 };
 
-// What Tavirn was doing with a file when it failed.
-enum class FileAct { kOpen, kOpenForSaving, kExamine, kRead, kWrite, kWriteTo, kClose, kSave };
+// What Tavirn was doing with a file when it failed. kSync: asking the
+// system to put bytes already written on the disk.
+enum class FileAct {
+  kOpen,
+  kOpenForSaving,
+  kExamine,
+  kRead,
+  kWrite,
+  kWriteTo,
+  kSync,
+  kClose,
+  kSave
+};
 
 // "Could not <act> "<path>": <reason>. <what to do>", the reason in the
 // system's words.

@@ -110,17 +110,20 @@ void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
 }
 
 void ImageFile::SyncAndClose() {
-  if (::fsync(fd_) != 0) Fail(FileAct::kWriteTo, errno);
-  Close();
+  if (::fsync(fd_) != 0) Fail(FileAct::kSync, errno);
+  // A close that fails may still lose what was written (on a network file
+  // system, say).
+  CloseAs(FileAct::kSync);
 }
 
-void ImageFile::Close() {
+void ImageFile::Close() { CloseAs(mode_ == Mode::kRead ? FileAct::kClose : FileAct::kSave); }
+
+void ImageFile::CloseAs(FileAct act) {
   int fd = fd_;
   fd_ = -1;
   // On Linux the descriptor is gone even when close fails, so it is never
   // retried; the failure itself still counts.
-  if (::close(fd) != 0 && errno != EINTR)
-    Fail(mode_ == Mode::kRead ? FileAct::kClose : FileAct::kSave, errno);
+  if (::close(fd) != 0 && errno != EINTR) Fail(act, errno);
 }
 
 void ImageFile::Fail(FileAct act, int error) const {

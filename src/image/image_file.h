@@ -62,7 +62,8 @@ class ImageFile {
   void WriteByte(std::uint64_t offset, std::uint8_t value);
 
   // Makes the writes durable, then closes; only after this returns has a
-  // save succeeded.
+  // save succeeded. Its failure says the bytes were written but not
+  // confirmed on the disk.
   void SyncAndClose();
 
   // Closes and checks the close.
@@ -70,6 +71,8 @@ class ImageFile {
 
  private:
   void CheckOpenedFile();
+  // Closes; a failure is reported as `act`'s.
+  void CloseAs(FileAct act);
   [[noreturn]] void Fail(FileAct act, int error) const;
 
   FilePath file_;

@@ -121,6 +121,11 @@ EMSCRIPTEN_KEEPALIVE void tavirn_recheck(const char* data, std::size_t length, d
   Answer(Session().Recheck({data, data == nullptr ? 0 : length}, static_cast<std::uint64_t>(size)));
 }
 
+// Why the file called `name` could not be handed to the module.
+EMSCRIPTEN_KEEPALIVE void tavirn_cannot_hold(const char* name, std::size_t length) {
+  Answer(tavirn::PageFiles::CannotHold(Text(name, length)));
+}
+
 EMSCRIPTEN_KEEPALIVE void tavirn_commit() { Answer(Session().Commit()); }
 
 EMSCRIPTEN_KEEPALIVE void tavirn_write_failure(const char* reason, std::size_t length) {

@@ -70,11 +70,14 @@ FilePath PageFiles::Keep(const std::string& name, std::string_view bytes) {
   const FilePath file(folder + "/" + shown, shown);
   if (!made || !WriteAll(file.path, bytes)) {
     RemoveFolder(folder);
-    throw StarterError(Fill(Tr("Could not keep {1} in the page's memory. Close other pages, then "
-                               "load it again."),
-                            {Quoted(shown)}));
+    throw StarterError(CannotHold(name));
   }
   return file;
+}
+
+std::string PageFiles::CannotHold(const std::string& name) {
+  return Fill(Tr("Could not keep {1} in the page's memory. Close other pages, then load it again."),
+              {Quoted(SafeName(name))});
 }
 
 void PageFiles::Drop(const FilePath& file) { RemoveFolder(FolderOf(file.path)); }
@@ -83,12 +86,12 @@ FilePath PageFiles::Beside(const FilePath& file, const std::string& name) {
   return FilePath(FolderOf(file.path) + "/" + name, name);
 }
 
-std::vector<std::uint8_t> PageFiles::ReadAll(const std::string& path) {
-  try {
-    const ImageFile file(path, ImageFile::Mode::kRead);
-    return file.ReadUpTo(0, static_cast<std::size_t>(file.size()));
-  } catch (const StarterError&) {
-    return {};
-  }
+std::vector<std::uint8_t> PageFiles::ReadAll(const FilePath& file) {
+  ImageFile image(file, ImageFile::Mode::kRead);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(image.size()));
+  image.ReadAt(0, bytes);
+  image.Close();
+  return bytes;
 }
+
 }  // namespace tavirn

@@ -23,13 +23,17 @@ class PageFiles {
   // Keeps `bytes` as a file named as the person's `name` (its last part) in
   // a folder of its own. Throws StarterError when it cannot be kept whole.
   FilePath Keep(const std::string& name, std::string_view bytes);
+  // Why the file the person calls `name` cannot be kept: the page's
+  // memory cannot hold it.
+  static std::string CannotHold(const std::string& name);
   // Drops the folder of a file Keep gave.
   void Drop(const FilePath& file);
 
   // A file beside `file`, named `name`, shown by that name.
   static FilePath Beside(const FilePath& file, const std::string& name);
-  // The whole of the file at `path`; empty where it cannot be read.
-  static std::vector<std::uint8_t> ReadAll(const std::string& path);
+  // The whole of `file`. Throws StarterError, naming it, where it cannot
+  // be read whole.
+  static std::vector<std::uint8_t> ReadAll(const FilePath& file);
 
  private:
   std::string folder_;

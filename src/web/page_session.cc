@@ -257,11 +257,7 @@ std::optional<StarterSave> PageSession::Prepare(const std::vector<std::string>& 
   if (save.next() == StarterSave::Next::kRefuse) {
     answer = Refusal(save.message(), save.fields());
   } else if (save.next() == StarterSave::Next::kAsk) {
-    answer = JsonObject()
-                 .Add("ok", false)
-                 .Add("ask", save.message().For(Audience::kWindow))
-                 .Add("agree", StarterSave::AgreeButton())
-                 .Text();
+    answer = JsonObject().Add("ok", false).Add("ask", save.message().For(Audience::kWindow)).Text();
   } else {
     return save;
   }
@@ -294,20 +290,22 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
   } catch (const StarterError& e) {
     return Failure(e.what());
   }
-  const std::vector<HeldBytes> relied_on = save->ReliedOn();
-  pending_.emplace(std::move(*save), std::move(writes));
+  const std::vector<HeldBytes> read_back = save->ReadBack(writes);
+  pending_.emplace(Pending{std::move(*save), std::move(writes), std::nullopt});
   return JsonObject()
       .Add("ok", true)
-      .Add("changed", static_cast<long long>(pending_->second.size()))
-      .Raw("read", ReadBackJson(relied_on))
-      .Raw("writes", WritesJson(pending_->second))
+      .Add("changed", static_cast<long long>(pending_->writes.size()))
+      .Raw("read", ReadBackJson(read_back))
+      .Raw("writes", WritesJson(pending_->writes))
       .Text();
 }
 
-std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size) const {
+std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size) {
   if (!pending_) return Failure(Tr("Choose Save! again."));
-  // The bytes as the page read them, cut where the load's were.
-  std::vector<HeldBytes> parts = pending_->first.ReliedOn();
+  pending_->file_writes.reset();
+  // The bytes as the page read them, cut where the plan's parts are; a
+  // part the file ended in is kept as short as it came.
+  std::vector<HeldBytes> parts = pending_->save.ReadBack(pending_->writes);
   std::size_t at = 0;
   for (HeldBytes& part : parts) {
     const std::size_t length = std::min(part.bytes.size(), read_back.size() - at);
@@ -315,27 +313,33 @@ std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size)
                       read_back.begin() + static_cast<std::ptrdiff_t>(at + length));
     at += length;
   }
-  const std::optional<Wording> refusal = pending_->first.RefusalOf(parts, size, pending_->second);
-  if (refusal) return Failure(refusal->For(Audience::kWindow));
-  return JsonObject().Add("ok", true).Text();
+  try {
+    pending_->file_writes = pending_->save.WritesFor(parts, size, pending_->writes);
+  } catch (const StarterError& e) {
+    return Failure(e.what());
+  }
+  return JsonObject().Add("ok", true).Raw("writes", WritesJson(*pending_->file_writes)).Text();
 }
 
 std::string PageSession::Commit() {
   bytes_.clear();
   if (!pending_) return Failure(Tr("Choose Save! again."));
-  const StarterSave save = std::move(pending_->first);
+  const Pending pending = std::move(*pending_);
   pending_.reset();
   std::size_t written = 0;
   try {
-    written = save.Write();
+    written = pending.save.Write();
+    bytes_ = PageFiles::ReadAll(*file_);
   } catch (const StarterError& e) {
+    bytes_.clear();
     return Failure(e.what());
   }
-  bytes_ = PageFiles::ReadAll(file_->path);
-  Shown(save.Reloaded());
+  // What the person's file took, where the page wrote it.
+  if (pending.file_writes) written = pending.file_writes->size();
+  Shown(pending.save.Reloaded());
   return JsonObject()
       .Add("ok", true)
-      .Add("message", save.Report(written).For(Audience::kWindow))
+      .Add("message", pending.save.Report(written).For(Audience::kWindow))
       .Add("status", Status(false))
       .Add("changed", static_cast<long long>(written))
       .Text();
@@ -363,7 +367,12 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
     return Failure(e.what());
   }
   if (changed > 0) {
-    bytes_ = PageFiles::ReadAll(patch.path);
+    try {
+      bytes_ = PageFiles::ReadAll(patch);
+    } catch (const StarterError& e) {
+      ::unlink(patch.path.c_str());
+      return Failure(e.what());
+    }
     ::unlink(patch.path.c_str());
   }
   return JsonObject()

@@ -81,20 +81,21 @@ class PageSession {
 
   // Plans the save of the fields with the options, as Save! does, and
   // keeps it for Commit: {"ok":true,"changed" (bytes it writes),"read":[[offset,
-  // length], ...] (the bytes it relies on, to read back from a file the
-  // page writes itself), "writes":[[offset, value], ...]}; {"ok":false,"ask",
-  // "agree"} when the starters were not found and the person has not
-  // `agreed` to write anyway; {"ok":false,"message","fields"} otherwise.
-  // Nothing changes until Commit, so a save the file refuses changes
-  // nothing here either.
+  // length], ...] (what to read back from a file the page writes itself,
+  // for Recheck), "writes":[[offset, value], ...] (the writes into the
+  // image as it was loaded)}; {"ok":false,"ask"} when the starters were not
+  // found and the person has not `agreed` to write anyway;
+  // {"ok":false,"message","fields"} otherwise. Nothing changes until
+  // Commit, so a save the file refuses changes nothing here either.
   std::string Save(const std::vector<std::string>& fields, bool update_lab, bool update_rival,
                    bool agreed);
 
   // Whether the chosen file, `size` bytes long and holding `read_back`
   // (the "read" parts of the planned save, one after another), may take
-  // the planned writes: {"ok":true}, or {"ok":false,"message"} in the words
-  // of the window's refusal.
-  std::string Recheck(std::string_view read_back, std::uint64_t size) const;
+  // the planned save: {"ok":true,"writes":[[offset, value], ...]}, the
+  // writes to make into that file, its checksum moved from its own; or
+  // {"ok":false,"message"} in the words of the window's refusal.
+  std::string Recheck(std::string_view read_back, std::uint64_t size);
 
   // Makes the planned save in the page's copy, once the file the person
   // chose holds it (or it is to be downloaded): {"ok":true,"message",
@@ -132,8 +133,14 @@ class PageSession {
   ImageSummary summary_;
   FrontPictures pictures_;
   std::vector<std::uint8_t> bytes_;
-  // The save planned last, with its writes, until it is committed.
-  std::optional<std::pair<StarterSave, std::vector<ByteWrite>>> pending_;
+  // The save planned last, until it is committed.
+  struct Pending {
+    StarterSave save;
+    std::vector<ByteWrite> writes;  // Into the image as it was loaded.
+    // Into the chosen file, once Recheck has judged it.
+    std::optional<std::vector<ByteWrite>> file_writes;
+  };
+  std::optional<Pending> pending_;
 };
 
 }  // namespace tavirn

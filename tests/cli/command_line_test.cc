@@ -459,6 +459,22 @@ TEST_F(CommandLineTest, SetSavesLikeTheWindow) {
   }
 }
 
+TEST_F(CommandLineTest, AFileChangedElsewhereKeepsItsChecksumRight) {
+  // Shown, then changed by another program (its checksum set right for
+  // it), then saved: the checksum is right for the bytes the file holds.
+  ASSERT_EQ(Tavirn({"--show", "gold.gbc"}).status, 0);
+  Bytes changed = gold_;
+  changed[0x1000] ^= 0x5A;
+  test::SetChecksum(changed);
+  test::WriteFile(image_, changed);
+  const Outcome run = Tavirn({"--set", "1=19", "gold.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const Bytes saved = test::ReadFile(image_);
+  EXPECT_EQ(saved[test::kGoldSilverScripts[0] + test::kGiveSpecies], 0x19);
+  EXPECT_EQ(saved[0x1000], changed[0x1000]);
+  EXPECT_EQ(test::StoredChecksum(saved), test::GlobalChecksum(saved));
+}
+
 TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
   Bytes plain = test::PatternBytes(test::kImageSize);
   test::SetStarters(plain, test::kShippedStarters);

@@ -13,6 +13,7 @@
 #include "edit/field_check.h"
 #include "image/starter_error.h"
 #include "support/error_of.h"
+#include "support/failing_sync.h"
 #include "support/file_size_limit.h"
 #include "support/temp_image.h"
 #include "support/unprivileged.h"
@@ -200,6 +201,22 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
   EXPECT_NE(message.find("stopped partway, after 1 byte,"), std::string::npos) << message;
   before[0x1800F6] = 1;
   EXPECT_EQ(ReadFile(path_), before);
+}
+
+TEST_F(StarterFileTest, ASyncThatFailsAfterEveryWriteSaysTheBytesWereWritten) {
+  // The disk took every byte but could not confirm them: that is what the
+  // person is told, not that the save stopped partway.
+  Bytes before = WriteImage(path_, test::kShippedStarters);
+  const std::string message = test::RunWithFailingSync(
+      [&] { return ErrorOf([&] { SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); }); });
+  EXPECT_TRUE(message.starts_with("The new values were written to \"" + path_ +
+                                  "\", but the system did not confirm that they reached the "
+                                  "disk: Input/output error."))
+      << message;
+  EXPECT_EQ(message.find("partway"), std::string::npos) << message;
+  const Bytes after = ReadFile(path_);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after[0x1800F6], 1);
 }
 
 TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {

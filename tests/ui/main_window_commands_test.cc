@@ -92,6 +92,25 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
     QCOMPARE(ReadFile(gold_.toStdString()), test::WithChecksumMoved(original_, expected));
   }
 
+  void a_file_changed_elsewhere_since_the_load_keeps_its_checksum_right() {
+    // Another program changes a byte no save relies on, and sets the
+    // checksum right for it, between the load and the save: the checksum
+    // the save writes is right for the file, not for what the load read.
+    LoadThroughDialog(gold_);
+    Bytes changed = original_;
+    changed[0x1000] ^= 0x5A;
+    test::SetChecksum(changed);
+    test::WriteFile(gold_.toStdString(), changed);
+    Field("Text1")->setText("A0");
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    const Bytes saved = ReadFile(gold_.toStdString());
+    QCOMPARE(saved[0x1800F6], 0xA0);
+    QCOMPARE(saved[0x1000], changed[0x1000]);
+    QCOMPARE(test::StoredChecksum(saved), test::GlobalChecksum(saved));
+  }
+
   void save_with_bad_texts_names_them_writes_nothing_and_focuses_the_first() {
     LoadThroughDialog(gold_);
     Field("Text3")->setText("9e");

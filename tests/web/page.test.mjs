@@ -383,6 +383,34 @@ async function openInPlace(page, name, bytes) {
   await page.getByRole('status').filter({hasText: name}).waitFor();
 }
 
+// The cartridge's global checksum of `bytes`: the sum of every byte but
+// its own two, and the one it stores, high byte first.
+function globalChecksum(bytes) {
+  let sum = 0;
+  bytes.forEach((byte, at) => { if (at !== 0x14E && at !== 0x14F) sum += byte; });
+  return sum & 0xFFFF;
+}
+function storedChecksum(bytes) {
+  return bytes[0x14E] << 8 | bytes[0x14F];
+}
+function setChecksum(bytes) {
+  const sum = globalChecksum(bytes);
+  bytes[0x14E] = sum >> 8;
+  bytes[0x14F] = sum & 0xFF;
+}
+
+// Another program's change: the file of the origin's private file system
+// named `name` made to hold `bytes`.
+async function replaceFile(page, name, bytes) {
+  await page.evaluate(async ({name, base64}) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const folder = await navigator.storage.getDirectory();
+    const writable = await (await folder.getFileHandle(name)).createWritable();
+    await writable.write(data);
+    await writable.close();
+  }, {name, base64: bytes.toString('base64')});
+}
+
 // The file of the origin's private file system named `name`, as it is now.
 async function privateFile(page, name) {
   const base64 = await page.evaluate(async (name) => {
@@ -418,13 +446,7 @@ test('a save into the chosen file checks it first, then writes the changed bytes
   const changed = Buffer.from(original);
   changed[0x180186 + 4] ^= 0x01;
   await openInPlace(page, 'changed.gbc', original);
-  await page.evaluate(async (base64) => {
-    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const folder = await navigator.storage.getDirectory();
-    const writable = await (await folder.getFileHandle('changed.gbc')).createWritable();
-    await writable.write(data);
-    await writable.close();
-  }, changed.toString('base64'));
+  await replaceFile(page, 'changed.gbc', changed);
   await species(page, 2).fill('FA');
   await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
   assert.equal(await dismissMessage(page),
@@ -438,6 +460,21 @@ test('a save into the chosen file checks it first, then writes the changed bytes
   assert.match(await dismissMessage(page), /^"changed\.gbc" has changed since it was loaded/);
   assert.ok((await privateFile(page, 'changed.gbc')).equals(changed), 'nothing written again');
   assert.match(await page.getByRole('status').textContent(), /unsaved changes/);
+
+  // Changed elsewhere since the load, by a program that set its checksum
+  // right: the page's copy knows nothing of it, yet the file's checksum
+  // stays right.
+  const elsewhere = Buffer.from(original);
+  elsewhere[0x1000] ^= 0x5A;
+  setChecksum(elsewhere);
+  await openInPlace(page, 'elsewhere.gbc', original);
+  await replaceFile(page, 'elsewhere.gbc', elsewhere);
+  await species(page, 1).fill('19');
+  await noDownload(page, () => page.getByRole('button', {name: 'Save!'}).click());
+  assert.match(await dismissMessage(page), /^Saved!/);
+  const saved = await privateFile(page, 'elsewhere.gbc');
+  assert.equal(saved[0x1000], elsewhere[0x1000]);
+  assert.equal(storedChecksum(saved), globalChecksum(saved), 'the checksum is right for the file');
   assert.deepEqual(errors, []);
   await page.context().close();
 });

@@ -216,6 +216,54 @@ TEST_F(PageSessionTest, ASaveTheChosenFileRefusedChangesNothingAndIsRefusedAgain
   EXPECT_FALSE(json::parse(session_.Commit()).at("ok").get<bool>());
 }
 
+// The page plans from its own copy, but another program may have changed
+// the chosen file elsewhere since the load: the checksum the file takes is
+// moved from the file's own, so it is as right, or as wrong, for that file
+// as it was. What the file holds decides, not the copy.
+TEST_F(PageSessionTest, TheChosenFileKeepsItsOwnChecksumRight) {
+  test::SetChecksum(gold_);
+  session_.Load("gold.gbc", AsText(gold_));
+  struct Case {
+    const char* name;
+    std::uint16_t error;  // How far the file's stored checksum is from its sum.
+  } cases[] = {{"right", 0}, {"wrong", 0x1234}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes on_disk = gold_;
+    on_disk[0x1000] ^= 0x5A;  // A byte no save relies on, changed by another program.
+    test::SetChecksum(on_disk);
+    const auto stored = static_cast<std::uint16_t>(test::StoredChecksum(on_disk) + c.error);
+    on_disk[0x14E] = static_cast<std::uint8_t>(stored >> 8);
+    on_disk[0x14F] = static_cast<std::uint8_t>(stored);
+    const json planned = json::parse(session_.Save(kPikachuFirst, true, true, false));
+    ASSERT_TRUE(planned.at("ok").get<bool>()) << planned;
+    const json rechecked =
+        json::parse(session_.Recheck(ReadBack(planned, on_disk), on_disk.size()));
+    ASSERT_TRUE(rechecked.at("ok").get<bool>()) << rechecked;
+    for (const json& write : rechecked.at("writes")) {
+      on_disk.at(write.at(0).get<std::size_t>()) = write.at(1).get<std::uint8_t>();
+    }
+    EXPECT_EQ(on_disk[0x1800F6], 0x19);
+    EXPECT_EQ(
+        static_cast<std::uint16_t>(test::StoredChecksum(on_disk) - test::GlobalChecksum(on_disk)),
+        c.error);
+    // The file's writes are the plan's, but for the checksum.
+    auto but_checksum = [](const json& writes) {
+      json others = json::array();
+      for (const json& write : writes) {
+        if (write.at(0).get<std::size_t>() > 0x14F) others.push_back(write);
+      }
+      return others;
+    };
+    EXPECT_EQ(but_checksum(rechecked.at("writes")), but_checksum(planned.at("writes")));
+    // What the person is told counts the bytes the file took.
+    const json saved = json::parse(session_.Commit());
+    EXPECT_TRUE(saved.at("ok").get<bool>()) << saved;
+    EXPECT_EQ(saved.at("changed").get<std::size_t>(), rechecked.at("writes").size());
+    session_.Load("gold.gbc", AsText(gold_));
+  }
+}
+
 // Before a load, and out of turn, the session says what to do, in the
 // page's language.
 TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
@@ -267,7 +315,7 @@ TEST_F(PageSessionTest, RefusalsNameTheFieldsAndTheQuestionComesFirst) {
   EXPECT_TRUE(asked.at("ask").get<std::string>().starts_with(
       "Tavirn did not find the starters in \"unknown.gbc\"."))
       << asked;
-  EXPECT_EQ(asked.at("agree"), "&Write Anyway");
+  EXPECT_FALSE(asked.contains("agree")) << asked;
   EXPECT_TRUE(json::parse(session_.Check(kPikachuFirst)).at("ok").get<bool>());
   EXPECT_TRUE(session_.Bytes().empty());
   const json agreed = SaveAndCommit(kPikachuFirst, false, false, true);

@@ -15,10 +15,15 @@ try {
   throw error;
 }
 
+// What withBytes throws where the module's memory cannot take the bytes.
+class TooLarge extends Error {}
+
 // Hands `bytes` to `call` through the module's memory, as (pointer,
-// length), and frees them after.
+// length), and frees them after. A memory that cannot grow to hold them
+// gives no room (0), and then nothing is copied.
 function withBytes(bytes, call) {
   const data = module._malloc(Math.max(bytes.length, 1));
+  if (!data) throw new TooLarge();
   try {
     module.HEAPU8.set(bytes, data);
     return call(data, bytes.length);
@@ -70,6 +75,8 @@ const tavirn = (() => {
         format, (formatAt, formatSize) => (module._tavirn_patch(
             at, size, lab ? 1 : 0, rival ? 1 : 0, agreed ? 1 : 0, formatAt, formatSize), text()))),
     recheck: (data, length, size) => (module._tavirn_recheck(data, length, size), text()),
+    cannotHold: (name) =>
+      withText(name, (at, size) => (module._tavirn_cannot_hold(at, size), text())),
     commit: () => (module._tavirn_commit(), text()),
     writeFailure: (reason) =>
       withText(reason, (at, size) => (module._tavirn_write_failure(at, size), text())),
@@ -265,8 +272,13 @@ async function loadFile(file, handle = null) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   // Marked for the benchmark of the page, which reads how long the load took.
   performance.mark('tavirn-load-start');
-  const shown =
-      JSON.parse(withBytes(bytes, (data, length) => tavirn.load(file.name, data, length)));
+  let shown;
+  try {
+    shown = JSON.parse(withBytes(bytes, (data, length) => tavirn.load(file.name, data, length)));
+  } catch (error) {
+    if (!(error instanceof TooLarge)) throw error;
+    shown = {ok: false, message: tavirn.cannotHold(file.name)};
+  }
   performance.measure('tavirn-load', 'tavirn-load-start');
   if (!shown.ok) {
     await showMessage(shown.message);
@@ -376,9 +388,11 @@ async function writeInPlace(handle, plan) {
   const checked =
       JSON.parse(withBytes(readBack, (data, length) => tavirn.recheck(data, length, file.size)));
   if (!checked.ok) return checked.message;
+  // The library's writes for this file: its checksum moved from the
+  // file's own, which another program may have changed since the load.
   const writable = await handle.createWritable({keepExistingData: true});
   try {
-    for (const [at, value] of plan.writes) {
+    for (const [at, value] of checked.writes) {
       await writable.write({type: 'write', position: at, data: new Uint8Array([value])});
     }
     await writable.close();
