@@ -185,47 +185,23 @@ int Show(const CommandLine& line, std::ostream& out) {
   return kExitDone;
 }
 
-// The image's texts with each --set made: species looked up by number or
-// name. False, having said why, for a name that fits no species or
-// several: a mistake in the command line.
-bool MakeChanges(const CommandLine& line, const ImageSummary& summary, StarterTexts& texts,
-                 std::ostream& err) {
-  texts = summary.starters;
+// The image's texts with each --set made, as typed: the save judges them
+// as every front end's fields.
+StarterTexts WithChanges(const CommandLine& line, const StarterTexts& loaded) {
+  StarterTexts texts = loaded;
   for (const SlotChange& change : line.changes) {
-    if (change.species) {
-      const SpeciesLookup lookup = LookUpSpecies(*change.species, summary.names);
-      // A number out of range is a bad value, named with the others later;
-      // a name that fits none or several, a mistake in the command line.
-      if (lookup.text.empty() && !lookup.bad_number) {
-        err << "tavirn: --set " << change.slot + 1 << "=" << *change.species << ": "
-            << SpeciesLookupMistake(*change.species, lookup, summary.names) << "\n"
-            << HelpHint(line.program) << "\n";
-        return false;
-      }
-      texts.slots[change.slot].species = lookup.bad_number ? *change.species : lookup.text;
-    }
-    if (change.level) texts.slots[change.slot].level = *change.level;
-    if (change.item) {
-      // Like a species: a number the image does not take is a bad value; a
-      // name that fits none or several, a mistake.
-      const ItemLookup lookup = LookUpItem(*change.item, summary.items);
-      if (!lookup.item && !lookup.bad_number) {
-        err << "tavirn: --set " << change.slot + 1 << "=::" << *change.item << ": "
-            << ItemLookupMistake(*change.item, lookup, summary.items) << "\n"
-            << HelpHint(line.program) << "\n";
-        return false;
-      }
-      texts.slots[change.slot].item = lookup.item ? FormatItem(*lookup.item) : *change.item;
-    }
+    SlotTexts& slot = texts.slots[change.slot];
+    if (change.species) slot.species = *change.species;
+    if (change.level) slot.level = *change.level;
+    if (change.item) slot.item = *change.item;
   }
-  return true;
+  return texts;
 }
 
 int Save(const CommandLine& line, std::ostream& out, std::ostream& err, bool& saved) {
   const ImageSummary summary = InspectImage(line.image);
-  CheckChangeable(line.image, summary.places);  // --force or not, before any name is judged.
   SaveRequest request;
-  if (!MakeChanges(line, summary, request.texts, err)) return kExitMistake;
+  request.texts = WithChanges(line, summary.starters);
   request.update_lab = line.update_lab;
   request.update_rival = line.update_rival;
   request.patch = line.patch.has_value();

@@ -192,8 +192,9 @@ FieldCheck CheckTypedFields(const StarterTexts& typed, const SpeciesNames& names
     const std::string& text = typed.slots[error.field.slot].species;
     if (error.field.kind != FieldKind::kSpecies || text.empty()) continue;
     if (ParseSpecies(texts.slots[error.field.slot].species, names.numbers())) continue;
-    error.words = SlotCaption(error.field.slot) +
-                  " species: " + SpeciesLookupMistake(text, LookUpSpecies(text, names), names);
+    error.words = Fill(Tr("{1} species: {2}"),
+                       {SlotCaption(error.field.slot),
+                        SpeciesLookupMistake(text, LookUpSpecies(text, names), names)});
   }
   return check;
 }

@@ -37,11 +37,12 @@ constexpr std::size_t kClosestShown = 3;
 }  // namespace
 
 std::string SpeciesTextHint(const SpeciesNumbers& numbers) {
+  // As short as the held item's, to fit beside the field in every language.
   if (numbers.unused == 0) {
-    return Fill(Tr("a number from 1 to {1}, or a name"), {FormatSpecies(numbers.most)});
+    return Fill(Tr("{1} to {2}, or a name"), {FormatSpecies(1), FormatSpecies(numbers.most)});
   }
-  return Fill(Tr("a number from 1 to {1} but {2}, or a name"),
-              {FormatSpecies(numbers.most), FormatSpecies(numbers.unused)});
+  return Fill(Tr("{1} to {2} but {3}, or a name"),
+              {FormatSpecies(1), FormatSpecies(numbers.most), FormatSpecies(numbers.unused)});
 }
 
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
@@ -124,6 +125,19 @@ std::string ListSpecies(const std::vector<Species>& species, const SpeciesNames&
     shown.push_back(one + " (" + FormatSpecies(number) + ")");
   }
   return Listed(shown);
+}
+
+SpeciesNote DescribeSpeciesText(std::string_view typed, const SpeciesNames& names) {
+  if (Trimmed(typed).empty()) return {SpeciesNote::Kind::kEmpty, "", std::nullopt};
+  const SpeciesLookup lookup = LookUpSpecies(typed, names);
+  const std::optional<Species> species = ParseSpecies(lookup.text, names.numbers());
+  if (!species)
+    return {SpeciesNote::Kind::kInvalid, SpeciesTextHint(names.numbers()), std::nullopt};
+  if (names.Name(*species).empty()) {
+    return {names.Unnamed(*species) ? SpeciesNote::Kind::kName : SpeciesNote::Kind::kNotASpecies,
+            names.Note(*species), species};
+  }
+  return {SpeciesNote::Kind::kName, names.Shown(*species), species};
 }
 
 }  // namespace tavirn

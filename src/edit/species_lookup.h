@@ -1,4 +1,5 @@
-// A species as a person names it on the command line or in the browser:
+// A species as a person names it in the window, on the command line or in
+// the browser:
 // its number in hexadecimal, in either case, with or without leading zeros,
 // "0x" or "$" before it; or its name in the image's language or in English,
 // whatever the case, accents, blanks and marks.
@@ -7,6 +8,7 @@
 #define TAVIRN_EDIT_SPECIES_LOOKUP_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,7 @@
 namespace tavirn {
 
 // What a species field that takes these forms says of a text it cannot
-// take, in a few words beside the field: "a number from 1 to FF, or a name".
+// take, in a few words beside the field: "1 to FF, or a name".
 std::string SpeciesTextHint(const SpeciesNumbers& numbers);
 
 struct SpeciesLookup {
@@ -43,6 +45,20 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names);
 // the species a name fits, or the closest names.
 std::string SpeciesLookupMistake(std::string_view typed, const SpeciesLookup& lookup,
                                  const SpeciesNames& names);
+
+struct SpeciesNote {
+  enum class Kind { kEmpty, kName, kNotASpecies, kInvalid };
+  Kind kind;
+  std::string text;                // What the field shows beside it; empty for kEmpty.
+  std::optional<Species> species;  // The number `text` names; none for kEmpty and kInvalid.
+};
+
+// What a species field holding `typed` shows beside it, every front end
+// alike, the text taken as LookUpSpecies takes it: the species' name,
+// "not a species" for a number a save takes but the game has no creature
+// for, or, for a text no save takes, what to type (SpeciesTextHint).
+// Blanks alone show nothing.
+SpeciesNote DescribeSpeciesText(std::string_view typed, const SpeciesNames& names = {});
 
 // "Pikachu (19), Pichu (AC) and Raichu (1A)", in `names`' language, with
 // the English name after a slash where it differs: "Feurigel / Cyndaquil (9B)".

@@ -159,22 +159,4 @@ std::string SpeciesNames::Note(Species species) const {
   return Unnamed(species) ? Tr("name not known") : Tr("not a species");
 }
 
-SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names) {
-  if (text.empty()) return {SpeciesNote::Kind::kEmpty, ""};
-  std::optional<Species> species = ParseSpecies(text, names.numbers());
-  if (!species) {
-    const SpeciesNumbers& numbers = names.numbers();
-    return {SpeciesNote::Kind::kInvalid,
-            numbers.unused == 0
-                ? Fill(Tr("capitals, 1 to {1}"), {FormatSpecies(numbers.most)})
-                : Fill(Tr("capitals, 1 to {1} but {2}"),
-                       {FormatSpecies(numbers.most), FormatSpecies(numbers.unused)})};
-  }
-  if (names.Name(*species).empty()) {
-    return {names.Unnamed(*species) ? SpeciesNote::Kind::kName : SpeciesNote::Kind::kNotASpecies,
-            names.Note(*species)};
-  }
-  return {SpeciesNote::Kind::kName, names.Shown(*species)};
-}
-
 }  // namespace tavirn

@@ -77,17 +77,6 @@ class SpeciesNames {
   SpeciesNumbers numbers_ = kByteSpecies;
 };
 
-struct SpeciesNote {
-  enum class Kind { kEmpty, kName, kNotASpecies, kInvalid };
-  Kind kind;
-  std::string text;  // What the window shows; empty for kEmpty.
-};
-
-// What a species field's text stands for: a name, "not a species" for a
-// number the save accepts but the game has no creature for, or a hint of
-// what to type for a text the save would refuse.
-SpeciesNote DescribeSpeciesText(std::string_view text, const SpeciesNames& names = {});
-
 }  // namespace tavirn
 
 #endif  // TAVIRN_EDIT_SPECIES_NAMES_H_

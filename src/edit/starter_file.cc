@@ -55,14 +55,9 @@ namespace {
 
 // Patches `image` with the plan that `plan` makes from it, then syncs.
 template <typename Plan>
-std::size_t PatchImage(const FilePath& file, const StarterTexts& texts,
-                       const SpeciesNumbers& numbers, const ItemNames& items, const HeldSlots* held,
-                       Plan plan) {
-  // Nothing is opened until every text has converted, so a refused save
-  // leaves the file exactly as it was.
-  const std::array<StarterSlot, kSlotCount> slots = ParseStarterTexts(texts, numbers, items, held);
+std::size_t PatchImage(const FilePath& file, Plan plan) {
   ImageFile image(file, ImageFile::Mode::kPatch);
-  const std::vector<ByteWrite> writes = plan(image, slots);
+  const std::vector<ByteWrite> writes = plan(image);
   if (writes.empty()) {
     // Every byte holds its value already: the file, and its time, stay.
     image.Close();
@@ -94,10 +89,16 @@ std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options) {
   CheckChangeable(file.shown, places);
   const HeldSlots held = HeldSlotsOf(places);
-  return PatchImage(file, texts, places.numbers(), ItemsOf(places), &held,
-                    [&](const ImageFile& image, const auto& slots) {
-                      return PlanSave(image, places, slots, options);
-                    });
+  // Nothing is opened until every text has converted, so a refused save
+  // leaves the file exactly as it was.
+  return SaveSlots(file, ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held), places,
+                   options);
+}
+
+std::size_t SaveSlots(const FilePath& file, const std::array<StarterSlot, kSlotCount>& slots,
+                      const StarterPlaces& places, const SaveOptions& options) {
+  return PatchImage(
+      file, [&](const ImageFile& image) { return PlanSave(image, places, slots, options); });
 }
 
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
@@ -118,15 +119,12 @@ std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
     }
     if (!polished_takes) throw;
   }
-  return PatchImage(file, texts, kPolishedSpecies, polished_items, nullptr,
-                    [&](const ImageFile& image, const auto&) {
-                      const StarterPlaces places = FindStarters(image);
-                      const HeldSlots held = HeldSlotsOf(places);
-                      return PlanSave(
-                          image, places,
-                          ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held),
-                          options);
-                    });
+  return PatchImage(file, [&](const ImageFile& image) {
+    const StarterPlaces places = FindStarters(image);
+    const HeldSlots held = HeldSlotsOf(places);
+    return PlanSave(image, places,
+                    ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held), options);
+  });
 }
 
 }  // namespace tavirn

@@ -58,6 +58,10 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                          const StarterPlaces& places, const SaveOptions& options = {});
 
+// The same for slots already parsed, as a save's fields give them.
+std::size_t SaveSlots(const FilePath& file, const std::array<StarterSlot, kSlotCount>& slots,
+                      const StarterPlaces& places, const SaveOptions& options = {});
+
 // The same for a caller that did not load the image first: the starters are
 // looked for in the same open as the writes.
 std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,

@@ -47,8 +47,7 @@ StarterSave::StarterSave(FilePath file, std::string name, const ImageSummary& su
     return;
   }
   const HeldSlots held = HeldSlotsOf(places);
-  fields_ = request.typed ? CheckTypedFields(request.texts, summary_.names, summary_.items, &held)
-                          : CheckFields(request.texts, places.numbers(), summary_.items, &held);
+  fields_ = CheckTypedFields(request.texts, summary_.names, summary_.items, &held);
   if (!fields_.ok()) {
     next_ = Next::kRefuse;
     message_ =
@@ -70,11 +69,8 @@ void StarterSave::Agree() {
 }
 
 std::vector<ByteWrite> StarterSave::Plan() const {
-  const HeldSlots held = HeldSlotsOf(summary_.places);
-  const std::array<StarterSlot, kSlotCount> slots =
-      ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held);
   ImageFile image(file_, ImageFile::Mode::kRead);
-  std::vector<ByteWrite> writes = PlanSave(image, summary_.places, slots, options_);
+  std::vector<ByteWrite> writes = PlanSave(image, summary_.places, slots(), options_);
   image.Close();
   return writes;
 }
@@ -135,7 +131,7 @@ std::vector<ByteWrite> StarterSave::WritesFor(const std::vector<HeldBytes>& read
 }
 
 std::size_t StarterSave::Write() const {
-  return SaveStarters(file_, texts(), summary_.places, options_);
+  return SaveSlots(file_, slots(), summary_.places, options_);
 }
 
 ImageSummary StarterSave::Reloaded() const {
@@ -147,18 +143,11 @@ ImageSummary StarterSave::Reloaded() const {
 }
 
 Wording StarterSave::Report(std::size_t written) const {
-  const HeldSlots held = HeldSlotsOf(summary_.places);
-  return SaveReport(name_, written, options_,
-                    ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held),
-                    summary_.places);
+  return SaveReport(name_, written, options_, slots(), summary_.places);
 }
 
 Wording StarterSave::PatchReport(const std::string& patch_name, std::size_t changed) const {
-  const HeldSlots held = HeldSlotsOf(summary_.places);
-  return tavirn::PatchReport(
-      patch_name, name_, changed, options_,
-      ParseStarterTexts(texts(), summary_.places.numbers(), summary_.items, &held),
-      summary_.places);
+  return tavirn::PatchReport(patch_name, name_, changed, options_, slots(), summary_.places);
 }
 
 }  // namespace tavirn

@@ -33,10 +33,9 @@
 namespace tavirn {
 
 struct SaveRequest {
-  StarterTexts texts;  // The fields as the person left them.
-  // As the page takes them: a species by its name or by its number in any
-  // form; otherwise exactly as the window writes numbers.
-  bool typed = false;
+  // The fields as the person left them, every front end's alike: a
+  // species by its name or its number in any form (CheckTypedFields).
+  StarterTexts texts;
   bool update_lab = false;
   bool update_rival = false;
   bool patch = false;  // Made as a patch, the image itself left as it is.
@@ -66,6 +65,9 @@ class StarterSave {
   const SaveOptions& options() const { return options_; }
   // The texts a save takes, each species and item as its number.
   const StarterTexts& texts() const { return fields_.texts; }
+  // What the fields stand for, parsed once; meaningful once the fields
+  // are ok.
+  const std::array<StarterSlot, kSlotCount>& slots() const { return fields_.slots; }
   const StarterPlaces& places() const { return summary_.places; }
   const FilePath& file() const { return file_; }
 

@@ -20,13 +20,10 @@ namespace tavirn {
 
 namespace {
 
-// The bytes the save would change, each with its final value, leaving out
-// those it would write unchanged.
+// The plan's writes as a patch's changes: each offset once, in file order.
 PatchChanges ChangesOf(const ImageFile& image, const std::vector<ByteWrite>& writes) {
   PatchChanges changes{image.size(), {}};
-  for (const auto& [offset, value] : FinalValues(writes)) {
-    if (image.ReadByte(offset) != value) changes.bytes.push_back({offset, value});
-  }
+  for (const auto& [offset, value] : FinalValues(writes)) changes.bytes.push_back({offset, value});
   return changes;
 }
 
@@ -64,8 +61,15 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
                              const FilePath& patch_file) {
   CheckChangeable(image_file.shown, places);
   const HeldSlots held = HeldSlotsOf(places);
-  const std::array<StarterSlot, kSlotCount> slots =
-      ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held);
+  return SaveStarterPatch(image_file,
+                          ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held),
+                          places, options, patch_file);
+}
+
+std::size_t SaveStarterPatch(const FilePath& image_file,
+                             const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places, const SaveOptions& options,
+                             const FilePath& patch_file) {
   // Renaming the patch over the image would destroy it.
   if (SameFile(image_file.path, patch_file.path)) {
     throw StarterError(ForAudience(
@@ -83,6 +87,7 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
   }
 
   ImageFile image(image_file, ImageFile::Mode::kRead);
+  // Only the bytes that change, each once: the plan leaves out the rest.
   const std::vector<ByteWrite> writes = PlanSave(image, places, slots, options);
   if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
     throw StarterError(Fill(Tr("An IPS patch cannot reach past the first 16 MiB, and {1} is {2} "
@@ -107,7 +112,7 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
 }
 
 std::size_t SaveStarterPatch(const StarterSave& save, const FilePath& patch_file) {
-  return SaveStarterPatch(save.file(), save.texts(), save.places(), save.options(), patch_file);
+  return SaveStarterPatch(save.file(), save.slots(), save.places(), save.options(), patch_file);
 }
 
 }  // namespace tavirn

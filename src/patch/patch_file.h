@@ -28,7 +28,13 @@ std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& tex
                              const StarterPlaces& places, const SaveOptions& options,
                              const FilePath& patch_file);
 
-// The same for a save that is ready: its texts, places and options.
+// The same for slots already parsed.
+std::size_t SaveStarterPatch(const FilePath& image_file,
+                             const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places, const SaveOptions& options,
+                             const FilePath& patch_file);
+
+// The same for a save that is ready: its slots, places and options.
 std::size_t SaveStarterPatch(const StarterSave& save, const FilePath& patch_file);
 
 }  // namespace tavirn

@@ -23,6 +23,7 @@
 #include "edit/item_lookup.h"
 #include "edit/offered_options.h"
 #include "edit/save_report.h"
+#include "edit/species_lookup.h"
 #include "edit/species_names.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
@@ -517,7 +518,7 @@ void MainWindow::ShowPicture(std::size_t slot) {
   if (current_file_.isEmpty()) return;
   QLabel* box = slots_[slot].picture;
   const std::optional<Species> species =
-      ParseSpecies(slots_[slot].species->text().toStdString(), summary_.names.numbers());
+      DescribeSpeciesText(slots_[slot].species->text().toStdString(), summary_.names).species;
   const FrontPicture* front =
       species ? pictures_of_image_.Get(*species, summary_.places.FormByte(slot)) : nullptr;
   if (front == nullptr) {

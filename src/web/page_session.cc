@@ -138,35 +138,27 @@ std::uint8_t PageSession::FormOf(std::size_t slot) const {
 }
 
 std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) {
+  const SpeciesNote note = DescribeSpeciesText(typed, summary_.names);
   JsonObject slot;
-  const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
-  if (lookup.text.empty()) {
-    const bool blank = typed.find_first_not_of(" \t") == std::string::npos;
-    return slot.Add("species", "")
-        .Add("note", blank ? "" : SpeciesTextHint(summary_.names.numbers()))
-        .Add("problem", !blank)
-        .Raw("picture", "null")
-        .Text();
-  }
-  const SpeciesNote note = DescribeSpeciesText(lookup.text, summary_.names);
-  slot.Add("species", lookup.text).Add("note", note.text).Add("problem", false);
-  const Species species = *ParseSpecies(lookup.text, summary_.names.numbers());
-  const FrontPicture* front = file_ ? pictures_.Get(species, FormOf(slot_index)) : nullptr;
+  slot.Add("species", note.species ? FormatSpecies(*note.species) : "")
+      .Add("note", note.text)
+      .Add("problem", note.kind == SpeciesNote::Kind::kInvalid);
+  const FrontPicture* front =
+      file_ && note.species ? pictures_.Get(*note.species, FormOf(slot_index)) : nullptr;
   if (front == nullptr) return slot.Raw("picture", "null").Text();
   return slot
       .Raw("picture", JsonObject()
                           .Add("width", static_cast<long long>(front->picture.width))
                           .Add("height", static_cast<long long>(front->picture.height))
-                          .Add("label", summary_.names.Name(species))
+                          .Add("label", summary_.names.Name(*note.species))
                           .Text())
       .Text();
 }
 
 std::vector<std::uint8_t> PageSession::Picture(std::size_t slot, const std::string& typed) {
-  const SpeciesLookup lookup = LookUpSpecies(typed, summary_.names);
-  if (lookup.text.empty() || !file_) return {};
-  const FrontPicture* front =
-      pictures_.Get(*ParseSpecies(lookup.text, summary_.names.numbers()), FormOf(slot));
+  const SpeciesNote note = DescribeSpeciesText(typed, summary_.names);
+  if (!note.species || !file_) return {};
+  const FrontPicture* front = pictures_.Get(*note.species, FormOf(slot));
   if (front == nullptr) return {};
   std::vector<std::uint8_t> rgba;
   rgba.reserve(front->picture.pixels.size() * 4);
@@ -238,7 +230,6 @@ StarterSave PageSession::SaveOf(const std::vector<std::string>& fields, bool upd
                                 bool update_rival, bool patch) const {
   SaveRequest request;
   request.texts = TextsOf(fields);
-  request.typed = true;
   request.update_lab = update_lab;
   request.update_rival = update_rival;
   request.patch = patch;

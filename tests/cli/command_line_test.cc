@@ -270,7 +270,7 @@ TEST_F(CommandLineTest, AJapaneseImageShowsAndTakesItsKana) {
   EXPECT_EQ(saved[test::kGoldSilverScripts[1] + test::kGiveSpecies], 0x9B);
   // A name of none: the closest, in kana with the English beside them.
   run = Tavirn({"--set", "1=ピカチュ", "japanese.gbc"});
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("ピカチュウ / Pikachu (19)"), std::string::npos) << run.err;
 }
 
@@ -389,7 +389,8 @@ TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
     EXPECT_EQ(saved[test::kGoldSilverScripts[1] + test::kGiveLevel], c.level_2);
   }
 
-  // Names that fit no species, or two, are a mistake in the command line.
+  // Names that fit no species, or two, are refused as every front end
+  // refuses them.
   Bytes clash = german;
   test::SetNameTable(clash, 0x1B0B74 + 5, {{0x01, "PIKACHU"}});
   test::WriteFile(dir_.File("clash.gbc"), clash);
@@ -398,17 +399,17 @@ TEST_F(CommandLineTest, SpeciesByNameInTheImagesLanguageOrEnglish) {
     const char* message;
   } refused[] = {
       {{"--set", "1=feurigle", "german.gbc"},
-       "--set 1=feurigle: no species is called \"feurigle\". The closest names are Feurigel / "
+       "Pokémon #1 species: no species is called \"feurigle\". The closest names are Feurigel / "
        "Cyndaquil (9B)"},
       {{"--set", "2=pikachu", "clash.gbc"},
-       "--set 2=pikachu: \"pikachu\" names more than one species: Pikachu / Bulbasaur (1) and "
-       "Pikachu (19). Give its number instead, such as 1."},
+       "Pokémon #2 species: \"pikachu\" names more than one species: Pikachu / Bulbasaur (1) "
+       "and Pikachu (19). Give its number instead, such as 1."},
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.args[1]);
     const Bytes before = test::ReadFile(dir_.File(r.args[2]));
     run = Tavirn(r.args);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadFile(dir_.File(r.args[2])), before);
   }
@@ -494,11 +495,15 @@ TEST_F(CommandLineTest, RefusalsSayWhyAndChangeNothing) {
   } cases[] = {
       {{"--set", "1=100", "gold.gbc"},
        "tavirn: Nothing was saved. Correct these values, then run the command again:\n"
-       "Pokémon #1 species \"100\": give a hexadecimal number from 1 to FF (9B, 9b, 09B, 0x9B "
-       "or $9B) or a species' name"},
+       "Pokémon #1 species: \"100\" is no species number: give a hexadecimal number from 1 to "
+       "FF, in either case and with or without leading zeros, 0x or $ before it (9B, 9b, 09B, "
+       "0x9B or $9B), or the species' name."},
       {{"--set", "1=1:256", "--set", "3=0", "gold.gbc"}, "Pokémon #1 level \"256\""},
       {{"--set", "2=::bicycle", "gold.gbc"},
-       "Pokémon #2 held item \"7\": Bicycle (7) is a key item"},
+       "Pokémon #2 held item \"bicycle\": Bicycle (7) is a key item"},
+      {{"--set", "1=::berries", "gold.gbc"},
+       "Pokémon #1 held item \"berries\": no item is called \"berries\". The closest names are "
+       "Berry (AD)"},
       // Numbers that name no creature: the game would hand over a glitch.
       {{"--set", "3=FC:255", "gold.gbc"},
        "Pokémon #3 species \"FC\": FC names no creature in this image, so the game would hand "
@@ -585,8 +590,6 @@ TEST_F(CommandLineTest, MistakesInTheCommandLineAreStatusTwo) {
       {{"--set", "1", "gold.gbc"}, "write SLOT=SPECIES"},
       {{"--set", "1=", "gold.gbc"}, "write SLOT=SPECIES"},
       {{"--set", "1=9B:", "gold.gbc"}, "write SLOT=SPECIES"},
-      {{"--set", "1=::berries", "gold.gbc"},
-       "--set 1=::berries: no item is called \"berries\". The closest names are Berry (AD)"},
       {{"--set"}, "--set needs a slot and a value"},
       {{"--set", "1=1", "--set", "1=2", "gold.gbc"}, "Slot 1 is given more than once"},
       {{"--set", "1=1"}, "Name the image"},
@@ -688,7 +691,7 @@ TEST_F(CommandLineTest, SpeciesNumbersAsPeopleWriteThem) {
     EXPECT_EQ(test::ReadFile(image_)[test::kGoldSilverScripts[1] + test::kGiveSpecies], c.species);
   }
   Outcome run = Tavirn({"--set", "2=nidoran", "gold.gbc"});
-  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("\"nidoran\" names more than one species: Nidoran\u2640 (1D) and "
                          "Nidoran\u2642 (20)."),
             std::string::npos)

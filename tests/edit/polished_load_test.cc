@@ -10,6 +10,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/image_text.h"
+#include "edit/species_lookup.h"
 #include "game/facts/engine.h"
 #include "game/facts/english_places.h"
 #include "game/facts/script_commands.h"

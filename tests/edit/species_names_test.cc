@@ -41,11 +41,17 @@ TEST(DescribeSpeciesText, NamesExplainsOrHints) {
       {"FC", Kind::kNotASpecies, "not a species"},
       {"FE", Kind::kNotASpecies, "not a species"},
       {"FF", Kind::kNotASpecies, "not a species"},
-      {"9b", Kind::kInvalid, "capitals, 1 to FF"},
-      {"0", Kind::kInvalid, "capitals, 1 to FF"},
-      {"09B", Kind::kInvalid, "capitals, 1 to FF"},
-      {" 9B", Kind::kInvalid, "capitals, 1 to FF"},
+      // Every form a save takes, as every front end reads it.
+      {"9b", Kind::kName, "Cyndaquil"},
+      {"09B", Kind::kName, "Cyndaquil"},
+      {" 0x9B ", Kind::kName, "Cyndaquil"},
+      {"$9b", Kind::kName, "Cyndaquil"},
+      {"cyndaquil", Kind::kName, "Cyndaquil"},
+      {"0", Kind::kInvalid, "1 to FF, or a name"},
+      {"100", Kind::kInvalid, "1 to FF, or a name"},
+      {"zzz", Kind::kInvalid, "1 to FF, or a name"},
       {"", Kind::kEmpty, ""},
+      {"  ", Kind::kEmpty, ""},
   };
   for (const Case& c : cases) {
     SpeciesNote note = DescribeSpeciesText(c.text);

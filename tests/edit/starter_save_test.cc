@@ -139,16 +139,17 @@ TEST_F(StarterSaveTest, ChecksComeInTheirOrderAndTheQuestionIsAnswered) {
 
   // Then the fields, in each reader's words.
   const StarterSave bad =
-      SaveOf(test::GoldImageBytes(test::kShippedStarters), Texts("9b", "9E", "98"));
+      SaveOf(test::GoldImageBytes(test::kShippedStarters), Texts("zzz", "9E", "98"));
   EXPECT_EQ(bad.next(), StarterSave::Next::kRefuse);
   EXPECT_TRUE(bad.message()
                   .For(Audience::kWindow)
                   .starts_with("Nothing was saved. Please correct these fields, then save "
-                               "again:\n\nPokémon #1 species \"9b\""));
+                               "again:\n\nPokémon #1 species: no species is called \"zzz\""))
+      << bad.message().For(Audience::kWindow);
   EXPECT_TRUE(bad.message()
                   .For(Audience::kCommandLine)
                   .starts_with("Nothing was saved. Correct these values, then run the command "
-                               "again:\nPokémon #1 species \"9b\""));
+                               "again:\nPokémon #1 species: no species is called \"zzz\""));
 
   // Then, where the starters were not found, the question: nothing is
   // written until the person agrees.

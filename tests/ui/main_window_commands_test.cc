@@ -113,19 +113,36 @@ class MainWindowCommandsTest : public QObject, test::WindowFixture {
 
   void save_with_bad_texts_names_them_writes_nothing_and_focuses_the_first() {
     LoadThroughDialog(gold_);
-    Field("Text3")->setText("9e");
+    Field("Text3")->setText("zzz");
     Field("Text6")->setText("300");
     Field("Text1")->setFocus();
     ModalAnswerer answerer;
     Click("Command1");
     QCOMPARE(answerer.texts.size(), 1);
-    QVERIFY2(answerer.texts[0].contains("Pokémon #2 species \"9e\""),
+    QVERIFY2(answerer.texts[0].contains("Pokémon #2 species: no species is called \"zzz\""),
              qPrintable(answerer.texts[0]));
     QVERIFY(answerer.texts[0].contains("Pokémon #3 level \"300\""));
     QVERIFY(!answerer.texts[0].contains("Saved!"));
     QCOMPARE(answerer.titles, QStringList({"Tavirn!"}));
     QCOMPARE(ReadFile(gold_.toStdString()), original_);
     QCOMPARE(window_->focusWidget(), Field("Text3"));
+  }
+
+  void the_window_takes_every_form_the_page_and_the_command_line_take() {
+    // One reading of a species field everywhere: numbers in any case and
+    // form, and names in the image's language or in English.
+    LoadThroughDialog(gold_);
+    Field("Text1")->setText("pikachu");
+    Field("Text3")->setText(" 0x9e ");
+    Field("Text5")->setText("$fa");
+    ModalAnswerer answerer;
+    Click("Command1");
+    QCOMPARE(answerer.texts, QStringList({"Saved!"}));
+    const Bytes saved = ReadFile(gold_.toStdString());
+    const std::uint8_t expected[] = {0x19, 0x9E, 0xFA};
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+      QCOMPARE(saved[test::kGoldSilverScripts[i] + test::kGiveSpecies], expected[i]);
+    }
   }
 
   void save_before_any_load_does_nothing() {

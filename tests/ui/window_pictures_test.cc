@@ -62,12 +62,12 @@ class WindowPicturesTest : public QObject, test::WindowFixture {
     // No creature for a text that is no species, for one without a picture
     // in this image, and for the empty field; the picture comes back with
     // its species.
-    for (const char* typed : {"9b", "FC", "FA", ""}) {
+    for (const char* typed : {"zzz", "FC", "FA", ""}) {
       Field("Text1")->setText(typed);
       QVERIFY2(picture->pixmap().isNull(), typed);
       QCOMPARE(AccessibleName(picture), QString("Pokémon #1: no picture"));
     }
-    Field("Text1")->setText("9E");
+    Field("Text1")->setText("totodile");
     QCOMPARE(AccessibleName(picture), QString("Totodile"));
     // 7 x 7 tiles are shrunk to the box, each pixel copied, never blended.
     shown = picture->pixmap().toImage();

@@ -34,9 +34,13 @@ class WindowStatusTest : public QObject, test::WindowFixture {
     QTest::newRow("no species") << "FC"
                                 << "not a species" << false;
     QTest::newRow("lower case") << "9b"
-                                << "capitals, 1 to FF" << true;
+                                << "Cyndaquil" << false;
+    QTest::newRow("by name") << "totodile"
+                             << "Totodile" << false;
     QTest::newRow("zero") << "0"
-                          << "capitals, 1 to FF" << true;
+                          << "1 to FF, or a name" << true;
+    QTest::newRow("no name") << "zzz"
+                             << "1 to FF, or a name" << true;
     QTest::newRow("empty") << ""
                            << "" << false;
   }

@@ -82,9 +82,8 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
             R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
   EXPECT_EQ(session_.Slot(0, "FC"),
             R"({"species":"FC","note":"not a species","problem":false,"picture":null})");
-  EXPECT_EQ(session_.Slot(0, "zzz"),
-            R"({"species":"","note":"a number from 1 to FF, or a name","problem":true,)"
-            R"("picture":null})");
+  EXPECT_EQ(session_.Slot(0, "zzz"), R"({"species":"","note":"1 to FF, or a name","problem":true,)"
+                                     R"("picture":null})");
   const json names = json::parse(session_.Names());
   EXPECT_NE(std::find(names.begin(), names.end(), json({"9B", "Feurigel", "Cyndaquil"})),
             names.end());
