@@ -103,6 +103,21 @@ def literal(data):
     return "\n    ".join(f'"{piece}"' for piece in pieces)
 
 
+def plural_forms(po):
+    """How many forms a message with plurals has in the language of `po`,
+    and the rule that gives the form for a number n, a C expression, as
+    its header's Plural-Forms say; English's where it says nothing."""
+    header = re.search(r'"Plural-Forms: *nplurals *= *(\d+) *; *plural *= *([^;"]+);?',
+                       open(po, encoding="utf-8").read())
+    if not header:
+        return 2, "(n != 1)"
+    count, rule = int(header.group(1)), header.group(2).strip()
+    # A rule is compiled in: only a number, n and C's operators may stand in it.
+    if count < 1 or not re.fullmatch(r"[n0-9\s()!=<>&|?:%+*/-]+", rule):
+        sys.exit(f"po_table.py: {po}: a Plural-Forms header it cannot take: {header.group(0)}")
+    return count, rule
+
+
 def main():
     args = sys.argv[1:]
     out = args.pop(0)
@@ -115,14 +130,16 @@ def main():
     # that has it; each language then gives, for each message, where its
     # forms start in that language's text, each form ending in a zero byte.
     translations = {}
+    rules = {}
     messages = []
     for po in pos:
         language = os.path.splitext(os.path.basename(po))[0]
         translations[language] = {}
         # The lookup walks a message's forms by count: each plural must have
-        # as many as the file's header says the language has.
-        plurals = re.search(r"nplurals=(\d+)", open(po, encoding="utf-8").read())
-        forms_needed = int(plurals.group(1)) if plurals else 2
+        # as many as the file's header says the language has, and the
+        # header's rule picks among them.
+        rules[language] = plural_forms(po)
+        forms_needed = rules[language][0]
         for message in entries(po):
             if " ".join(message["msgid"]) in left_out:
                 continue
@@ -161,9 +178,12 @@ def main():
         lines.append(f"constexpr char k_{language}_text[] = {literal(text)};")
         lines.append(f"constexpr std::uint32_t k_{language}_at[kMessages] = {{" +
                      ", ".join(at) + "};")
+        lines.append(f"constexpr std::size_t k_{language}_plural([[maybe_unused]] unsigned long n) "
+                     f"{{ return static_cast<std::size_t>({rules[language][1]}); }}")
     lines.append("constexpr LanguageCatalog kCatalogs[] = {")
     for language in translations:
-        lines.append(f'    {{"{language}", k_{language}_text, k_{language}_at}},')
+        lines.append(f'    {{"{language}", k_{language}_text, k_{language}_at, '
+                     f'{rules[language][0]}, k_{language}_plural}},')
     lines.append("};")
     text = "\n".join(lines) + "\n"
     if not os.path.exists(out) or open(out, encoding="utf-8").read() != text:

@@ -180,8 +180,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 namespace {
 
 int Show(const CommandLine& line, std::ostream& out) {
-  const ImageDescription description = DescribeLoad(InspectImage(line.image));
-  out << (line.json ? ShowJson(line.image, description) : ShowText(line.image, description));
+  const ImageSummary summary = InspectImage(line.image);
+  if (line.json) {
+    // For scripts: the same document, byte for byte, in every language.
+    const LanguageScope english({});
+    out << ShowJson(line.image, DescribeLoad(summary));
+  } else {
+    out << ShowText(line.image, DescribeLoad(summary));
+  }
   return kExitDone;
 }
 

@@ -57,8 +57,9 @@ constexpr Option kOptions[] = {
      TrLater(
          "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
          "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\" and "
-         "\"itemName\"; beside it stand \"found\", \"scripts\" and \"rival\". Its keys stay "
-         "English in every language.")},
+         "\"itemName\"; beside it stand \"game\", \"title\" and \"gameCode\" (the header's), "
+         "\"found\", \"scripts\" and \"rival\". The document is the same in every language: "
+         "its keys and texts are English.")},
     {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
      TrLater(
          "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "

@@ -27,6 +27,8 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
   ImageDescription description;
   const StarterPlaces& places = summary.places;
   description.game = DescribeImage(summary.header, places, summary.language);
+  description.title = summary.header.title;
+  description.game_code = summary.header.code;
   description.places = DescribePlaces(places);
   description.found_by = places.found_by;
   description.scripts = places.scripts;
@@ -163,6 +165,8 @@ std::string ShowJson(const std::string& file, const ImageDescription& descriptio
   return JsonObject()
              .Add("file", file)
              .Add("game", description.game)
+             .Add("title", description.title)
+             .Add("gameCode", description.game_code)
              .Add("found", FoundJson(description.found_by))
              .Add("changeable", !description.slots.empty())
              .Add("places", description.places)

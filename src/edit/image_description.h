@@ -33,7 +33,10 @@ struct SlotShown {
 };
 
 struct ImageDescription {
-  std::string game;    // "Pokémon Gold (English)".
+  std::string game;  // "Pokémon Gold (English)".
+  // The release as its header names it: "POKEMON_GLD" and "AAUE".
+  std::string title;
+  std::string game_code;
   std::string places;  // Where the starters are, or why not.
   // How the starters were found, and where each ball's script starts.
   FoundBy found_by = FoundBy::kNotFound;
@@ -60,7 +63,8 @@ ImageDescription DescribeLoad(const ImageSummary& summary);
 std::string ShowText(const std::string& file, const ImageDescription& description);
 
 // The same as one JSON document, for scripts, its keys English in every
-// language: {"file", "game", "found" ("known place", "search" or "not
+// language (and, described in English, its texts): {"file", "game",
+// "title" and "gameCode" (the header's), "found" ("known place", "search" or "not
 // found"), "changeable", "places" (the sentence), "scripts" (each ball's
 // script's file offset, where found), "starters": [{"slot", "species",
 // "speciesName", "level", "item", "itemName"}, ...], "rival": null or

@@ -9,13 +9,28 @@
 #include <vector>
 
 #include "words/decimal.h"
+#include "words/utf8.h"
 
 namespace tavirn {
 
-// `text`, which is UTF-8, as a JSON string.
+// `text` as a JSON string, always valid: a byte of `text` that starts no
+// well-formed UTF-8 character (a file name need not be UTF-8) is written
+// as U+FFFD.
 inline std::string JsonString(std::string_view text) {
   std::string json = "\"";
-  for (char c : text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [code, length] = CodePointAt(text, at);
+    if (length > 1) {
+      json.append(text.substr(at, length));
+      at += length;
+      continue;
+    }
+    ++at;
+    if (code == kReplacementCharacter) {
+      AppendUtf8(json, code);
+      continue;
+    }
+    const auto c = static_cast<char>(code);
     switch (c) {
       case '"':
         json += "\\\"";

@@ -19,6 +19,10 @@ struct LanguageCatalog {
   std::string_view code;
   const char* text;
   const std::uint32_t* at;
+  // How many forms a message with plurals has, and which of them a number
+  // takes, as the language's PO file says in its header.
+  std::size_t forms;
+  std::size_t (*plural)(unsigned long n);
 };
 
 constexpr std::uint32_t kUntranslated = 0xFFFFFFFF;
@@ -88,12 +92,10 @@ const char* Forms(const char* english) {
   return nullptr;
 }
 
-// Which form a language takes for `n`, as its PO file's Plural-Forms say:
-// French counts 0 and 1 as one; Japanese has one form.
-std::size_t FormFor(std::string_view language, unsigned long n) {
-  if (language == "ja") return 0;
-  if (language == "fr") return n > 1 ? 1 : 0;
-  return n != 1 ? 1 : 0;
+// Which of its forms the language in use takes for `n`: never one past
+// those it has, whatever its rule gives.
+std::size_t FormFor(const LanguageCatalog& language, unsigned long n) {
+  return std::min(language.plural(n), language.forms - 1);
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ const char* TrN(const char* singular, const char* plural, unsigned long n) {
   if (pseudo) return Pseudo(n == 1 ? singular : plural);
   const char* form = Forms(singular);
   if (form == nullptr) return n == 1 ? singular : plural;
-  for (std::size_t k = FormFor(current->code, n); k > 0; --k) form += std::strlen(form) + 1;
+  for (std::size_t k = FormFor(*current, n); k > 0; --k) form += std::strlen(form) + 1;
   return form;
 }
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts) {

@@ -49,6 +49,22 @@ std::string SetLanguage(const std::vector<std::string>& tags);
 // The language in use, as SetLanguage gives it.
 std::string Language();
 
+// Holds the language `tags` name (English for none) in use while it lives,
+// then the one in use before: for words that must not depend on the
+// person's language, such as a document for scripts.
+class LanguageScope {
+ public:
+  explicit LanguageScope(const std::vector<std::string>& tags) : before_(Language()) {
+    SetLanguage(tags);
+  }
+  ~LanguageScope() { SetLanguage({before_}); }
+  LanguageScope(const LanguageScope&) = delete;
+  LanguageScope& operator=(const LanguageScope&) = delete;
+
+ private:
+  std::string before_;
+};
+
 // The languages Tavirn speaks, English first, each with its name in its
 // own words: {"en", "English"}, {"de", "Deutsch"}, ...
 struct SpokenLanguage {

@@ -158,6 +158,22 @@ TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
   EXPECT_EQ(team.at("balls")[2][0].at("species"), 0x98);
   EXPECT_EQ(team.at("lyra"), nlohmann::json::array());
 
+  EXPECT_EQ(shown.at("title"), "POKEMON_GLD");
+  EXPECT_EQ(shown.at("gameCode"), "AAUE");
+  EXPECT_EQ(team.at("text"), "Rival's team found");
+  // For scripts, the same document byte for byte in every language.
+  for (const char* language :
+       {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "ja_JP.UTF-8", "pseudo"}) {
+    EXPECT_EQ(Tavirn({"--show", "--json", "rival.gbc"}, nullptr, language).out, run.out)
+        << language;
+  }
+  // A file name that is not UTF-8 still makes valid JSON.
+  const std::string latin1 = "d\xE9j\xE0.gbc";
+  test::WriteFile(dir_.File(latin1), rival);
+  const Outcome odd = Tavirn({"--show", "--json", latin1});
+  ASSERT_EQ(odd.status, 0) << odd.err;
+  EXPECT_EQ(nlohmann::json::parse(odd.out).at("file"), "d\uFFFDj\uFFFD.gbc");
+
   // Where nothing can be the starters: none, and no rival.
   test::WriteFile(dir_.File("plain.gbc"), test::PatternBytes(test::kImageSize));
   const nlohmann::json plain = nlohmann::json::parse(Tavirn({"--show", "--json", "plain.gbc"}).out);
@@ -180,10 +196,6 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
             "1  9B  Cyndaquil  Level 5  trägt Berry (AD)\n"
             "2  9E  Totodile  Level 5  trägt Berry (AD)\n"
             "3  98  Chikorita  Level 5  trägt Berry (AD)\n");
-  const nlohmann::json shown =
-      nlohmann::json::parse(Tavirn({"--show", "--json", "gold.gbc"}, nullptr, "ja_JP.UTF-8").out);
-  EXPECT_EQ(shown.at("game"), "ポケットモンスター 金（英語版）");
-  EXPECT_EQ(shown.at("starters")[0].at("species"), 0x9B);
   // A language Tavirn lacks: English, word for word.
   EXPECT_EQ(Tavirn({"--show", "gold.gbc"}, nullptr, "pt_BR.UTF-8").out,
             Tavirn({"--show", "gold.gbc"}).out);

@@ -51,6 +51,10 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
       {"en", 0, "Saved! 0 bytes written."},
       {"de", 1, "Gespeichert! 1 Byte geschrieben."},
       {"de", 5, "Gespeichert! 5 Bytes geschrieben."},
+      // Zero is plural in German, Spanish and Italian, singular in French.
+      {"de", 0, "Gespeichert! 0 Bytes geschrieben."},
+      {"es", 0, "¡Guardado! 0 bytes escritos."},
+      {"it", 0, "Salvato! 0 byte scritti."},
       {"fr", 0, "Enregistré ! 0 octet écrit."},
       {"fr", 2, "Enregistré ! 2 octets écrits."},
       {"ja", 1, "セーブしました! 1 バイト書き込みました。"},
@@ -113,6 +117,7 @@ TEST(Catalog, ReadsTheEnvironmentAsGettextDoes) {
       {"ja:de", nullptr, nullptr, "de_DE.UTF-8", {"ja", "de", "de_DE.UTF-8"}},
       // LANGUAGE counts only where a locale other than C is set.
       {"ja:de", "C", nullptr, nullptr, {"C"}},
+      {"ja:de", nullptr, nullptr, "POSIX", {"POSIX"}},
       {"ja", nullptr, nullptr, nullptr, {}},
   };
   for (const Case& c : cases) {
