@@ -62,6 +62,8 @@ TEST(LookUpItem, TakesNumbersNamesAndMachines) {
       {"tm 1", english, 0xBF},
       {"tm1", english, 0xBF},
       {"HM01", english, 0xF3},
+      {"HM07", english, 0xF9},  // The last.
+      {"hm7", english, 0xF9},
       {"CT01", french, 0xBF},
       {"TM01", french, 0xBF},
       {"きのみ", japanese, 0xAD},
@@ -121,6 +123,8 @@ TEST(ItemRefusal, EachKindTheGameWouldMishandle) {
       {0x07, english, "Bicycle (7) is a key item"},
       {0xF3, english, "HM01 (F3) is an HM"},
       {0xB5, english, "is mail"},
+      {0xBD, english, "is mail"},  // The last.
+      {0xF9, english, "HM07 (F9) is an HM"},
       {0x9E, english, "is mail"},  // Flower Mail, away from the others.
       {0xFF, english, "FF ends the bag's lists"},
       {0x06, english, "6 names no item in this image"},

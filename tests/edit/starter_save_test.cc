@@ -9,7 +9,9 @@
 #include <string>
 
 #include "edit/image_summary.h"
+#include "support/error_of.h"
 #include "support/item_image.h"
+#include "support/rival_image.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -179,6 +181,43 @@ TEST_F(StarterSaveTest, ReportsSpeakToEachReader) {
             "\"image.gbc\" already holds these values, so nothing was written.");
   EXPECT_EQ(save.PatchReport("image.bps", 3).For(Audience::kCommandLine),
             "Patch saved as \"image.bps\". \"image.gbc\" was not changed.");
+}
+
+// A front end that writes the plan itself reads the relied-on bytes back:
+// a change to any part of them refuses the save, in the words of the part
+// changed: the starters' for theirs, the rival's for each of his.
+TEST_F(StarterSaveTest, AReadBackNamesThePartThatChanged) {
+  Bytes image = test::GoldImageBytes(test::kShippedStarters);
+  test::SetRivalTables(image, test::kGoldSilverRival);
+  test::WriteFile(path_, image);
+  SaveRequest request{.texts = Texts("19", "9E", "98"), .update_rival = true};
+  const StarterSave save(path_, "image.gbc", InspectImage(path_), request);
+  ASSERT_EQ(save.next(), StarterSave::Next::kReady) << save.message().For(Audience::kWindow);
+  const std::vector<ByteWrite> plan = save.Plan();
+  const std::size_t starters = save.places().held.size();
+  const std::size_t relied_on = save.ReliedOn().size();
+  ASSERT_GT(relied_on, starters);
+  // Each part as the file holds it now.
+  std::vector<HeldBytes> read_back = save.ReadBack(plan);
+  for (HeldBytes& part : read_back) {
+    for (std::size_t k = 0; k < part.bytes.size(); ++k) part.bytes[k] = image[part.offset + k];
+  }
+  EXPECT_FALSE(save.WritesFor(read_back, image.size(), plan).empty());
+  for (std::size_t i = 0; i < relied_on; ++i) {
+    SCOPED_TRACE(i);
+    std::vector<HeldBytes> changed = read_back;
+    changed[i].bytes.back() ^= 0x01;
+    const std::string message = test::ErrorOf([&] { save.WritesFor(changed, image.size(), plan); });
+    EXPECT_NE(message.find(i < starters ? "its starters may no longer be"
+                                        : "the rival's team may no longer be"),
+              std::string::npos)
+        << message;
+  }
+  // A part read short, and a file too short for a write, refuse as well.
+  std::vector<HeldBytes> cut = read_back;
+  cut.back().bytes.pop_back();
+  EXPECT_NE(test::ErrorOf([&] { save.WritesFor(cut, image.size(), plan); }), "");
+  EXPECT_NE(test::ErrorOf([&] { save.WritesFor(read_back, plan.back().offset, plan); }), "");
 }
 
 }  // namespace

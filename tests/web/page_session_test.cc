@@ -202,6 +202,17 @@ TEST_F(PageSessionTest, ASaveTheChosenFileRefusedChangesNothingAndIsRefusedAgain
   const json shorter = json::parse(session_.Save(kPikachuFirst, false, false, false));
   EXPECT_FALSE(
       json::parse(session_.Recheck(ReadBack(shorter, gold_), 0x1800F6)).at("ok").get<bool>());
+  // A read-back that ended early, as from a file cut short since: every
+  // length of it is refused, none read past.
+  const std::string whole = ReadBack(shorter, gold_);
+  for (std::size_t length : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(length);
+    const json cut = json::parse(session_.Recheck(whole.substr(0, length), gold_.size()));
+    EXPECT_FALSE(cut.at("ok").get<bool>());
+    EXPECT_TRUE(cut.at("message").get<std::string>().find("has changed since it was loaded") !=
+                std::string::npos)
+        << cut;
+  }
 
   // Read back as the load read it, the file takes the writes, and then the
   // copy does too.
@@ -213,6 +224,15 @@ TEST_F(PageSessionTest, ASaveTheChosenFileRefusedChangesNothingAndIsRefusedAgain
   EXPECT_EQ(session_.Bytes()[0x1800F6], 0x19);
   // Nothing is planned any more.
   EXPECT_FALSE(json::parse(session_.Commit()).at("ok").get<bool>());
+  // Nor after a save that was refused: the plan before it is gone, and a
+  // Commit makes nothing of it.
+  ASSERT_TRUE(json::parse(session_.Save(kPikachuFirst, false, false, false)).at("ok").get<bool>());
+  const json refused_save = json::parse(
+      session_.Save({"FF", "5", "AD", "9E", "5", "AD", "98", "5", "AD"}, false, false, false));
+  EXPECT_FALSE(refused_save.at("ok").get<bool>());
+  const json after_refusal = json::parse(session_.Commit());
+  EXPECT_FALSE(after_refusal.at("ok").get<bool>()) << after_refusal;
+  EXPECT_TRUE(session_.Bytes().empty());
 }
 
 // The page plans from its own copy, but another program may have changed

@@ -28,7 +28,8 @@ TEST(HeldItems, AsTheEnglishReleasesHoldThem) {
       {Engine::kGoldSilver, 0x46, ItemKind::kPlaceholder},
       {Engine::kGoldSilver, 0x9E, ItemKind::kMail},
       {Engine::kGoldSilver, 0xB5, ItemKind::kMail},
-      {Engine::kGoldSilver, 0xBF, ItemKind::kTm},  // TM01.
+      {Engine::kGoldSilver, 0xBD, ItemKind::kMail},  // The last mail.
+      {Engine::kGoldSilver, 0xBF, ItemKind::kTm},    // TM01.
       {Engine::kGoldSilver, 0xC3, ItemKind::kPlaceholder},
       {Engine::kGoldSilver, 0xF2, ItemKind::kTm},  // TM50.
       {Engine::kGoldSilver, 0xF3, ItemKind::kHm},

@@ -295,6 +295,22 @@ TEST_F(NameTableTest, PolishedNamesAreFoundByTheirPlaceholderInPolishedImagesOnl
   Bytes damaged = english;
   damaged[kPolishedPlaces.names + 0x50 * 10 + 9] = 0xA0;
   EXPECT_FALSE(find(damaged, true));
+
+  // Ending with the image, its last byte the image's last: found. Cut one
+  // byte short there, or its placeholder alone at the end: none, and
+  // nothing read past the end.
+  Bytes at_end = test::PatternBytes(test::kImageSize);
+  test::SetPolishedHeader(at_end);
+  std::copy(names.begin(), names.end(), at_end.end() - static_cast<std::ptrdiff_t>(names.size()));
+  table = find(at_end, true);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->offset, at_end.size() - names.size());
+  Bytes cut(at_end.begin(), at_end.end() - 1);
+  EXPECT_FALSE(find(cut, true));
+  Bytes placeholder_last = test::PatternBytes(test::kImageSize);
+  test::SetPolishedHeader(placeholder_last);
+  std::copy(names.begin(), names.begin() + 10, placeholder_last.end() - 10);
+  EXPECT_FALSE(find(placeholder_last, true));
 }
 
 }  // namespace

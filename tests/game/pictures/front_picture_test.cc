@@ -131,7 +131,18 @@ TEST_F(FrontPictureTest, TablesThatLieGiveNoPicture) {
     FrontPictureResult result = Read(c.image, gs, c.species);
     EXPECT_EQ(result.failure, c.failure);
     EXPECT_FALSE(result.picture.has_value());
+    // Read from the bytes a load holds, alike: a table or data past them
+    // is refused, never read.
+    result = ReadFrontPicture(std::span<const std::uint8_t>(c.image), EnglishPictureLayout(gs),
+                              c.species);
+    EXPECT_EQ(result.failure, c.failure);
+    EXPECT_FALSE(result.picture.has_value());
   }
+  // The bytes a load holds may end before the file does: a pointer table
+  // past them is outside, as past the file.
+  const std::span<const std::uint8_t> held(good.data(), pointer + 3);
+  EXPECT_EQ(ReadFrontPicture(held, EnglishPictureLayout(gs), 0x9B).failure,
+            PictureFailure::kOutsideTheFile);
   // Crystal's bank table has 24 entries.
   Bytes crystal = ImageWith(Engine::kCrystal, 0x9B, {0x1D, 0x7D6D});
   crystal[0x120000 + (0x9B - 1) * 6] = 0x12 + 24;

@@ -49,6 +49,68 @@ TEST(TrainerParties, HoldOneToSixCreatures) {
   }
 }
 
+TEST(TrainerParties, RefuseAPartyCutShortOrOfAnotherKind) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"no name's end", Bytes(20, 0xE6)},
+      {"cut after its name", {0xE6, 0x50}},
+      {"cut after its type", {0xE6, 0x50, 0x00}},
+      {"a type past 3", {0xE6, 0x50, 0x04, 0x05, 0x13, 0xFF}},
+      {"a creature cut short", {0xE6, 0x50, 0x01, 0x05, 0x13, 0x01}},
+      {"no end", {0xE6, 0x50, 0x00, 0x05, 0x13}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ParseParty(Bank{1, c.bytes}, 0, c.bytes.size()));
+  }
+}
+
+// Polished Crystal's parties: a size byte, a name ending in 0x53, the flags,
+// then one to six creatures of level, species and form byte, each with the
+// fields the flags add; all of it exactly as long as the size byte says.
+TEST(TrainerParties, PolishedPartiesHoldOneToSixCreaturesOfTheirOwnLength) {
+  // A party of `count` creatures of `fields` bytes each after the three.
+  auto party = [](std::uint8_t flags, std::size_t count, std::size_t fields) {
+    Bytes bytes{0x00, 0x80, 0x53, flags};
+    for (std::size_t i = 0; i < count; ++i) {
+      bytes.insert(bytes.end(), {0x05, 0x9B, 0x00});
+      bytes.insert(bytes.end(), fields, 0x00);
+    }
+    bytes[0] = static_cast<std::uint8_t>(bytes.size() - 1);
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::optional<std::size_t> creatures;
+  } cases[] = {
+      {"one", party(0, 1, 0), 1},
+      {"six", party(0, 6, 0), 6},
+      {"none", party(0, 0, 0), std::nullopt},
+      {"seven", party(0, 7, 0), std::nullopt},
+      {"an item and moves", party(kPartyItem | kPartyMoves, 2, 5), 2},
+      {"flags of no field", party(0x40, 1, 0), std::nullopt},
+      {"the egg", {0x05, 0x80, 0x53, 0x00, 0x05, 0xFF, 0x00}, std::nullopt},
+      {"a size past the bank", {0x09, 0x80, 0x53, 0x00, 0x05, 0x9B, 0x00}, std::nullopt},
+      {"a size between two creatures",
+       {0x07, 0x80, 0x53, 0x00, 0x05, 0x9B, 0x00, 0x05},
+       std::nullopt},
+      {"a nickname without its end", party(kPartyNickname, 1, 3), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bank bank{1, c.bytes};
+    const std::optional<PolishedParty> parsed = ParsePolishedParty(bank, 0);
+    ASSERT_EQ(parsed.has_value(), c.creatures.has_value());
+    if (parsed) {
+      EXPECT_EQ(parsed->creatures, *c.creatures);
+      EXPECT_EQ(parsed->end, bank.FileOffset(c.bytes.size()));
+    }
+  }
+}
+
 TEST(TrainerParties, RandomDamageNeverReadsOutsideTheBank) {
   std::mt19937 rng(20261222);
   int accepted = 0;
