@@ -14,6 +14,7 @@
 #include "edit/species_lookup.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
+#include "image/file_advice.h"
 #include "image/image_file.h"
 #include "image/message_words.h"
 #include "image/starter_error.h"
@@ -267,7 +268,7 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
   if (!out) {
     const int error = errno;
     err << "tavirn: "
-        << (error != 0 ? Fill(Tr("Could not write the output: {1}."), {std::strerror(error)})
+        << (error != 0 ? Fill(Tr("Could not write the output: {1}."), {SystemReason(error)})
                        : std::string(Tr("Could not write the output.")))
         << " "
         << (saved ? Tr("The image was saved all the same.")

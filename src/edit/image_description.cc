@@ -36,9 +36,7 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
   if (places.changeable()) {
     for (std::size_t i = 0; i < kSlotCount; ++i) {
       const std::uint8_t item = places.HeldByte(places.ItemOffset(i));
-      const ItemKind kind = summary.items.KindOf(item);
-      const bool named = item != kNoItem && kind != ItemKind::kPlaceholder &&
-                         kind != ItemKind::kListEnd && kind != ItemKind::kPastRange;
+      const bool named = item != kNoItem && !NamesNoItem(summary.items.KindOf(item));
       description.slots.push_back(
           {Creature(summary.names, places.HeldSpecies(places.SpeciesOffset(i)),
                     places.HeldByte(places.LevelOffset(i))),

@@ -19,9 +19,7 @@ constexpr std::size_t kClosestShown = 3;
 // True for the numbers a name may stand for: every item but those that
 // name none.
 bool Named(std::uint8_t item, const ItemNames& names) {
-  const ItemKind kind = names.KindOf(item);
-  return item != kNoItem && kind != ItemKind::kPlaceholder && kind != ItemKind::kListEnd &&
-         kind != ItemKind::kPastRange;
+  return item != kNoItem && !NamesNoItem(names.KindOf(item));
 }
 
 // A TM or HM as "TM01", "tm 1", or in the image's prefix ("CT01"), with
@@ -64,7 +62,7 @@ std::vector<std::uint8_t> NamedSo(const std::string& key, const ItemNames& names
 
 ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
   ItemLookup lookup;
-  const std::string_view text = Trimmed(typed);
+  std::string_view text = Trimmed(typed);
   if (NameKey(text, true) == "none") {
     lookup.item = kNoItem;
     return lookup;
@@ -79,6 +77,7 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
     lookup.bad_number = !lookup.item;
     return lookup;
   }
+  text = AsLongAsAName(text);
   if (std::optional<std::uint8_t> machine = Machine(text, names)) {
     lookup.item = machine;
     return lookup;
@@ -92,23 +91,15 @@ ItemLookup LookUpItem(std::string_view typed, const ItemNames& names) {
   }
   lookup.several = !lookup.candidates.empty();
   if (lookup.several) return lookup;
-  std::vector<std::pair<std::size_t, std::uint8_t>> by_distance;
+  std::vector<std::uint8_t> numbers;
   for (int item = 1; item <= 0xFF; ++item) {
-    const auto number = static_cast<std::uint8_t>(item);
-    if (!Named(number, names)) continue;
-    const std::string own = names.Name(number);
-    const std::string english = names.English(number);
-    if (own.empty() && english.empty()) continue;
-    by_distance.push_back(
-        {std::min(own.empty() ? SIZE_MAX : Distance(key, NameKey(own, true)),
-                  english.empty() ? SIZE_MAX : Distance(key, NameKey(english, true))),
-         number});
+    if (Named(static_cast<std::uint8_t>(item), names))
+      numbers.push_back(static_cast<std::uint8_t>(item));
   }
-  std::stable_sort(by_distance.begin(), by_distance.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < by_distance.size() && i < kClosestShown; ++i) {
-    lookup.candidates.push_back(by_distance[i].second);
-  }
+  lookup.candidates = Closest(
+      key, numbers,
+      [&](std::uint8_t item) { return std::pair(names.Name(item), names.English(item)); },
+      kClosestShown);
   return lookup;
 }
 
@@ -182,11 +173,7 @@ std::string ItemRefusal(std::uint8_t item, const ItemNames& names) {
 
 std::string HeldItemText(std::uint8_t item, const ItemNames& names) {
   if (item == kNoItem) return Tr("nothing");
-  const ItemKind kind = names.KindOf(item);
-  if (kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
-      kind == ItemKind::kPastRange) {
-    return Fill(Tr("{1} (not an item)"), {FormatItem(item)});
-  }
+  if (NamesNoItem(names.KindOf(item))) return Fill(Tr("{1} (not an item)"), {FormatItem(item)});
   const std::string shown = names.Shown(item);
   if (shown.empty()) return Fill(Tr("{1} (name not known)"), {FormatItem(item)});
   return Fill(Tr("{1} ({2})"), {shown, FormatItem(item)});

@@ -143,6 +143,11 @@ std::string NameKey(std::string_view typed, bool genders) {
 
 // How many changes of one character turn `a_text` into `b_text`.
 std::size_t Distance(std::string_view a_text, std::string_view b_text) {
+  // No name is this long: a text that is, such as a page pasted into a
+  // field, is as far from every name, and costs no more to tell than one.
+  if (a_text.size() > kMostComparedBytes || b_text.size() > kMostComparedBytes) {
+    return std::max(a_text.size(), b_text.size());
+  }
   const std::u32string a = CodePoints(a_text);
   const std::u32string b = CodePoints(b_text);
   std::vector<std::size_t> row(b.size() + 1);

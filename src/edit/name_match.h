@@ -6,9 +6,13 @@
 #ifndef TAVIRN_EDIT_NAME_MATCH_H_
 #define TAVIRN_EDIT_NAME_MATCH_H_
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tavirn {
 
@@ -28,8 +32,41 @@ std::string NumberText(std::string_view text);
 // that "ぴかちゅう", "ﾋﾟｶﾁｭｳ" and "ピカチュウ" are one.
 std::string NameKey(std::string_view typed, bool genders);
 
-// How many changes of one character turn `a` into `b`.
+// Texts longer than this are not compared character by character.
+inline constexpr std::size_t kMostComparedBytes = 64;
+
+// How many changes of one character turn `a` into `b`; for a text longer
+// than kMostComparedBytes, the longer one's length in bytes, at once.
 std::size_t Distance(std::string_view a, std::string_view b);
+
+// The first bytes of `text` that a look-up of a name reads: no name is
+// longer, so a page pasted into a field costs no more than a name.
+inline std::string_view AsLongAsAName(std::string_view text) { return text.substr(0, 256); }
+
+// The `most` of `numbers` whose names come nearest `key` (a NameKey), the
+// nearest first and, where as near, in the order given; a number is as
+// near as the nearer of the two names `names_of(number)` gives (its own
+// and its English one, either empty where it has none).
+template <typename Number, typename NamesOf>
+std::vector<Number> Closest(const std::string& key, const std::vector<Number>& numbers,
+                            NamesOf names_of, std::size_t most) {
+  std::vector<std::pair<std::size_t, Number>> by_distance;
+  for (Number number : numbers) {
+    const auto [own, english] = names_of(number);
+    if (own.empty() && english.empty()) continue;
+    by_distance.push_back(
+        {std::min(own.empty() ? SIZE_MAX : Distance(key, NameKey(own, true)),
+                  english.empty() ? SIZE_MAX : Distance(key, NameKey(english, true))),
+         number});
+  }
+  std::stable_sort(by_distance.begin(), by_distance.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Number> closest;
+  for (std::size_t i = 0; i < by_distance.size() && i < most; ++i) {
+    closest.push_back(by_distance[i].second);
+  }
+  return closest;
+}
 
 }  // namespace tavirn
 

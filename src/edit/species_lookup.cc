@@ -47,8 +47,8 @@ std::string SpeciesTextHint(const SpeciesNumbers& numbers) {
 
 SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   SpeciesLookup lookup;
-  const std::string_view text = Trimmed(typed);
-  if (const std::string number = NumberText(text); !number.empty()) {
+  const std::string_view whole = Trimmed(typed);
+  if (const std::string number = NumberText(whole); !number.empty()) {
     if (std::optional<Species> species = ParseSpecies(number, names.numbers())) {
       lookup.text = FormatSpecies(*species);
     } else {
@@ -56,6 +56,7 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
     }
     return lookup;
   }
+  const std::string_view text = AsLongAsAName(whole);
   // With ♂ and ♀ first, so that "Nidoran♀" names one species; then
   // without, so that "nidoran" names both.
   for (bool genders : {true, false}) {
@@ -69,23 +70,12 @@ SpeciesLookup LookUpSpecies(std::string_view typed, const SpeciesNames& names) {
   }
   lookup.several = !lookup.candidates.empty();
   if (lookup.several) return lookup;
-  // Each species' distance: the nearer of its two names.
-  const std::string key = NameKey(text, true);
-  std::vector<std::pair<std::size_t, Species>> by_distance;
-  for (Species species = 1; species <= names.numbers().most; ++species) {
-    const std::string_view own = names.Name(species);
-    const std::string_view english = names.English(species);
-    if (own.empty() && english.empty()) continue;
-    by_distance.push_back(
-        {std::min(own.empty() ? SIZE_MAX : Distance(key, NameKey(own, true)),
-                  english.empty() ? SIZE_MAX : Distance(key, NameKey(english, true))),
-         species});
-  }
-  std::stable_sort(by_distance.begin(), by_distance.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < by_distance.size() && i < kClosestShown; ++i) {
-    lookup.candidates.push_back(by_distance[i].second);
-  }
+  std::vector<Species> numbers;
+  for (Species species = 1; species <= names.numbers().most; ++species) numbers.push_back(species);
+  lookup.candidates = Closest(
+      NameKey(text, true), numbers,
+      [&](Species species) { return std::pair(names.Name(species), names.English(species)); },
+      kClosestShown);
   return lookup;
 }
 

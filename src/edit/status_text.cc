@@ -57,12 +57,11 @@ std::string StatusText(const StatusFacts& facts) {
     if (facts.places.found()) sentences.push_back(RivalTeamText(facts.places.rival));
     for (const std::string& note : facts.lab_notes) sentences.push_back(note);
   }
-  if (facts.ignored_files == 1) {
-    sentences.push_back(Tr("The other file named at start was ignored"));
-  } else if (facts.ignored_files > 1) {
-    // Two or more: the plural in every language Tavirn speaks.
-    sentences.push_back(Fill(Tr("The {1} other files named at start were ignored"),
-                             {Decimal(facts.ignored_files)}));
+  if (facts.ignored_files > 0) {
+    const auto ignored = static_cast<unsigned long>(facts.ignored_files);
+    sentences.push_back(Fill(TrN("The other file named at start was ignored",
+                                 "The {1} other files named at start were ignored", ignored),
+                             {Decimal(ignored)}));
   }
   // Each part is a sentence without its full stop, like the lab notes.
   std::string text;

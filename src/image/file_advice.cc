@@ -79,8 +79,32 @@ const char* Failed(FileAct act) {
 
 }  // namespace
 
+std::string SystemReason(int error) {
+  // The C library's own words for these, which each language words anew.
+  switch (error) {
+    case ENOENT:
+      return Tr("No such file or directory");
+    case EACCES:
+      return Tr("Permission denied");
+    case EROFS:
+      return Tr("Read-only file system");
+    case EISDIR:
+      return Tr("Is a directory");
+    case ENOSPC:
+      return Tr("No space left on device");
+    case EIO:
+      return Tr("Input/output error");
+    case EFBIG:
+      return Tr("File too large");
+    case ENAMETOOLONG:
+      return Tr("File name too long");
+    default:
+      return std::strerror(error);
+  }
+}
+
 Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use) {
-  return Wording(Fill(Failed(act), {Quoted(path), std::strerror(error)}) + " ") +
+  return Wording(Fill(Failed(act), {Quoted(path), SystemReason(error)}) + " ") +
          Advice(error, use);
 }
 

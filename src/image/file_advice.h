@@ -30,8 +30,14 @@ enum class FileAct {
   kSave
 };
 
-// "Could not <act> "<path>": <reason>. <what to do>", the reason in the
-// system's words.
+// Why the system refused, for `error` (an errno): in the language in use
+// for the errors a person meets (no such file, permission denied, a
+// read-only file system, a folder, no space left, an input/output error, a
+// file or a name too long), in the system's own words for the rest.
+std::string SystemReason(int error);
+
+// "Could not <act> "<path>": <reason>. <what to do>", the reason as
+// SystemReason gives it.
 Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use);
 
 // What a save found changed in its file since the load.

@@ -99,7 +99,7 @@ void WriteNewFile(const FilePath& file_path, std::span<const std::uint8_t> bytes
   if (error != 0) {
     throw StarterError(Fill(Tr("Wrote {1}, but could not make sure it stays on disk: {2}. Check "
                                "the disk, then write it again."),
-                            {Quoted(file_path.shown), std::strerror(error)}));
+                            {Quoted(file_path.shown), SystemReason(error)}));
   }
 }
 

@@ -212,8 +212,14 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   // A file that cannot be opened, named as it was typed, with what to do.
   const Outcome missing = Tavirn({"--show", "fehlt.gbc"}, nullptr, "de_DE.UTF-8");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("\"fehlt.gbc\" konnte nicht geöffnet werden: "), std::string::npos)
+  EXPECT_NE(missing.err.find("\"fehlt.gbc\" konnte nicht geöffnet werden: Datei oder "
+                             "Verzeichnis nicht gefunden."),
+            std::string::npos)
       << missing.err;
+  // The system's reason in the person's language, for the errors a person
+  // meets; a folder among them.
+  const Outcome folder = Tavirn({"--show", "."}, nullptr, "fr_FR.UTF-8");
+  EXPECT_NE(folder.err.find(" : Est un dossier."), std::string::npos) << folder.err;
   EXPECT_NE(
       missing.err.find("Prüfe Namen und Ordner der Datei und führe den Befehl dann erneut aus."),
       std::string::npos)

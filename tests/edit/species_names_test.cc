@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "edit/name_match.h"
 #include "edit/species_lookup.h"
 #include "game/facts/species.h"
 #include "support/name_image.h"
@@ -188,6 +189,14 @@ TEST(LookUpSpecies, ANumberInEitherCaseOrANameInEitherLanguage) {
   EXPECT_NE(SpeciesLookupMistake("200", LookUpSpecies("200", polished), polished)
                 .find("from 1 to 123 but 100, in either case"),
             std::string::npos);
+  // A text no name is as long as, such as a page pasted into the field,
+  // names none, and is told from every name at once.
+  const std::string pasted(1 << 20, 'q');
+  const SpeciesLookup long_lookup = LookUpSpecies(pasted, names);
+  EXPECT_TRUE(long_lookup.text.empty());
+  EXPECT_FALSE(long_lookup.several);
+  EXPECT_EQ(Distance(pasted, "pikachu"), pasted.size());
+  EXPECT_EQ(Distance("pikachv", "pikachu"), 1u);
   // In the reader's language, the names still the image's.
   SetLanguage({"de"});
   const std::string mistake =

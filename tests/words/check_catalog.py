@@ -80,6 +80,26 @@ with tempfile.TemporaryDirectory() as scratch:
     used_in = references(extracted) if os.path.exists(extracted) else {}
 template = messages(os.path.join(po_dir, "tavirn.pot"))
 
+
+def plurals(path):
+    """The msgid -> msgid_plural of each message with plurals of a PO file
+    or template, strings joined."""
+    result = {}
+    for block in open(path, encoding="utf-8").read().split("\n\n"):
+        parts, key = {}, None
+        for line in block.strip().splitlines():
+            if line.startswith(("msgid ", "msgid_plural ", "msgstr")):
+                key = line.split(" ", 1)[0]
+                parts[key] = [line.split(" ", 1)[1][1:-1]]
+            elif line.startswith('"') and key:
+                parts[key].append(line[1:-1])
+        if "msgid_plural" in parts:
+            result["".join(parts["msgid"])] = "".join(parts["msgid_plural"])
+    return result
+
+
+plural_of = plurals(os.path.join(po_dir, "tavirn.pot"))
+
 # The page's table leaves out what the template says only the window and the
 # command line use: that must be so, or the page would lack a message.
 front_ends = ("src/ui/", "src/cli/")
@@ -112,6 +132,13 @@ for name in sorted(os.listdir(po_dir)):
         for text in forms or [""]:
             if not text:
                 failures.append(f"{name} lacks {message!r}")
+            elif message in plural_of:
+                # A form may leave out the number the singular does not
+                # name, but gives no placeholder the message lacks.
+                given = set(placeholder.findall(text))
+                allowed = set(placeholder.findall(message + plural_of[message]))
+                if not set(placeholder.findall(message)) <= given <= allowed:
+                    failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
             elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
                 failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
 

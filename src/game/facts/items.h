@@ -33,6 +33,12 @@ enum class ItemKind {
   kPastRange,    // Past the items of the engine (Polished Crystal's end at 0xFE).
 };
 
+// True for the kinds of number that name no item at all.
+constexpr bool NamesNoItem(ItemKind kind) {
+  return kind == ItemKind::kPlaceholder || kind == ItemKind::kListEnd ||
+         kind == ItemKind::kPastRange;
+}
+
 // Gold, Silver and Crystal: TMs 01 to 50 from 0xBF, skipping the numbers
 // 0xC3 and 0xDC, then HMs 01 to 07 from 0xF3. The game names them itself,
 // from 0xBF on, and never from its table.
