@@ -10,9 +10,11 @@
 #include <set>
 
 #include "edit/image_summary.h"
+#include "edit/starter_save.h"
 #include "edit/starter_file.h"
 #include "game/facts/slots.h"
 #include "support/error_of.h"
+#include "support/item_image.h"
 #include "support/lab_listing.h"
 #include "support/polished_image.h"
 #include "support/temp_image.h"
@@ -128,6 +130,21 @@ TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);
   }
+}
+
+// A hack with items of its own, whose name table ends early: its Berry,
+// 9E, is named and saved as a Berry, not taken for the releases' mail.
+TEST_F(ItemSaveTest, AHacksShorterItemTableNamesItsOwnItems) {
+  Bytes image = test::CrystalImageBytes(test::kShippedStarters);
+  test::SetShortHackItemNames(image, test::ShortHackItemTable());
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  EXPECT_EQ(summary.items.Shown(0x9E), "Berry");
+  EXPECT_EQ(summary.items.KindOf(0x9E), ItemKind::kItem);
+  const StarterSave save(path_, "image.gbc", summary, {.texts = WithItems("9E", "AD", "AD")});
+  ASSERT_EQ(save.next(), StarterSave::Next::kReady) << save.message().For(Audience::kWindow);
+  save.Write();
+  EXPECT_EQ(test::ReadFile(path_)[test::kCrystalScripts[0] + test::kGiveItem], 0x9E);
 }
 
 }  // namespace

@@ -123,4 +123,31 @@ Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::stri
   return WithItemBytes(table, bytes);
 }
 
+Bytes FirstItemStrings(const Bytes& table, std::size_t count) {
+  Bytes bytes;
+  std::size_t strings = 0;
+  for (std::size_t at = 0; at < table.size() && strings < count; ++at) {
+    bytes.push_back(table[at]);
+    if (table[at] == 0x50) ++strings;
+  }
+  return bytes;
+}
+
+Bytes ShortHackItemTable(std::size_t strings) {
+  const Bytes renumbered = WithItemStrings(
+      ItemNameTableBytes(ItemTable::kCrystalEnglish),
+      {{0x19, "DOME FOSSIL"}, {0x2D, "MAX REPEL"}, {0x32, "X ATTACK"}, {0x9E, "BERRY"}});
+  Bytes table = FirstItemStrings(renumbered, strings);
+  table.insert(table.end(), {0xE6, 0x50});  // "?"
+  table.insert(table.end(), {0xC9, 0x3E, 0x01, 0xCD, 0x12, 0x34, 0x00, 0x18, 0xFE});
+  return table;
+}
+
+void SetShortHackItemNames(Bytes& bytes, const Bytes& table) {
+  std::copy(table.begin(), table.end(), bytes.begin() + kShortHackItemNames);
+  bytes[kShortHackNamePointers + 9] = 0x72;
+  bytes[kShortHackNamePointers + 10] = 0x00;
+  bytes[kShortHackNamePointers + 11] = 0x40;
+}
+
 }  // namespace tavirn::test

@@ -45,6 +45,21 @@ Bytes WithItemStrings(const Bytes& table, const std::map<std::uint8_t, std::stri
 // The same with each string's bytes as the game writes them.
 Bytes WithItemBytes(const Bytes& table, const std::map<std::uint8_t, Bytes>& renamed);
 
+// The first `count` strings of `table`, each with its end.
+Bytes FirstItemStrings(const Bytes& table, std::size_t count);
+
+// A Crystal hack with items of its own: its names at 0x1C8000, the names'
+// pointers at 0x33C7 giving 72 00 40, and 248 strings: items 01 to F7 (of
+// which 9E is BERRY and the releases' shared placeholders are named), then
+// "?" for F8, then code.
+inline constexpr std::uint64_t kShortHackItemNames = 0x1C8000;
+inline constexpr std::uint64_t kShortHackNamePointers = 0x33C7;
+// The table with `strings` strings before its "?" (0xF7 in the hack), and
+// the code after it.
+Bytes ShortHackItemTable(std::size_t strings = 0xF7);
+// Puts `table` where the hack keeps it, and the pointer to it.
+void SetShortHackItemNames(Bytes& bytes, const Bytes& table);
+
 }  // namespace tavirn::test
 
 #endif  // TAVIRN_TESTS_SUPPORT_ITEM_IMAGE_H_

@@ -93,8 +93,10 @@ inline constexpr std::array<std::uint64_t, 10> kItemAttributes{
 // French Crystal, Spanish and German Crystal, and Dutch Gold.
 inline constexpr std::size_t kItemNameStrings = 256;
 inline constexpr std::size_t kItemNamesPointer = 9;  // The fourth entry's place.
-inline constexpr std::array<std::uint64_t, 6> kNamePointers{0x35EE, 0x33AB, 0x3550,
-                                                            0x3398, 0x3395, 0x35F1};
+// The releases' tables of name pointers, then that of a Crystal hack with
+// items of its own, whose names end early.
+inline constexpr std::array<std::uint64_t, 7> kNamePointers{0x35EE, 0x33AB, 0x3550, 0x3398,
+                                                            0x3395, 0x35F1, 0x33C7};
 // A Latin name is at most twelve letters, a kana one eight.
 inline constexpr std::size_t kMostItemNameBytes = 12;
 
@@ -104,6 +106,17 @@ inline constexpr std::size_t kMostItemNameBytes = 12;
 inline constexpr std::uint8_t kPolishedLastItem = 0xFE;
 inline constexpr std::size_t kPolishedItemNameStrings = 255;
 inline constexpr std::uint64_t kPolishedItemNames = 0x039608;
+// Its Spanish and German translations keep their table of name pointers
+// here, entries of four bytes (an index, then a bank and an address); the
+// item names' entry is the English release's in Spanish, whose names are
+// where the English ones are, and points to bank 0x17 in German. The
+// first entries are looked at for it.
+inline constexpr std::uint64_t kPolishedTranslatedNamePointers = 0x2D3A;
+inline constexpr std::size_t kPolishedNamePointerEntry = 4;
+inline constexpr std::size_t kPolishedNamePointersLooked = 8;
+inline constexpr std::array<std::uint8_t, 4> kPolishedItemNamesEntry{0x00, 0x0E, 0x08, 0x56};
+inline constexpr std::array<std::uint8_t, 4> kGermanItemNamesEntry{0x00, 0x17, 0x00, 0x40};
+inline constexpr std::uint64_t kGermanPolishedItemNames = 0x05C000;
 
 // How each language names its TMs and HMs, by the last letter of the game
 // code: English, Italian and the rest TM and HM; French CT and CS; Spanish

@@ -44,13 +44,15 @@ std::optional<std::string> NextString(std::span<const std::uint8_t> bytes, std::
   return name;
 }
 
-std::optional<ItemNameTable> ParsePolished(std::span<const std::uint8_t> bytes) {
+std::optional<ItemNameTable> ParsePolished(std::span<const std::uint8_t> bytes,
+                                           PolishedRelease release) {
   ItemNameTable table;
   table.polished = true;
   std::size_t at = 0;
+  const auto letter = [&](std::uint8_t byte) { return PolishedItemLetter(byte, release); };
   for (std::size_t k = 0; k < kPolishedItemNameStrings; ++k) {
     std::optional<std::string> name =
-        NextString(bytes, at, kPolishedEnd, kMostItemNameBytes, PolishedItemLetter);
+        NextString(bytes, at, kPolishedEnd, kMostItemNameBytes, letter);
     if (!name) return std::nullopt;
     table.names[k] = std::move(*name);
   }
@@ -58,13 +60,11 @@ std::optional<ItemNameTable> ParsePolished(std::span<const std::uint8_t> bytes) 
 }
 
 // The table's own shape: the last string "?", which item 0 reaches.
-bool HasTheShape(const std::array<std::string, kItemNameStrings>& strings, bool kana) {
-  return strings.back() == (kana ? "？" : "?");
-}
+bool IsLast(const std::string& string, bool kana) { return string == (kana ? "？" : "?"); }
 
 // True where the items whose strings the releases' placeholder shares have
 // names of their own, as in a hack that numbers its items otherwise.
-bool Renumbered(const std::array<std::string, kItemNameStrings>& strings) {
+bool Renumbered(const std::vector<std::string>& strings) {
   // Item k's string is string k - 1.
   const std::string& first = strings[kSharedPlaceholderNames[0] - 1];
   return !std::all_of(kSharedPlaceholderNames.begin(), kSharedPlaceholderNames.end(),
@@ -113,6 +113,30 @@ std::optional<std::uint64_t> Pointed(const ImageFile& image, std::uint64_t point
   return BankedAddress{entry[0], address}.FileOffset();
 }
 
+// Where Polished Crystal's item names are, and in which translation's
+// letters: its Spanish and German translations keep their table of name
+// pointers at 0x2D3A, whose item names' entry says which it is; the
+// English release's are where it keeps them.
+struct PolishedItemPlace {
+  std::uint64_t at;
+  PolishedRelease release;
+};
+PolishedItemPlace PolishedItemNamesOf(const ImageFile& image) {
+  const std::vector<std::uint8_t> entries = image.ReadUpTo(
+      kPolishedTranslatedNamePointers, kPolishedNamePointersLooked * kPolishedNamePointerEntry);
+  for (std::size_t at = 0; at + kPolishedNamePointerEntry <= entries.size();
+       at += kPolishedNamePointerEntry) {
+    const std::span<const std::uint8_t> entry(entries.data() + at, kPolishedNamePointerEntry);
+    if (std::equal(entry.begin(), entry.end(), kGermanItemNamesEntry.begin())) {
+      return {kGermanPolishedItemNames, PolishedRelease::kGerman};
+    }
+    if (std::equal(entry.begin(), entry.end(), kPolishedItemNamesEntry.begin())) {
+      return {kPolishedItemNames, PolishedRelease::kSpanish};
+    }
+  }
+  return {kPolishedItemNames, PolishedRelease::kEnglish};
+}
+
 // The only place in `window` that opens as a table and parses as one.
 // One pass finds the first letter every opening of the image's script
 // shares beside a second letter that could be one of theirs; only there
@@ -156,11 +180,15 @@ BytePair ItemNamesOpening(bool kana) {
 }
 
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
-                                            bool polished, LetterSet letters) {
-  if (polished) return ParsePolished(bytes);
-  std::array<std::string, kItemNameStrings> strings;
+                                            bool polished, LetterSet letters,
+                                            PolishedRelease release) {
+  if (polished) return ParsePolished(bytes, release);
+  // The releases' 256 strings, or a hack's fewer: those that end with
+  // their "?" once every item the game names from its table (those below
+  // TM01) has its string. Code may follow a shorter table.
+  std::vector<std::string> strings;
   std::size_t at = 0;
-  for (std::string& string : strings) {
+  while (strings.size() < kItemNameStrings) {
     std::optional<std::string> name =
         kana ? NextString(bytes, at, kEnd, kMostKanaBytes,
                           [](std::uint8_t byte) -> std::optional<std::string_view> {
@@ -169,14 +197,18 @@ std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes,
              : NextString(bytes, at, kEnd, kMostItemNameBytes,
                           [&](std::uint8_t byte) { return LatinItemLetter(byte, letters); });
     if (!name) return std::nullopt;
-    string = std::move(*name);
+    strings.push_back(std::move(*name));
+    if (strings.size() >= kMadeNames && IsLast(strings.back(), kana)) break;
   }
-  if (!HasTheShape(strings, kana)) return std::nullopt;
+  if (!IsLast(strings.back(), kana)) return std::nullopt;
   ItemNameTable table;
   table.kana = kana;
   table.renumbered = Renumbered(strings);
-  for (std::size_t item = 0; item < table.names.size(); ++item) {
-    table.names[item] = strings[(item + kItemNameStrings - 1) % kItemNameStrings];
+  // Item k is string k - 1, and item 0 reaches the last; past a shorter
+  // table's end, items have none.
+  table.names[0] = strings.back();
+  for (std::size_t item = 1; item < table.names.size() && item <= strings.size(); ++item) {
+    table.names[item] = strings[item - 1];
   }
   return table;
 }
@@ -186,8 +218,11 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
   const bool kana = IsJapaneseGoldOrSilver(header);
   const LetterSet letters = LetterSetOf(header);
   std::vector<std::uint64_t> places;
+  PolishedRelease release = PolishedRelease::kEnglish;
   if (polished) {
-    places.push_back(kPolishedItemNames);
+    const PolishedItemPlace place = PolishedItemNamesOf(image);
+    places.push_back(place.at);
+    release = place.release;
   } else {
     for (std::uint64_t pointers : kNamePointers) {
       if (std::optional<std::uint64_t> at = Pointed(image, pointers)) places.push_back(*at);
@@ -199,14 +234,14 @@ std::optional<ItemNameTable> FindItemNames(const ImageFile& image, SearchWindow&
     const std::vector<std::uint8_t> opening = image.ReadUpTo(place, kMostItemNameBytes + 1);
     if (!NextString(opening, first, polished ? kPolishedEnd : kEnd, kMostItemNameBytes,
                     [&](std::uint8_t byte) -> std::optional<std::string_view> {
-                      if (polished) return PolishedItemLetter(byte);
+                      if (polished) return PolishedItemLetter(byte, release);
                       if (kana) return KanaLetter(byte);
                       return LatinItemLetter(byte, letters);
                     })) {
       continue;
     }
     std::optional<ItemNameTable> table =
-        ParseItemNames(image.ReadUpTo(place, kMostTableBytes), kana, polished, letters);
+        ParseItemNames(image.ReadUpTo(place, kMostTableBytes), kana, polished, letters, release);
     if (!table) continue;
     table->offset = place;
     return table;

@@ -1,11 +1,14 @@
 // The item names the image itself holds, as the game spells them: in
 // Gold, Silver, Crystal and their translations 256 strings of their own
 // length, each ended by 0x50, in Latin capitals or, in the Japanese
-// releases, in kana, the last "?"; in Polished Crystal 255 strings ended by
+// releases, in kana, the last "?" (a hack that renumbered its items may
+// end its table with that "?" earlier, once every item below TM01 has its
+// string); in Polished Crystal 255 strings ended by
 // 0x53, in both cases. Found where the table of name pointers says, else by
 // its shape, and taken only where exactly one place fits and every string
-// decodes. A hack may give real items the numbers the releases leave to a
-// placeholder.
+// decodes. Polished Crystal's Spanish and German translations are told by
+// their name pointers, and read in their own letters. A hack may give real items the numbers the
+// releases leave to a placeholder.
 
 #ifndef TAVIRN_GAME_NAMES_ITEM_NAMES_H_
 #define TAVIRN_GAME_NAMES_ITEM_NAMES_H_
@@ -43,7 +46,8 @@ struct ItemNameTable {
 // written, in the Latin letters of `letters`: nothing where they are not
 // all there, or one does not decode.
 std::optional<ItemNameTable> ParseItemNames(std::span<const std::uint8_t> bytes, bool kana,
-                                            bool polished, LetterSet letters = LetterSet::kEnglish);
+                                            bool polished, LetterSet letters = LetterSet::kEnglish,
+                                            PolishedRelease release = PolishedRelease::kEnglish);
 
 // What the search for a table moved from where the pointers say starts
 // from: the first letter every opening of the script (`kana` or Latin)

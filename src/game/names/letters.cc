@@ -1,6 +1,7 @@
 #include "game/names/letters.h"
 
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "game/facts/headers.h"
@@ -161,17 +162,31 @@ std::optional<std::string_view> LatinItemLetter(std::uint8_t byte, LetterSet set
   return LatinLetter(byte, set);
 }
 
-std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte) {
-  switch (byte) {
-    case 0x9C:
-      return ".";
-    case 0xC5:
-      return "'s";
-    case 0xC8:
-      return "\u00e9";
-    default:
-      return PolishedLetter(byte);
+std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte, PolishedRelease release) {
+  if (byte == 0x9C) return ".";
+  if (byte == 0xC8) return "\u00e9";
+  if (release == PolishedRelease::kEnglish) {
+    if (byte == 0xC5) return "'s";
+    return PolishedLetter(byte);
   }
+  // Both translations: - : and ', then each one's own letters from 0xC2.
+  if (byte == 0xBC) return "-";
+  if (byte == 0xBD) return ":";
+  if (byte == 0xC0) return "'";
+  constexpr std::string_view kSpanish[] = {"\u00fc", "\u00f1", "\u00d1", "\u00fa", "\u00da",
+                                           "\u00eb", "\u00e9", "\u00c9", "\u00e1", "",
+                                           "\u00ed", "\u00f3", "\u00bf", "\u00a1"};
+  constexpr std::string_view kGerman[] = {"'l",     "'m",     "'r",     "'s",     "'t",
+                                          "\u00d6", "\u00e9", "\u00e4", "\u00f6", "",
+                                          "\u00fc", "\u00df", "\u00c4", "\u00dc"};
+  static_assert(std::size(kSpanish) == 0xCF - 0xC2 + 1 && std::size(kGerman) == 0xCF - 0xC2 + 1);
+  if (byte >= 0xC2 && byte <= 0xCF) {
+    const std::string_view letter =
+        release == PolishedRelease::kSpanish ? kSpanish[byte - 0xC2] : kGerman[byte - 0xC2];
+    if (letter.empty()) return std::nullopt;
+    return letter;
+  }
+  return PolishedLetter(byte);
 }
 
 }  // namespace tavirn

@@ -39,11 +39,14 @@ std::string_view KanaLetter(std::uint8_t byte);
 std::optional<std::string_view> PolishedLetter(std::uint8_t byte);
 
 // The same for item names, which add the byte the game prints as "POKé"
-// and ? to the Latin letters, and ., é and the pair 's to Polished
-// Crystal's.
+// and ? to the Latin letters; and to Polished Crystal's ., é and the pair
+// 's, and in its Spanish and German translations their accented letters
+// and - : ' as well.
 std::optional<std::string_view> LatinItemLetter(std::uint8_t byte,
                                                 LetterSet set = LetterSet::kEnglish);
-std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte);
+enum class PolishedRelease { kEnglish, kSpanish, kGerman };
+std::optional<std::string_view> PolishedItemLetter(
+    std::uint8_t byte, PolishedRelease release = PolishedRelease::kEnglish);
 
 }  // namespace tavirn
 

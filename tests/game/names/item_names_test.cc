@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/facts/items.h"
 #include "support/item_image.h"
+#include "support/polished_image.h"
 #include "support/sha1.h"
 #include "support/temp_image.h"
 
@@ -169,6 +172,108 @@ TEST_F(ItemNamesTest, AHacksOwnNumberingIsTakenAndATableWithoutItsShapeIsNot) {
       EXPECT_EQ(found->renumbered, c.renumbered);
       EXPECT_EQ(found->names[0x9E], c.renumbered ? "BERRY" : "FLOWER MAIL");
     }
+  }
+}
+
+// A Crystal hack with items of its own keeps 248 strings at 0x1C8000, the
+// names' pointers at 0x33C7 giving 72 00 40: items 01 to F7, then "?" for
+// F8, and code after it. Its Berry is 9E.
+TEST_F(ItemNamesTest, AHacksShorterTableEndsWithItsQuestionMark) {
+  struct Case {
+    const char* name;
+    std::size_t strings;  // Before the "?".
+    bool question_mark;
+    bool taken;
+  } cases[] = {
+      {"248 strings", 0xF7, true, true},
+      {"every item below TM01 named", 0xBE, true, true},
+      {"one item below TM01 without a name", 0xBD, true, false},
+      {"no question mark before the code", 0xF7, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes table = test::ShortHackItemTable(c.strings);
+    // Without its "?", the code follows the last item's string.
+    if (!c.question_mark)
+      table.erase(table.begin() + static_cast<std::ptrdiff_t>(table.size()) - 11,
+                  table.begin() + static_cast<std::ptrdiff_t>(table.size()) - 9);
+    Bytes bytes = test::PatternBytes(test::kImageSize);
+    test::SetHeader(bytes, "PM_CRYSTAL", "BYTE");
+    test::SetShortHackItemNames(bytes, table);
+    const std::optional<ItemNameTable> found = Find(bytes);
+    ASSERT_EQ(found.has_value(), c.taken);
+    if (!found) continue;
+    EXPECT_EQ(found->offset, 0x1C8000u);
+    EXPECT_TRUE(found->renumbered);
+    EXPECT_EQ(found->names[0x9E], "BERRY");
+    EXPECT_EQ(found->names[0x01], "MASTER BALL");
+    EXPECT_EQ(found->names[0], "?");
+    EXPECT_EQ(found->names[c.strings + 2], "");  // Past the table.
+  }
+}
+
+// Polished Crystal's table with the strings of `renamed`, by item number,
+// put instead of its own, each as the game writes it with its end.
+Bytes WithPolishedStrings(const std::map<std::uint8_t, Bytes>& renamed) {
+  const Bytes english = test::ItemNameTableBytes(ItemTable::kPolished);
+  std::vector<Bytes> strings(1);
+  for (std::uint8_t byte : english) {
+    strings.back().push_back(byte);
+    if (byte == 0x53) strings.emplace_back();
+  }
+  strings.pop_back();
+  for (const auto& [item, string] : renamed) strings.at(item) = string;
+  Bytes bytes;
+  for (const Bytes& string : strings) bytes.insert(bytes.end(), string.begin(), string.end());
+  return bytes;
+}
+
+// Its Spanish and German translations: told by their name pointers at
+// 0x2D3A, the German names in bank 0x17, each read in its own letters.
+TEST_F(ItemNamesTest, PolishedCrystalsTranslationsAreReadInTheirOwnLetters) {
+  const Bytes spanish_entry = {0x00, 0x0E, 0x08, 0x56};
+  const Bytes german_entry = {0x00, 0x17, 0x00, 0x40};
+  struct Case {
+    const char* name;
+    std::size_t entry;  // Which of the first entries is the item names'.
+    Bytes pointer;      // Empty: the English release's, none there.
+    std::uint64_t at;
+    std::map<std::uint8_t, Bytes> renamed;
+    std::map<std::uint8_t, std::string> names;
+  } cases[] = {
+      {"Spanish",
+       3,
+       spanish_entry,
+       0x039608,
+       {{0x44, {0x81, 0xA0, 0xB8, 0xA0, 0x7F, 0x80, 0xB1, 0xA0, 0xAD, 0xA9, 0xA0, 0x53}},
+        {0x02, {0x92, 0xB4, 0xAF, 0xA4, 0xB1, 0x7F, 0x81, 0xA0, 0xAB, 0xAB, 0x53}},
+        {0x60, {0x82, 0xA0, 0xB1, 0xA1, 0xCD, 0xAD, 0x53}},
+        {0x61, {0x8F, 0xA8, 0xC3, 0xCD, 0xAD, 0x53}}},
+       {{0x44, "Baya Aranja"},
+        {0x02, "Super Ball"},
+        {0x60, "Carb\u00f3n"},
+        {0x61, "Pi\u00f1\u00f3n"}}},
+      {"German",
+       0,
+       german_entry,
+       0x05C000,
+       {{0x44, {0x8E, 0xB1, 0xA0, 0xAD, 0xA1, 0xA4, 0xA4, 0xB1, 0xA4, 0x53}},
+        {0x02, {0x92, 0xB4, 0xAF, 0xA4, 0xB1, 0xA1, 0xA0, 0xAB, 0xAB, 0x53}},
+        {0x60, {0xCE, 0xB3, 0xA7, 0xA4, 0xB1, 0x53}}},
+       {{0x44, "Oranbeere"}, {0x02, "Superball"}, {0x60, "\u00c4ther"}}},
+      {"English", 0, {}, 0x039608, {}, {{0x44, "Oran Berry"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = test::PolishedImageBytes(test::kShippedStarters);
+    const Bytes table = WithPolishedStrings(c.renamed);
+    std::copy(table.begin(), table.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.at));
+    std::copy(c.pointer.begin(), c.pointer.end(),
+              bytes.begin() + 0x2D3A + static_cast<std::ptrdiff_t>(4 * c.entry));
+    const std::optional<ItemNameTable> found = Find(bytes, true);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->offset, c.at);
+    for (const auto& [item, name] : c.names) EXPECT_EQ(found->names[item], name) << int{item};
   }
 }
 
