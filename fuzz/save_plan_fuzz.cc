@@ -17,13 +17,13 @@
 
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
 #include "fuzz/fuzz_support.h"
 #include "image/checksum.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"
-#include "image/starter_error.h"
 #include "support/polished_rival_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -89,7 +89,7 @@ std::optional<std::vector<ByteWrite>> Plan(const std::string& path, const ImageS
     if (save.next() == StarterSave::Next::kAsk && options.write_when_not_found) save.Agree();
     if (save.next() != StarterSave::Next::kReady) return std::nullopt;
     return save.Plan();
-  } catch (const StarterError&) {
+  } catch (const Refusal&) {
     return std::nullopt;
   }
 }

@@ -5,7 +5,8 @@
 # it, so that no two rooms lean on each other. The tests of a folder or a
 # room, under tests/, follow the same rule (and may use tests/support/), so
 # that each is tested on its own; and no namespace of details is opened in
-# two folders or rooms.
+# two folders or rooms. The image folder's code, which knows files and
+# bytes only, names nothing of the game.
 #   cmake -DSOURCE_DIR=<src> -DTESTS_DIR=<tests> -P layout_test.cmake
 set(order words image game edit patch web cli ui)
 set(rooms facts search names items pictures lab evolutions trainers rival starters)
@@ -71,6 +72,26 @@ foreach(folder IN LISTS order)
     check_folder(${TESTS_DIR} ${folder} "tests/")
   endif()
 endforeach()
+# The image folder knows files and their bytes, not the game: no word of
+# the game stands in its code, outside its comments.
+set(game_words "[Ss]tarter|STARTER|[Rr]ival|RIVAL|[Ss]pecies|[Pp]ok(e|é)mon|POK(E|É)MON")
+string(APPEND game_words "|[Tt]rainer|[Ee]volution|[Ee]volve|[Cc]reature|[Ll]ab's|Gold")
+string(APPEND game_words "|Silver|Crystal|[Hh]eld item|Elm")
+set(game_bad "")
+file(GLOB image_files ${SOURCE_DIR}/image/*.h ${SOURCE_DIR}/image/*.cc)
+foreach(file IN LISTS image_files)
+  file(READ ${file} code)
+  string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+  if(code MATCHES "${game_words}")
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+    string(APPEND game_bad "  ${name}: \"${CMAKE_MATCH_0}\"\n")
+  endif()
+endforeach()
+if(game_bad)
+  message(FATAL_ERROR "The image folder's code names the game, which only the folders above it "
+                      "know:\n${game_bad}")
+endif()
+
 if(bad)
   message(FATAL_ERROR "These includes point up, or out of the folders (${order}) and the game's "
                       "rooms (${rooms}):\n${bad}")

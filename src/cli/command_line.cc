@@ -12,12 +12,12 @@
 #include "edit/item_lookup.h"
 #include "edit/save_plan.h"
 #include "edit/species_lookup.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
 #include "image/file_advice.h"
 #include "image/image_file.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "patch/patch_format.h"
 #include "words/catalog.h"
@@ -258,7 +258,7 @@ int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err
         err << "tavirn: " << Tr("The window cannot be opened from here.") << "\n";
         return kExitMistake;
     }
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     err << "tavirn: " << e.Text(Audience::kCommandLine) << "\n";
     status = kExitRefused;
   }

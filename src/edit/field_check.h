@@ -13,10 +13,10 @@
 #include "edit/field_text.h"
 #include "edit/item_names.h"
 #include "edit/species_names.h"
+#include "edit/starter_error.h"
 #include "game/facts/slots.h"
 #include "game/facts/species.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 

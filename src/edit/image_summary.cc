@@ -13,6 +13,7 @@
 #include "game/pictures/picture_tables.h"
 #include "game/pictures/polished_picture_tables.h"
 #include "game/search/banked_pointers.h"
+#include "game/starters/load_searches.h"
 #include "image/search_window.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
@@ -26,16 +27,7 @@ ImageSummary InspectImage(const FilePath& file) {
   // One read of the image serves every search the load makes, and one
   // pass over it finds the places most of them start from.
   SearchWindow window(image);
-  const bool polished_header = IsPolishedCrystal(summary.header);
-  std::vector<BytePair> starts{ScriptOpening(polished_header), kBaseStatsOpening};
-  if (!polished_header) {
-    starts.push_back(ItemNamesOpening(IsJapaneseGoldOrSilver(summary.header)));
-    starts.push_back(kBulbasaurColoursPair);
-  }
-  window.ExpectPairs(starts);
-  // The high bytes of addresses in a bank, which the rival's and the
-  // pictures' tables are searched by.
-  window.ExpectBits(kFirstBankHigh, kLastBankHigh);
+  PrepareLoadSearches(window, summary.header);
   summary.places = FindStarters(image, window);
   // Without the scripts the fields show the slot table's bytes, which a file
   // this short does not hold.

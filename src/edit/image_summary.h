@@ -31,7 +31,7 @@ struct ImageSummary {
   PictureLayout pictures;  // Where the tables the pictures are drawn from are.
 };
 
-// Opens `path` read-only. Throws StarterError for a file that cannot be
+// Opens `path` read-only. Throws a Refusal for a file that cannot be
 // read, and for one too short to hold the starters when they were not found.
 ImageSummary InspectImage(const FilePath& file);
 

@@ -1,8 +1,8 @@
 #include "edit/image_text.h"
 
+#include "edit/starter_error.h"
 #include "game/facts/headers.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {

@@ -6,8 +6,8 @@
 #include "edit/field_text.h"
 #include "edit/name_match.h"
 #include "edit/species_names.h"
+#include "edit/starter_error.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {

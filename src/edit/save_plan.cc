@@ -6,6 +6,7 @@
 
 #include "edit/field_text.h"
 #include "edit/species_names.h"
+#include "edit/starter_error.h"
 #include "game/evolutions/evolutions.h"
 #include "game/facts/species.h"
 #include "game/rival/rival_team.h"
@@ -13,10 +14,9 @@
 #include "image/checksum.h"
 #include "image/file_advice.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -58,7 +58,11 @@ std::string NotFoundRefusal(const std::string& path) {
 }
 
 Wording ChangedSinceLoadText(const std::string& path) {
-  return ChangedSinceLoaded(path, LoadedPart::kStarters);
+  return Wording(Fill(Tr("{1} has changed since it was loaded, so its starters may no longer be "
+                         "where Tavirn found them. Nothing was saved."),
+                      {Quoted(path)}) +
+                 " ") +
+         ReloadAdvice();
 }
 
 std::string CannotChangeRefusal(const std::string& path) {

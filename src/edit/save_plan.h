@@ -13,7 +13,7 @@
 #include "game/starters/starter_places.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -39,7 +39,7 @@ struct SaveOptions {
 // rival's bytes, if asked for; last the cartridge's global checksum, moved
 // by what the other writes change, so that a checksum that was right stays
 // right. Empty when the image already holds every value. Throws
-// StarterError, naming the file and what to do, otherwise.
+// a Refusal, naming the file and what to do, otherwise.
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);

@@ -1,7 +1,7 @@
 #include "edit/save_report.h"
 
+#include "edit/starter_error.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {

@@ -12,7 +12,7 @@
 
 #include "edit/save_plan.h"
 #include "game/facts/slots.h"
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 

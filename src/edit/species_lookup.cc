@@ -9,9 +9,9 @@
 
 #include "edit/field_text.h"
 #include "edit/name_match.h"
+#include "edit/starter_error.h"
 #include "game/facts/species.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {

@@ -6,11 +6,11 @@
 #include "edit/field_check.h"
 #include "edit/image_summary.h"
 #include "edit/species_lookup.h"
+#include "edit/starter_error.h"
 #include "game/facts/species.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -65,7 +65,7 @@ std::size_t PatchImage(const FilePath& file, Plan plan) {
   }
   try {
     for (const ByteWrite& write : writes) image.WriteByte(write.offset, write.value);
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     std::size_t n = image.bytes_written();
     if (n == 0) throw;  // The file is still as it was; the reason says it all.
     // Otherwise say plainly that the file is no longer as it was.
@@ -110,11 +110,11 @@ std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
                                  Engine::kPolishedCrystal);
   try {
     ParseStarterTexts(texts, kByteSpecies, ItemNames());
-  } catch (const StarterError&) {
+  } catch (const Refusal&) {
     bool polished_takes = true;
     try {
       ParseStarterTexts(texts, kPolishedSpecies, polished_items);
-    } catch (const StarterError&) {
+    } catch (const Refusal&) {
       polished_takes = false;
     }
     if (!polished_takes) throw;

@@ -6,7 +6,7 @@
 //
 // Both routines open the file by path, touch only the bytes they need and
 // close it again before returning; nothing stays open between calls. Every
-// failure throws StarterError, and a save that throws has changed nothing,
+// failure throws a Refusal, and a save that throws has changed nothing,
 // unless its message says it stopped partway.
 
 #ifndef TAVIRN_EDIT_STARTER_FILE_H_

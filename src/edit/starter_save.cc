@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "edit/save_report.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "game/rival/rival_team.h"
 #include "image/checksum.h"
 #include "image/image_file.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {
@@ -137,7 +137,7 @@ std::size_t StarterSave::Write() const {
 ImageSummary StarterSave::Reloaded() const {
   try {
     return InspectImage(file_);
-  } catch (const StarterError&) {
+  } catch (const Refusal&) {
     return summary_;  // The save itself succeeded; keep what was known.
   }
 }

@@ -28,7 +28,7 @@
 #include "image/byte_write.h"
 #include "image/file_path.h"
 #include "image/held_bytes.h"
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -71,7 +71,7 @@ class StarterSave {
   const StarterPlaces& places() const { return summary_.places; }
   const FilePath& file() const { return file_; }
 
-  // The rest is for a save that is ready; each throws StarterError, having
+  // The rest is for a save that is ready; each throws a Refusal, having
   // changed nothing, where the file no longer allows it.
 
   // The writes the save makes into the file as it is now, in order.
@@ -87,7 +87,7 @@ class StarterSave {
   // `read_back` at ReadBack's parts, for the plan `writes` made of the
   // image as the load read it: the same writes, but the checksum moved
   // from the file's own and by the bytes the file holds, so that it stays
-  // as right or as wrong for that file as it was. Throws StarterError,
+  // as right or as wrong for that file as it was. Throws a Refusal,
   // in the words of the window's refusal, where that file must not take
   // them.
   std::vector<ByteWrite> WritesFor(const std::vector<HeldBytes>& read_back, std::uint64_t size,

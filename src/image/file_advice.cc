@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "image/file_error.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
 #include "words/catalog.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -104,19 +104,11 @@ std::string SystemReason(int error) {
 }
 
 Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use) {
-  return Wording(Fill(Failed(act), {Quoted(path), SystemReason(error)}) + " ") +
-         Advice(error, use);
+  return Wording(Fill(Failed(act), {Quoted(path), SystemReason(error)}) + " ") + Advice(error, use);
 }
 
-Wording ChangedSinceLoaded(const std::string& path, LoadedPart part) {
-  const char* changed =
-      part == LoadedPart::kStarters
-          ? Tr("{1} has changed since it was loaded, so its starters may no longer be where "
-               "Tavirn found them. Nothing was saved.")
-          : Tr("{1} has changed since it was loaded, so the rival's team may no longer be where "
-               "Tavirn found it. Nothing was saved.");
-  return Wording(Fill(changed, {Quoted(path)}) + " ") +
-         ForAudience(Tr("Load the image again, then save."),
+Wording ReloadAdvice() {
+  return ForAudience(Tr("Load the image again, then save."),
                      Tr("Run the command again once no other program is changing it."));
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -40,13 +40,10 @@ std::string SystemReason(int error);
 // SystemReason gives it.
 Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use);
 
-// What a save found changed in its file since the load.
-enum class LoadedPart { kStarters, kRivalTeam };
-
-// The refusal of a save whose file no longer holds what the load read:
-// ""PATH" has changed since it was loaded, so its starters may no longer be
-// where Tavirn found them. Nothing was saved." and what to do.
-Wording ChangedSinceLoaded(const std::string& path, LoadedPart part);
+// What to do about a file that no longer holds what its load read, said
+// after what it was found to have lost: load it again, or, at the command
+// line, run the command again once nothing else changes it.
+Wording ReloadAdvice();
 
 }  // namespace tavirn
 

@@ -8,10 +8,10 @@
 #include <cerrno>
 
 #include "image/file_advice.h"
+#include "image/file_error.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
 #include "words/catalog.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -37,7 +37,7 @@ void ImageFile::CheckOpenedFile() {
   if (::fstat(fd_, &info) != 0) Fail(FileAct::kExamine, errno);
   if (S_ISDIR(info.st_mode)) Fail(FileAct::kOpen, EISDIR);
   if (!S_ISREG(info.st_mode)) {
-    throw StarterError(
+    throw FileError(
         ForAudience(Fill(Tr("{1} is not a regular file. Choose a game image file (usually "
                             "ending in .gbc)."),
                          {Quoted(file_.shown)}),
@@ -62,9 +62,9 @@ void ImageFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) Fail(FileAct::kRead, errno);
     if (n == 0) {
-      throw StarterError(Fill(Tr("Could not read {1}: the file ended early. Check that no other "
-                                 "program is changing it, then try again."),
-                              {Quoted(file_.shown)}));
+      throw FileError(Fill(Tr("Could not read {1}: the file ended early. Check that no other "
+                              "program is changing it, then try again."),
+                           {Quoted(file_.shown)}));
     }
     done += static_cast<std::size_t>(n);
   }
@@ -94,9 +94,9 @@ std::uint8_t ImageFile::ReadByte(std::uint64_t offset) const {
 
 void ImageFile::WriteByte(std::uint64_t offset, std::uint8_t value) {
   if (offset >= size_) {
-    throw StarterError(Fill(Tr("Could not save {1}: it is shorter than expected. Check that no "
-                               "other program is changing it, then try again."),
-                            {Quoted(file_.shown)}));
+    throw FileError(Fill(Tr("Could not save {1}: it is shorter than expected. Check that no "
+                            "other program is changing it, then try again."),
+                         {Quoted(file_.shown)}));
   }
   for (;;) {
     ssize_t n = ::pwrite(fd_, &value, 1, static_cast<off_t>(offset));
@@ -127,8 +127,8 @@ void ImageFile::CloseAs(FileAct act) {
 }
 
 void ImageFile::Fail(FileAct act, int error) const {
-  throw StarterError(FileFailure(act, file_.shown, error,
-                                 mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch));
+  throw FileError(FileFailure(act, file_.shown, error,
+                              mode_ == Mode::kRead ? FileUse::kRead : FileUse::kPatch));
 }
 
 }  // namespace tavirn

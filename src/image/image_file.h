@@ -4,7 +4,7 @@
 // It knows nothing of what the game keeps inside the image.
 //
 // A game image opened by path for reading single bytes, or for patching them
-// in place. Every call is checked and every failure throws StarterError with
+// in place. Every call is checked and every failure throws FileError with
 // a message that names the file and the system's reason.
 //
 // Opening never creates a file and refuses folders and other non-regular

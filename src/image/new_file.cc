@@ -9,9 +9,9 @@
 #include <random>
 
 #include "image/file_advice.h"
+#include "image/file_error.h"
 #include "image/file_path.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 
 namespace tavirn {
@@ -19,7 +19,7 @@ namespace tavirn {
 namespace {
 
 [[noreturn]] void Fail(const FilePath& file, int error) {
-  throw StarterError(FileFailure(FileAct::kWrite, file.shown, error, FileUse::kWriteNew));
+  throw FileError(FileFailure(FileAct::kWrite, file.shown, error, FileUse::kWriteNew));
 }
 
 // A name for the new file in the same folder, so the rename cannot cross
@@ -97,9 +97,9 @@ void WriteNewFile(const FilePath& file_path, std::span<const std::uint8_t> bytes
     if (::close(folder) != 0 && errno != EINTR && error == 0) error = errno;
   }
   if (error != 0) {
-    throw StarterError(Fill(Tr("Wrote {1}, but could not make sure it stays on disk: {2}. Check "
-                               "the disk, then write it again."),
-                            {Quoted(file_path.shown), SystemReason(error)}));
+    throw FileError(Fill(Tr("Wrote {1}, but could not make sure it stays on disk: {2}. Check "
+                            "the disk, then write it again."),
+                         {Quoted(file_path.shown), SystemReason(error)}));
   }
 }
 

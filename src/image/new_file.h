@@ -14,7 +14,7 @@
 namespace tavirn {
 
 // Writes `bytes` as the file `file`, replacing any file of that name. On
-// failure throws StarterError, naming the file as `file` says, and leaves
+// failure throws FileError, naming the file as `file` says, and leaves
 // no new file behind; a file that was there keeps its old contents.
 void WriteNewFile(const FilePath& file, std::span<const std::uint8_t> bytes);
 

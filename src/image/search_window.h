@@ -32,7 +32,7 @@ class SearchWindow {
   SearchWindow& operator=(const SearchWindow&) = delete;
 
   // The image's bytes from offset 0 up to its end or kSearchLimit, whichever
-  // comes first. Throws StarterError when the file cannot be read.
+  // comes first. Throws FileError when the file cannot be read.
   std::span<const std::uint8_t> Bytes();
 
   // The bits of Bytes() in [low, high], made the first time a search asks,

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "image/byte_write.h"
 #include "image/image_file.h"
 #include "image/message_words.h"
 #include "image/new_file.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
 #include "patch/patch_format.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
+#include "words/wording.h"
 
 namespace tavirn {
 

@@ -21,7 +21,7 @@ namespace tavirn {
 // Makes the same checks as SaveStarters, in the same order, then writes a
 // BPS or IPS patch, as `patch_file`'s extension says, to `patch_file`.
 // Returns the number of bytes the patch changes; when the image already
-// holds every value, 0, and no patch is written. Throws StarterError,
+// holds every value, 0, and no patch is written. Throws a Refusal,
 // having written nothing, when a check fails; the patch file appears only
 // complete.
 std::size_t SaveStarterPatch(const FilePath& image_file, const StarterTexts& texts,

@@ -324,7 +324,7 @@ bool MainWindow::LoadFile(const QString& path) {
   ImageSummary summary;
   try {
     summary = InspectImage(LocalPath(path));
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     ShowMessage(this, FromCore(e.what()));
     return false;
   }
@@ -411,7 +411,7 @@ void MainWindow::Save() {
   std::size_t written = 0;
   try {
     written = save->Write();
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     ShowRefusal(e.what(), {});
     return;
   }
@@ -434,7 +434,7 @@ void MainWindow::SavePatch() {
   std::size_t changed = 0;
   try {
     changed = SaveStarterPatch(*save, LocalPath(patch));
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     ShowRefusal(e.what(), {});
     return;
   }

@@ -7,9 +7,9 @@
 
 #include <cerrno>
 
+#include "edit/starter_error.h"
 #include "image/image_file.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
 

@@ -31,7 +31,7 @@ class PageFiles {
 
   // A file beside `file`, named `name`, shown by that name.
   static FilePath Beside(const FilePath& file, const std::string& name);
-  // The whole of `file`. Throws StarterError, naming it, where it cannot
+  // The whole of `file`. Throws FileError, naming it, where it cannot
   // be read whole.
   static std::vector<std::uint8_t> ReadAll(const FilePath& file);
 

@@ -12,13 +12,13 @@
 #include "edit/save_report.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "edit/starter_save.h"
 #include "edit/status_text.h"
 #include "edit/suggestions.h"
 #include "game/facts/species.h"
 #include "image/message_words.h"
-#include "image/starter_error.h"
 #include "patch/patch_file.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
@@ -75,7 +75,7 @@ std::size_t IndexOf(const FieldRef& field) {
 }
 
 // A refusal: its words, and where fields refused, the index of each.
-std::string Refusal(const Wording& message, const FieldCheck& fields) {
+std::string RefusalJson(const Wording& message, const FieldCheck& fields) {
   JsonObject refusal;
   refusal.Add("ok", false).Add("message", message.For(Audience::kWindow));
   if (fields.ok()) return refusal.Text();
@@ -97,7 +97,7 @@ std::string PageSession::Load(const std::string& name, std::string_view bytes) {
     file_ = kept;
     pictures_ = FrontPictures(file_->path, summary.pictures);
     return Shown(summary);
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     if (kept) files_.Drop(*kept);
     return Failure(e.what());
   }
@@ -108,7 +108,7 @@ void PageSession::WarmUp(std::size_t size) {
   try {
     kept = files_.Keep("blank.gbc", std::string(size, '\0'));
     InspectImage(*kept);
-  } catch (const StarterError&) {
+  } catch (const Refusal&) {
     // A blank image may be refused; the code ran all the same.
   }
   if (kept) files_.Drop(*kept);
@@ -246,7 +246,7 @@ std::optional<StarterSave> PageSession::Prepare(const std::vector<std::string>& 
   StarterSave save = SaveOf(fields, update_lab, update_rival, patch);
   if (save.next() == StarterSave::Next::kAsk && agreed) save.Agree();
   if (save.next() == StarterSave::Next::kRefuse) {
-    answer = Refusal(save.message(), save.fields());
+    answer = RefusalJson(save.message(), save.fields());
   } else if (save.next() == StarterSave::Next::kAsk) {
     answer = JsonObject().Add("ok", false).Add("ask", save.message().For(Audience::kWindow)).Text();
   } else {
@@ -259,11 +259,11 @@ std::string PageSession::Check(const std::vector<std::string>& fields) const {
   if (!file_) {
     const FieldCheck check = CheckTypedFields(TextsOf(fields), summary_.names, summary_.items);
     if (check.ok()) return JsonObject().Add("ok", true).Text();
-    return Refusal(FieldsRefusal(check.Lines()), check);
+    return RefusalJson(FieldsRefusal(check.Lines()), check);
   }
   // The question comes later, with the save.
   const StarterSave save = SaveOf(fields, false, false, false);
-  if (save.next() == StarterSave::Next::kRefuse) return Refusal(save.message(), save.fields());
+  if (save.next() == StarterSave::Next::kRefuse) return RefusalJson(save.message(), save.fields());
   return JsonObject().Add("ok", true).Text();
 }
 
@@ -278,7 +278,7 @@ std::string PageSession::Save(const std::vector<std::string>& fields, bool updat
   std::vector<ByteWrite> writes;
   try {
     writes = save->Plan();
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     return Failure(e.what());
   }
   const std::vector<HeldBytes> read_back = save->ReadBack(writes);
@@ -306,7 +306,7 @@ std::string PageSession::Recheck(std::string_view read_back, std::uint64_t size)
   }
   try {
     pending_->file_writes = pending_->save.WritesFor(parts, size, pending_->writes);
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     return Failure(e.what());
   }
   return JsonObject().Add("ok", true).Raw("writes", WritesJson(*pending_->file_writes)).Text();
@@ -321,7 +321,7 @@ std::string PageSession::Commit() {
   try {
     written = pending.save.Write();
     bytes_ = PageFiles::ReadAll(*file_);
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     bytes_.clear();
     return Failure(e.what());
   }
@@ -354,13 +354,13 @@ std::string PageSession::Patch(const std::vector<std::string>& fields, bool upda
   std::size_t changed = 0;
   try {
     changed = SaveStarterPatch(*save, patch);
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     return Failure(e.what());
   }
   if (changed > 0) {
     try {
       bytes_ = PageFiles::ReadAll(patch);
-    } catch (const StarterError& e) {
+    } catch (const Refusal& e) {
       ::unlink(patch.path.c_str());
       return Failure(e.what());
     }

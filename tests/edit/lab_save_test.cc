@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "edit/image_summary.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/starters/lab_scripts.h"
-#include "image/starter_error.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -67,7 +67,7 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
       try {
         SaveStarters(path_, texts, {.update_lab = true, .write_when_not_found = true});
         ADD_FAILURE() << "wrote the lab of unknown scripts at " << script << "+" << position;
-      } catch (const StarterError& e) {
+      } catch (const Refusal& e) {
         EXPECT_NE(std::string(e.what()).find("Nothing was saved"), std::string::npos) << e.what();
       }
       EXPECT_EQ(test::ReadFile(path_), bytes);

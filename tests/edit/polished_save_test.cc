@@ -9,11 +9,11 @@
 
 #include "edit/image_summary.h"
 #include "edit/save_report.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "game/facts/rival.h"
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
-#include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/lab_listing.h"
 #include "support/polished_image.h"

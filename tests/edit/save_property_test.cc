@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "edit/field_check.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
-#include "image/starter_error.h"
 #include "support/temp_image.h"
 
 namespace tavirn {

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "edit/field_check.h"
-#include "image/starter_error.h"
+#include "edit/starter_error.h"
 #include "support/error_of.h"
 #include "support/failing_sync.h"
 #include "support/file_size_limit.h"
@@ -230,7 +230,7 @@ TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
     }
     try {
       SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1"));
-    } catch (const StarterError& e) {
+    } catch (const Refusal& e) {
       return std::string(e.what());
     }
     return std::string("saved");

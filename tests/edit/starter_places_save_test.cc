@@ -7,11 +7,11 @@
 
 #include "edit/image_summary.h"
 #include "edit/image_text.h"
+#include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "edit/status_text.h"
 #include "game/facts/engine.h"
 #include "game/starters/starter_places.h"
-#include "image/starter_error.h"
 #include "support/error_of.h"
 #include "support/lab_listing.h"
 #include "support/temp_image.h"

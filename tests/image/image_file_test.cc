@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "image/starter_error.h"
+#include "image/file_error.h"
 #include "support/error_of.h"
 #include "support/temp_image.h"
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "image/starter_error.h"
+#include "edit/starter_error.h"
 
 namespace tavirn::test {
 
@@ -17,7 +17,7 @@ template <typename F>
 std::string ErrorOf(F f) {
   try {
     f();
-  } catch (const StarterError& e) {
+  } catch (const Refusal& e) {
     return e.what();
   }
   ADD_FAILURE() << "no StarterError";

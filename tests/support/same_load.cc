@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "image/starter_error.h"
+#include "edit/starter_error.h"
 
 namespace tavirn::test {
 
 LoadOutcome LoadOrRefusal(const std::string& path) {
   try {
     return {InspectImage(path), ""};
-  } catch (const StarterError& error) {
+  } catch (const Refusal& error) {
     return {std::nullopt, error.what()};
   }
 }

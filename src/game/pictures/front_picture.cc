@@ -9,7 +9,7 @@
 #include "game/facts/tables.h"
 #include "game/pictures/polished_codec.h"
 #include "game/search/banked_pointers.h"
-#include "image/starter_error.h"
+#include "image/file_error.h"
 
 namespace tavirn {
 
@@ -320,7 +320,7 @@ const FrontPicture* FrontPictures::Get(Species species, std::uint8_t form) {
       ImageFile image(path_, ImageFile::Mode::kRead);
       at->second = ReadFrontPicture(image, layout_, species, form).picture;
       image.Close();
-    } catch (const StarterError&) {
+    } catch (const FileError&) {
       // Unreadable now: no picture, and no message while the user types.
     }
   }

@@ -16,8 +16,10 @@
 #include "game/search/table_search.h"
 #include "game/trainers/trainer_parties.h"
 #include "image/file_advice.h"
-#include "image/starter_error.h"
-#include "image/wording.h"
+#include "image/file_error.h"
+#include "image/message_words.h"
+#include "words/catalog.h"
+#include "words/wording.h"
 
 namespace tavirn {
 
@@ -388,12 +390,14 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 }
 
 Wording RivalChangedText(const std::string& path) {
-  return ChangedSinceLoaded(path, LoadedPart::kRivalTeam);
+  return Wording(Fill(Tr("{1} has changed since it was loaded, so the rival's team may no longer "
+                         "be where Tavirn found it. Nothing was saved."),
+                      {Quoted(path)}) +
+                 " ") +
+         ReloadAdvice();
 }
 
-void ThrowRivalChanged(const ImageFile& image) {
-  throw StarterError(RivalChangedText(image.shown()));
-}
+void ThrowRivalChanged(const ImageFile& image) { throw FileError(RivalChangedText(image.shown())); }
 
 RivalChange RivalTeamWrites(const ImageFile& image, const RivalPlaces& places,
                             const std::array<Species, kSlotCount>& balls) {

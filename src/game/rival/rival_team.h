@@ -34,7 +34,7 @@
 #include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
-#include "image/wording.h"
+#include "words/wording.h"
 
 namespace tavirn {
 

@@ -16,7 +16,7 @@
 #include "game/search/byte_scan.h"
 #include "game/search/search_work.h"
 #include "game/starters/species_count.h"
-#include "image/starter_error.h"
+#include "image/file_error.h"
 
 namespace tavirn {
 
