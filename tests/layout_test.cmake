@@ -8,7 +8,7 @@
 # two folders or rooms. The image folder's code, which knows files and
 # bytes only, names nothing of the game.
 #   cmake -DSOURCE_DIR=<src> -DTESTS_DIR=<tests> -P layout_test.cmake
-set(order words image game edit patch web cli ui)
+set(order words scan image game edit patch web cli ui)
 set(rooms facts search names items pictures lab evolutions trainers rival starters)
 set(bad "")
 

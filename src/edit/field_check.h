@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "edit/field_text.h"
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 #include "edit/species_names.h"
 #include "edit/starter_error.h"
 #include "game/facts/slots.h"

@@ -3,13 +3,13 @@
 #include "edit/field_text.h"
 #include "edit/image_text.h"
 #include "edit/item_lookup.h"
-#include "edit/json_text.h"
 #include "edit/status_text.h"
 #include "game/facts/items.h"
 #include "game/facts/rival.h"
 #include "game/rival/rival_team.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
+#include "words/json_text.h"
 
 namespace tavirn {
 

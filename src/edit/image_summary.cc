@@ -2,6 +2,7 @@
 
 #include "edit/field_text.h"
 #include "edit/save_plan.h"
+#include "edit/save_refusals.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/facts/headers.h"

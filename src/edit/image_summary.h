@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "edit/field_text.h"
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 #include "edit/species_names.h"
 #include "game/pictures/front_picture.h"
 #include "game/starters/lab_scripts.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 
 namespace tavirn {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edit/species_names.h"
+#include "words/ascii.h"
 #include "words/utf8.h"
 
 namespace tavirn {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "edit/field_text.h"
+#include "edit/save_refusals.h"
 #include "edit/species_names.h"
 #include "edit/starter_error.h"
 #include "game/evolutions/evolutions.h"
@@ -19,19 +20,6 @@
 #include "words/wording.h"
 
 namespace tavirn {
-
-void ThrowTooShort(const ImageFile& image) {
-  const std::string file = Quoted(image.shown());
-  const std::string size = Decimal(image.size());
-  const std::string least = Decimal(kMinImageSize);
-  throw StarterError(ForAudience(
-      Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
-              "Choose the complete game image; nothing was changed."),
-           {file, size, least}),
-      Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
-              "Name the complete game image; nothing was changed."),
-           {file, size, least})));
-}
 
 namespace {
 
@@ -51,63 +39,8 @@ std::vector<ByteWrite> OnlyChanges(const ImageFile& image, const std::vector<Byt
 
 }  // namespace
 
-std::string NotFoundRefusal(const std::string& path) {
-  return Fill(Tr("Tavirn did not find the starters in {1}, so nothing was saved: in this image "
-                 "the bytes at the English Gold and Silver places may belong to something else."),
-              {Quoted(path)});
-}
-
-Wording ChangedSinceLoadText(const std::string& path) {
-  return Wording(Fill(Tr("{1} has changed since it was loaded, so its starters may no longer be "
-                         "where Tavirn found them. Nothing was saved."),
-                      {Quoted(path)}) +
-                 " ") +
-         ReloadAdvice();
-}
-
-std::string CannotChangeRefusal(const std::string& path) {
-  return Fill(Tr("Tavirn cannot find the starters in {1}, so it cannot change it. Nothing was "
-                 "saved."),
-              {Quoted(path)});
-}
-
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {
   if (!places.changeable()) throw StarterError(CannotChangeRefusal(path));
-}
-
-std::string UnreadableLineRefusal(const std::string& file, Species species) {
-  return Fill(Tr("Tavirn cannot tell how {1} evolves in {2}: its evolution table holds a kind of "
-                 "evolution Tavirn does not know there, so the rival cannot be given that line. "
-                 "Nothing was saved; choose another creature for that ball, or save without the "
-                 "rival's option."),
-              {SpeciesCalled(species), file});
-}
-
-std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
-                             const StarterPlaces& places) {
-  const SpeciesNumbers numbers = places.numbers();
-  std::vector<std::string> left;
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    const Species species = slots[i].species;
-    if (!numbers.IsCreature(species))
-      left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
-  }
-  std::string text;
-  if (!left.empty()) {
-    text = Fill(TrN("{1} holds no creature the rival can take, so his battles with that ball "
-                    "were left as they were.",
-                    "{1} hold no creature the rival can take, so his battles with those balls "
-                    "were left as they were.",
-                    left.size()),
-                {Listed(left)});
-  }
-  if (!places.rival.lyra.empty()) {
-    if (!text.empty()) text += " ";
-    text +=
-        Tr("Lyra's battle in the lab follows the ball she takes; her later battles were left "
-           "as they were.");
-  }
-  return text;
 }
 
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
@@ -164,18 +97,6 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   }
   for (const ByteWrite& write : ChecksumWrites(image, writes)) writes.push_back(write);
   return OnlyChanges(image, writes);
-}
-
-std::string SavedMessage(const std::string& name, std::size_t written) {
-  if (written == 0) {
-    return Fill(Tr("{1} already holds these values, so nothing was written."), {Quoted(name)});
-  }
-  return Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", written),
-              {Decimal(written)});
-}
-
-std::string NoPatchNeeded(const std::string& name) {
-  return Fill(Tr("{1} already holds these values, so no patch was written."), {Quoted(name)});
 }
 
 }  // namespace tavirn

@@ -44,45 +44,10 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);
 
-// Why a save of `path`, whose starters were not found, writes nothing
-// unless the user agrees.
-std::string NotFoundRefusal(const std::string& path);
-
-// The refusal of a save whose image no longer holds, where the load read
-// them, the bytes the save relies on.
-Wording ChangedSinceLoadText(const std::string& path);
-
-// The refusal of a save of `path`, whose image holds nothing a save can
-// change.
-std::string CannotChangeRefusal(const std::string& path);
-
 // Throws StarterError, naming `path`, when `places` leave nothing in the
 // image that a save can change: before any field is looked at, since no
 // text could make such a save right.
 void CheckChangeable(const std::string& path, const StarterPlaces& places);
-
-// The refusal of the rival's option where a line it needs, that of
-// `species`, holds an evolution of a kind Tavirn does not know, in the
-// file shown as `file` (quoted).
-std::string UnreadableLineRefusal(const std::string& file, Species species);
-
-// What a save with the rival's option leaves as it was: a sentence naming
-// each slot whose ball holds no creature the rival can take, and where
-// Lyra's lab battle follows (Polished Crystal), that her later ones stay;
-// or empty.
-std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
-                             const StarterPlaces& places);
-
-// What a person is told after a save of the file shown as `name` that
-// wrote `written` bytes: "Saved! 5 bytes written.", or that nothing was
-// written because every byte already held its value.
-std::string SavedMessage(const std::string& name, std::size_t written);
-
-// What a person is told when a patch of `name` would change nothing.
-std::string NoPatchNeeded(const std::string& name);
-
-// The refusal of an image too short to hold the slot table's bytes.
-[[noreturn]] void ThrowTooShort(const ImageFile& image);
 
 }  // namespace tavirn
 

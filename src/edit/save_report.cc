@@ -1,8 +1,11 @@
 #include "edit/save_report.h"
 
+#include "edit/field_text.h"
+#include "edit/species_names.h"
 #include "edit/starter_error.h"
 #include "image/message_words.h"
 #include "words/catalog.h"
+#include "words/decimal.h"
 
 namespace tavirn {
 
@@ -55,6 +58,45 @@ Wording PatchReport(const std::string& patch_name, const std::string& image_name
   return Wording(Fill(Tr("Patch saved as {1}. {2} was not changed."),
                       {Quoted(patch_name), Quoted(image_name)})) +
          RivalNote(options, slots, places);
+}
+
+std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places) {
+  const SpeciesNumbers numbers = places.numbers();
+  std::vector<std::string> left;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const Species species = slots[i].species;
+    if (!numbers.IsCreature(species))
+      left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
+  }
+  std::string text;
+  if (!left.empty()) {
+    text = Fill(TrN("{1} holds no creature the rival can take, so his battles with that ball "
+                    "were left as they were.",
+                    "{1} hold no creature the rival can take, so his battles with those balls "
+                    "were left as they were.",
+                    left.size()),
+                {Listed(left)});
+  }
+  if (!places.rival.lyra.empty()) {
+    if (!text.empty()) text += " ";
+    text +=
+        Tr("Lyra's battle in the lab follows the ball she takes; her later battles were left "
+           "as they were.");
+  }
+  return text;
+}
+
+std::string SavedMessage(const std::string& name, std::size_t written) {
+  if (written == 0) {
+    return Fill(Tr("{1} already holds these values, so nothing was written."), {Quoted(name)});
+  }
+  return Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", written),
+              {Decimal(written)});
+}
+
+std::string NoPatchNeeded(const std::string& name) {
+  return Fill(Tr("{1} already holds these values, so no patch was written."), {Quoted(name)});
 }
 
 }  // namespace tavirn

@@ -37,6 +37,21 @@ Wording PatchReport(const std::string& patch_name, const std::string& image_name
                     std::size_t changed, const SaveOptions& options,
                     const std::array<StarterSlot, kSlotCount>& slots, const StarterPlaces& places);
 
+// What a save with the rival's option leaves as it was: a sentence naming
+// each slot whose ball holds no creature the rival can take, and where
+// Lyra's lab battle follows (Polished Crystal), that her later ones stay;
+// or empty.
+std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
+                             const StarterPlaces& places);
+
+// What a person is told after a save of the file shown as `name` that
+// wrote `written` bytes: "Saved! 5 bytes written.", or that nothing was
+// written because every byte already held its value.
+std::string SavedMessage(const std::string& name, std::size_t written);
+
+// What a person is told when a patch of `name` would change nothing.
+std::string NoPatchNeeded(const std::string& name);
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_EDIT_SAVE_REPORT_H_

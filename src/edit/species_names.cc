@@ -6,6 +6,7 @@
 
 #include "edit/field_text.h"
 #include "game/facts/species.h"
+#include "words/ascii.h"
 #include "words/catalog.h"
 
 namespace tavirn {
@@ -66,9 +67,6 @@ bool SameFolded(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string PersonName(std::string_view capitals, std::string_view english) {
   if (!english.empty() && SameFolded(capitals, english)) return std::string(english);

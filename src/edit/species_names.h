@@ -23,11 +23,6 @@ std::string_view SpeciesName(Species species);
 // name a species write it; "species FC" for a number without a name.
 std::string SpeciesCalled(Species species);
 
-// ASCII letters in the other case; every other byte, UTF-8's included, as
-// it is. Names are compared and shown this way whatever the locale.
-char AsciiLower(char c);
-char AsciiUpper(char c);
-
 // A name as the game writes it, in capitals ("FEURIGEL", "HO-OH"), as a
 // person writes it: a capital at the start of every word and after - or .,
 // the rest small ("Feurigel", "Ho-Oh", "M.Mime"). Where it is `english`

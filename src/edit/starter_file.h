@@ -18,7 +18,7 @@
 
 #include "edit/field_check.h"
 #include "edit/field_text.h"
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 #include "edit/save_plan.h"
 #include "game/facts/slots.h"
 #include "game/starters/starter_places.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "edit/save_refusals.h"
 #include "edit/save_report.h"
 #include "edit/starter_error.h"
 #include "edit/starter_file.h"

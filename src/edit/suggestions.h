@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 #include "edit/species_names.h"
 
 namespace tavirn {

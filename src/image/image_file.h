@@ -1,7 +1,8 @@
-// The image folder, at the bottom of the library: the file itself. Opening,
-// reading and patching an image, writing a new file whole, what to tell a
-// person when a file fails them, and the cartridge header and its checksum.
-// It knows nothing of what the game keeps inside the image.
+// The image folder: the file itself. Opening, reading and patching an
+// image, writing a new file whole, what to tell a person when a file fails
+// them, the cartridge header and its checksum, and the window the load's
+// searches read the image through. It builds on the words and the byte
+// scans, and knows nothing of what the game keeps inside the image.
 //
 // A game image opened by path for reading single bytes, or for patching them
 // in place. Every call is checked and every failure throws FileError with

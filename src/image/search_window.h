@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "image/byte_bits.h"
-#include "image/byte_pairs.h"
 #include "image/image_file.h"
+#include "scan/byte_bits.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

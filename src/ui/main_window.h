@@ -19,8 +19,8 @@
 
 #include "edit/field_check.h"
 #include "edit/field_text.h"
+#include "edit/image_item_names.h"
 #include "edit/image_summary.h"
-#include "edit/item_names.h"
 #include "edit/offered_options.h"
 #include "edit/save_plan.h"
 #include "edit/species_names.h"

@@ -8,7 +8,6 @@
 #include "edit/field_check.h"
 #include "edit/field_text.h"
 #include "edit/item_lookup.h"
-#include "edit/json_text.h"
 #include "edit/save_report.h"
 #include "edit/species_lookup.h"
 #include "edit/species_names.h"
@@ -22,6 +21,7 @@
 #include "patch/patch_file.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
+#include "words/json_text.h"
 
 namespace tavirn {
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "edit/json_text.h"
 #include "words/catalog.h"
+#include "words/json_text.h"
 
 namespace tavirn {
 

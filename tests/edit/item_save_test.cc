@@ -10,8 +10,8 @@
 #include <set>
 
 #include "edit/image_summary.h"
-#include "edit/starter_save.h"
 #include "edit/starter_file.h"
+#include "edit/starter_save.h"
 #include "game/facts/slots.h"
 #include "support/error_of.h"
 #include "support/item_image.h"

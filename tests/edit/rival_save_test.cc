@@ -7,6 +7,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/save_plan.h"
+#include "edit/save_report.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/facts/rival.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "edit/field_check.h"
+#include "edit/save_report.h"
 #include "edit/starter_error.h"
 #include "support/error_of.h"
 #include "support/failing_sync.h"

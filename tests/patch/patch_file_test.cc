@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "edit/image_summary.h"
+#include "edit/save_report.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "support/error_of.h"

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-#include "image/cpu_paths.h"
+#include "scan/cpu_paths.h"
 
 namespace tavirn::test {
 

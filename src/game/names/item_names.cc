@@ -11,7 +11,7 @@
 #include "game/search/banked_pointers.h"
 #include "game/search/search_work.h"
 #include "game/search/table_search.h"
-#include "image/byte_pairs.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

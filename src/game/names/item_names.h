@@ -20,10 +20,10 @@
 #include <string>
 
 #include "game/names/letters.h"
-#include "image/byte_pairs.h"
 #include "image/cartridge_header.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

@@ -11,7 +11,7 @@
 #include "game/facts/tables.h"
 #include "game/names/letters.h"
 #include "game/search/table_search.h"
-#include "image/byte_pairs.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

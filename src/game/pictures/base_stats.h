@@ -13,9 +13,9 @@
 
 #include "game/facts/engine.h"
 #include "game/facts/tables.h"
-#include "image/byte_pairs.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

@@ -15,7 +15,7 @@
 #include "game/search/byte_scan.h"
 #include "game/search/search_work.h"
 #include "game/search/table_search.h"
-#include "image/byte_pairs.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

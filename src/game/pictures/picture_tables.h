@@ -11,9 +11,9 @@
 #include "game/facts/tables.h"
 #include "game/pictures/base_stats.h"
 #include "game/pictures/front_picture.h"
-#include "image/byte_pairs.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

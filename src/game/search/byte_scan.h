@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "image/bit_places.h"
-#include "image/byte_bits.h"
-#include "image/byte_pairs.h"
 #include "image/search_window.h"
+#include "scan/bit_places.h"
+#include "scan/byte_bits.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

@@ -28,12 +28,12 @@
 #include "game/lab/script_reader.h"
 #include "game/pictures/base_stats.h"
 #include "game/rival/rival_team.h"
-#include "image/byte_pairs.h"
 #include "image/byte_write.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "scan/byte_pairs.h"
 
 namespace tavirn {
 

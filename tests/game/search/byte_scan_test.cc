@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "game/search/table_search.h"
-#include "image/byte_pairs.h"
 #include "image/image_file.h"
 #include "image/search_window.h"
+#include "scan/byte_pairs.h"
 #include "support/each_path.h"
 #include "support/temp_image.h"
 

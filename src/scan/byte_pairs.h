@@ -2,8 +2,8 @@
 // bytes many places at a time: where the searches of its tables start. The
 // places of several pairs can be found in one pass.
 
-#ifndef TAVIRN_IMAGE_BYTE_PAIRS_H_
-#define TAVIRN_IMAGE_BYTE_PAIRS_H_
+#ifndef TAVIRN_SCAN_BYTE_PAIRS_H_
+#define TAVIRN_SCAN_BYTE_PAIRS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "image/bit_places.h"
-#include "image/byte_bits.h"
-#include "image/cpu_paths.h"
+#include "scan/bit_places.h"
+#include "scan/byte_bits.h"
+#include "scan/cpu_paths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -109,4 +109,4 @@ inline bool PairPassMakesBits() {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_IMAGE_BYTE_PAIRS_H_
+#endif  // TAVIRN_SCAN_BYTE_PAIRS_H_

@@ -3,8 +3,8 @@
 // built in otherwise, the TMs and HMs by its language's prefixes; and what
 // each number is as a held item.
 
-#ifndef TAVIRN_EDIT_ITEM_NAMES_H_
-#define TAVIRN_EDIT_ITEM_NAMES_H_
+#ifndef TAVIRN_EDIT_IMAGE_ITEM_NAMES_H_
+#define TAVIRN_EDIT_IMAGE_ITEM_NAMES_H_
 
 #include <array>
 #include <cstdint>
@@ -62,4 +62,4 @@ class ItemNames {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_EDIT_ITEM_NAMES_H_
+#endif  // TAVIRN_EDIT_IMAGE_ITEM_NAMES_H_

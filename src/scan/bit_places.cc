@@ -1,4 +1,4 @@
-#include "image/bit_places.h"
+#include "scan/bit_places.h"
 
 namespace tavirn {
 

@@ -1,8 +1,8 @@
-#include "image/byte_bits.h"
+#include "scan/byte_bits.h"
 
 #include <algorithm>
 
-#include "image/cpu_paths.h"
+#include "scan/cpu_paths.h"
 
 namespace tavirn {
 

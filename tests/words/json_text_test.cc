@@ -1,7 +1,7 @@
 // The JSON the page reads and --show --json prints: valid for any bytes a
 // text holds, a file name that is not UTF-8 among them.
 
-#include "edit/json_text.h"
+#include "words/json_text.h"
 
 #include <gtest/gtest.h>
 

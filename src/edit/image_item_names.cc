@@ -1,4 +1,4 @@
-#include "edit/item_names.h"
+#include "edit/image_item_names.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "image/byte_pairs.h"
+#include "scan/byte_pairs.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
 
-#include "image/cpu_paths.h"
+#include "scan/cpu_paths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

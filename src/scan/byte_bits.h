@@ -3,8 +3,8 @@
 // byte, set where it lies in a range, for scans that test 64 places at once
 // (bit_places.h), made wider where the processor has AVX2 or AVX-512.
 
-#ifndef TAVIRN_IMAGE_BYTE_BITS_H_
-#define TAVIRN_IMAGE_BYTE_BITS_H_
+#ifndef TAVIRN_SCAN_BYTE_BITS_H_
+#define TAVIRN_SCAN_BYTE_BITS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -97,4 +97,4 @@ class ByteBits {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_IMAGE_BYTE_BITS_H_
+#endif  // TAVIRN_SCAN_BYTE_BITS_H_

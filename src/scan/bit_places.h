@@ -4,15 +4,15 @@
 // eight words of bits at a time where the processor has AVX-512;
 // byte_scan.h takes the words left, two at a time or one.
 
-#ifndef TAVIRN_IMAGE_BIT_PLACES_H_
-#define TAVIRN_IMAGE_BIT_PLACES_H_
+#ifndef TAVIRN_SCAN_BIT_PLACES_H_
+#define TAVIRN_SCAN_BIT_PLACES_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "image/cpu_paths.h"
+#include "scan/cpu_paths.h"
 
 namespace tavirn {
 
@@ -108,4 +108,4 @@ std::size_t JoinedShiftWordsWide(const std::uint64_t* words, std::size_t first, 
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_IMAGE_BIT_PLACES_H_
+#endif  // TAVIRN_SCAN_BIT_PLACES_H_

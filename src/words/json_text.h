@@ -1,8 +1,8 @@
 // The little JSON the page reads from its binding and --show --json prints:
 // objects of strings, numbers, true and false, and lists, written as text.
 
-#ifndef TAVIRN_EDIT_JSON_TEXT_H_
-#define TAVIRN_EDIT_JSON_TEXT_H_
+#ifndef TAVIRN_WORDS_JSON_TEXT_H_
+#define TAVIRN_WORDS_JSON_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -86,4 +86,4 @@ inline std::string JsonList(const std::vector<std::string>& items) {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_EDIT_JSON_TEXT_H_
+#endif  // TAVIRN_WORDS_JSON_TEXT_H_

@@ -6,8 +6,8 @@
 // one processor by narrowing the paths the scans may take (NarrowPaths);
 // nothing else narrows them.
 
-#ifndef TAVIRN_IMAGE_CPU_PATHS_H_
-#define TAVIRN_IMAGE_CPU_PATHS_H_
+#ifndef TAVIRN_SCAN_CPU_PATHS_H_
+#define TAVIRN_SCAN_CPU_PATHS_H_
 
 #include <atomic>
 
@@ -71,4 +71,4 @@ class NarrowPaths {
 
 }  // namespace tavirn
 
-#endif  // TAVIRN_IMAGE_CPU_PATHS_H_
+#endif  // TAVIRN_SCAN_CPU_PATHS_H_
