@@ -235,6 +235,19 @@ std::string HelpHint(const std::string& program) {
   return Fill(Tr("Try \"{1} --help\" for more."), {program});
 }
 
+std::optional<CommandLine> StartCommandLine(int argc, char* argv[], const std::string& program,
+                                            std::ostream& err) {
+  SetLanguage(EnvironmentLanguages());
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.mistake.empty()) {
+    err << "tavirn: " << parsed.mistake << "\n" << HelpHint(program) << "\n";
+    return std::nullopt;
+  }
+  parsed.line.program = program;
+  return parsed.line;
+}
+
 int RunCommandLine(const CommandLine& line, std::ostream& out, std::ostream& err) {
   bool saved = false;  // The image was changed.
   int status = kExitMistake;

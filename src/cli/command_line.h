@@ -45,6 +45,13 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 // "Try "PROGRAM --help" for more.", said after a mistake.
 std::string HelpHint(const std::string& program);
 
+// The start both programs make, `program` as the user starts it: the
+// language the environment names, as gettext reads it, then the arguments
+// of `argv` read. The command line they ask for; none after a mistake in
+// them, which is told on `err` with where to read more.
+std::optional<CommandLine> StartCommandLine(int argc, char* argv[], const std::string& program,
+                                            std::ostream& err);
+
 // Exit statuses.
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;

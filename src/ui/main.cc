@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,17 +21,13 @@
 #include "words/catalog.h"
 
 int main(int argc, char* argv[]) {
-  // On the command line, the language the environment names, as gettext
-  // reads it; the window takes the system's as Qt reads it.
-  tavirn::SetLanguage(tavirn::EnvironmentLanguages());
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  const tavirn::ParsedCommandLine parsed = tavirn::ParseCommandLine(args);
-  if (!parsed.mistake.empty()) {
-    std::cerr << "tavirn: " << parsed.mistake << "\n" << tavirn::HelpHint("tavirn") << "\n";
-    return tavirn::kExitMistake;
-  }
-  if (parsed.line.action != tavirn::CommandLine::Action::kWindow) {
-    return tavirn::RunCommandLine(parsed.line, std::cout, std::cerr);
+  // On the command line, the language the environment names; the window
+  // takes the system's as Qt reads it.
+  const std::optional<tavirn::CommandLine> line =
+      tavirn::StartCommandLine(argc, argv, "tavirn", std::cerr);
+  if (!line) return tavirn::kExitMistake;
+  if (line->action != tavirn::CommandLine::Action::kWindow) {
+    return tavirn::RunCommandLine(*line, std::cout, std::cerr);
   }
 
   // Qt sees only the program's name: every argument has been read above.
@@ -52,7 +49,7 @@ int main(int argc, char* argv[]) {
   }
 
   QStringList files;
-  for (const std::string& file : parsed.line.files) {
+  for (const std::string& file : line->files) {
     files << QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).absoluteFilePath();
   }
 

@@ -37,6 +37,7 @@
 #include "ui/picture_pixmap.h"
 #include "ui/status_accessible.h"
 #include "ui/twips.h"
+#include "words/access_key.h"
 #include "words/catalog.h"
 
 namespace tavirn {
@@ -126,7 +127,7 @@ void MainWindow::CreateControls() {
 
   save_button_ = CreateButton("Command1", Tr("Save!"), 480, 0);
   cancel_button_ = CreateButton("Command2", Tr("Cancel"), 2400, 1);
-  exit_button_ = CreateButton("Command3", Tr("Exit"), 4320, 2);
+  exit_button_ = CreateButton("Command3", WithoutAccessKey(Tr("E&xit")).c_str(), 4320, 2);
   connect(save_button_, &QPushButton::clicked, this, &MainWindow::Save);
   // Cancel has no action: there is nothing to cancel between commands.
   connect(exit_button_, &QPushButton::clicked, this, &MainWindow::close);

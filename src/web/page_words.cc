@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "edit/starter_save.h"
+#include "words/access_key.h"
 #include "words/catalog.h"
 #include "words/json_text.h"
 
@@ -10,23 +12,23 @@ namespace tavirn {
 
 std::string PageWords() {
   // The element's id, or a class of the slot's template, and its words.
-  const std::pair<const char*, const char*> words[] = {
+  const std::pair<const char*, std::string> words[] = {
       {"about", Tr("Changes the three starting Pokémon of Gold, Silver and Crystal images. Your "
                    "image stays on this computer: this page sends nothing anywhere.")},
-      {"load-button", Tr("Load")},
-      {"load:aria-label", Tr("Load")},
+      {"load-button", WithoutAccessKey(Tr("&Load"))},
+      {"load:aria-label", WithoutAccessKey(Tr("&Load"))},
       {"hint", Tr("or drop an image anywhere on the page")},
       {"species-label", Tr("Hex #")},
       {"level-label", Tr("Level")},
       {"item-label", Tr("Item")},
-      {"update-lab-label", Tr("Also update the lab's picture, cry and name")},
-      {"update-rival-label", Tr("Also update the rival's team")},
+      {"update-lab-label", WithoutAccessKey(Tr("Also update the lab's &picture, cry and name"))},
+      {"update-rival-label", WithoutAccessKey(Tr("Also update the &rival's team"))},
       {"save", Tr("Save!")},
-      {"save-patch", Tr("Save as patch…")},
+      {"save-patch", WithoutAccessKey(Tr("Save as pa&tch…"))},
       {"format-label", Tr("as")},
       {"patch-format:aria-label", Tr("Patch format")},
       {"message-ok", Tr("OK")},
-      {"question-yes", Tr("Write Anyway")},
+      {"question-yes", WithoutAccessKey(StarterSave::AgreeButton())},
       {"question-no", Tr("Cancel")},
       {"language:aria-label", Tr("Language")},
   };

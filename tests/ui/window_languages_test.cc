@@ -15,6 +15,7 @@
 #include "edit/field_check.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
+#include "words/access_key.h"
 #include "words/catalog.h"
 
 namespace tavirn {
@@ -44,7 +45,10 @@ class WindowLanguagesTest : public QObject {
     };
     QVERIFY(spoken("Save!", window.findChild<QPushButton*>("Command1")->text()) ||
             language == "it");  // "Salva!" is Italian for it too.
-    QVERIFY(spoken("Exit", window.findChild<QPushButton*>("Command3")->text()));
+    // The menu's words, without its access key.
+    const QString exit = window.findChild<QPushButton*>("Command3")->text();
+    QCOMPARE(exit, QString::fromStdString(WithoutAccessKey(Tr("E&xit"))));
+    QVERIFY(exit != "Exit" && !exit.contains('&'));
     QVERIFY(spoken("Level", window.findChild<QLabel*>("Label2")->text()) || language == "de");
     QVERIFY(spoken("&File", window.menuBar()->actions().front()->text()) || language == "it");
     // The names a screen reader gives the fields too.

@@ -147,17 +147,11 @@ std::optional<ItemNameTable> Search(SearchWindow& search, bool kana, LetterSet l
   std::optional<ItemNameTable> table;
   // An image opens a table once, with its language's first name; bytes
   // made to hold openings everywhere give up after a few hundred.
-  constexpr std::size_t kMostTried = 256;
-  std::size_t tried = 0;
-  bool gave_up = false;
+  Tries tries(256);
   search.Pairs(ItemNamesOpening(kana)).ForEachFrom(0, [&](std::size_t at) {
     const std::span<const std::uint8_t> rest = window.subspan(at);
     if (!OpensATable(rest, kana)) return true;
-    if (++tried > kMostTried) {
-      gave_up = true;
-      return false;
-    }
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     std::optional<ItemNameTable> here =
         ParseItemNames(rest.first(std::min(kMostTableBytes, rest.size())), kana, false, letters);
     if (!here) return true;
@@ -166,8 +160,7 @@ std::optional<ItemNameTable> Search(SearchWindow& search, bool kana, LetterSet l
     table = std::move(here);
     return !found.Twice();
   });
-  if (gave_up) return std::nullopt;
-  if (!found.Get()) return std::nullopt;
+  if (tries.gave_up() || !found.Get()) return std::nullopt;
   table->searched = true;
   return table;
 }

@@ -10,6 +10,7 @@
 #include "game/facts/species.h"
 #include "game/facts/tables.h"
 #include "game/names/letters.h"
+#include "game/search/search_work.h"
 #include "game/search/table_search.h"
 #include "scan/byte_pairs.h"
 
@@ -164,23 +165,17 @@ std::optional<NameTable> FindPolishedTable(const ImageFile& image, SearchWindow&
   std::optional<NameTable> table;
   // An image holds the placeholder once; one made to hold it everywhere
   // gives up after a few thousand.
-  constexpr std::size_t kMostTried = 4096;
-  std::size_t tried = 0;
-  bool gave_up = false;
+  Tries tries(4096);
   ForEachPlaceOf(bytes, 0, kPolishedPlaceholder, [&](std::size_t at) {
     if (bytes.size() - at < length) return true;
-    if (++tried > kMostTried) {
-      gave_up = true;
-      return false;
-    }
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     std::optional<NameTable> here = PolishedTableAt(bytes.subspan(at, length), at);
     if (!here) return true;
     found.Add(at);
     table = std::move(here);
     return !found.Twice();
   });
-  if (gave_up || !found.Get()) return std::nullopt;
+  if (tries.gave_up() || !found.Get()) return std::nullopt;
   table->searched = true;
   return table;
 }

@@ -66,8 +66,7 @@ void ForEachOtherEntry(std::span<const std::uint8_t> bytes, Each each) {
 // species 1 and a picture's size, and fewer with 2 and 3 a record on; a
 // window made to hold them everywhere gives up after a few thousand.
 std::optional<BaseStatsTable> SearchOtherEntries(std::span<const std::uint8_t> window) {
-  constexpr std::size_t kMostTried = 4096;
-  std::size_t tried = 0;
+  Tries tries(4096);
   OnlyPlace fits;
   BaseStatsTable table;
   const std::uint8_t* const begin = window.data();
@@ -76,20 +75,15 @@ std::optional<BaseStatsTable> SearchOtherEntries(std::span<const std::uint8_t> w
     at = FindByte(at, 1, static_cast<std::size_t>(end - at));
     if (at == nullptr) break;
     const std::span<const std::uint8_t> rest(at, end);
-    bool gave_up = false;
     ForEachOtherEntry(rest, [&](std::size_t entry) {
-      if (++tried > kMostTried) {
-        gave_up = true;
-        return false;
-      }
-      ++ThisThreadsSearchWork().tables;
+      if (!tries.TakeTable()) return false;
       if (BaseStatsFit(rest, entry)) {
         fits.Add(static_cast<std::uint64_t>(at - begin));
         table = {static_cast<std::uint64_t>(at - begin), entry};
       }
       return !fits.Twice();
     });
-    if (gave_up) return std::nullopt;
+    if (tries.gave_up()) return std::nullopt;
   }
   if (!fits.Get()) return std::nullopt;
   return table;

@@ -172,10 +172,7 @@ class PictureChecker {
   explicit PictureChecker(std::span<const std::uint8_t> window) : window_(window) {}
 
   // Counts one more table tried; false once there have been too many.
-  bool Try() {
-    ++ThisThreadsSearchWork().tables;
-    return ++tried_ <= kMostTried;
-  }
+  bool Try() { return tries_.TakeTable(); }
 
   // True when `layout` gives `species` data that decodes to its picture.
   bool Decodes(const PictureLayout& layout, std::uint8_t species) {
@@ -194,7 +191,7 @@ class PictureChecker {
     return decoded == static_cast<std::size_t>(kBackSide * kBackSide * 16);
   }
 
-  bool exhausted() const { return decodes_ > kMostDecodes || tried_ > kMostTried; }
+  bool exhausted() const { return decodes_.gave_up() || tries_.gave_up(); }
 
  private:
   // The bytes the data at `data` decodes to, decoded once; nothing where
@@ -202,7 +199,7 @@ class PictureChecker {
   std::optional<std::size_t> DecodedBytes(const PictureLayout& layout, const PictureData& data) {
     auto [at, is_new] = decoded_.try_emplace(data.start, kFailed);
     if (is_new) {
-      if (++decodes_ > kMostDecodes) return std::nullopt;
+      if (!decodes_.Take()) return std::nullopt;
       ++ThisThreadsSearchWork().pictures;
       const Decompressed result =
           Decompress(window_.subspan(static_cast<std::size_t>(data.start),
@@ -222,8 +219,8 @@ class PictureChecker {
 
   std::span<const std::uint8_t> window_;
   std::unordered_map<std::uint64_t, std::size_t> decoded_;  // Data start: bytes decoded.
-  std::size_t decodes_ = 0;
-  std::size_t tried_ = 0;
+  Tries tries_{kMostTried};
+  Tries decodes_{kMostDecodes};
 };
 
 // True when the pointer table of `layout` gives pictures that decode to

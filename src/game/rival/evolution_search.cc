@@ -163,22 +163,14 @@ Searched Search(std::span<const std::uint8_t> window, const MatchingPlaces& eigh
     return entry && entries.Parses(bank, *entry);
   });
   std::vector<std::pair<std::uint64_t, LinesJudged>> fits;
-  std::size_t tried = 0;
-  std::size_t judged_places = 0;
-  bool ran_out = false;
+  Tries tries(kMostTried);
+  Tries judged_places(kMostJudged);
   eight_addresses.ForEach([&](std::size_t offset) {
     // The whole table in one bank.
     if (offset % kBankSize + 2 * std::size_t{count} > kBankSize) return true;
-    if (++tried > kMostTried) {
-      ran_out = true;
-      return false;
-    }
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     if (!runs.At(offset)) return true;
-    if (++judged_places > kMostJudged) {
-      ran_out = true;
-      return false;
-    }
+    if (!judged_places.Take()) return false;
     const Bank bank = BankOf(window, offset);
     const auto at = static_cast<std::size_t>(offset % kBankSize);
     const LinesJudged judged = JudgeLines(EntriesAt(entries, bank, at, count), count, lines);
@@ -191,7 +183,7 @@ Searched Search(std::span<const std::uint8_t> window, const MatchingPlaces& eigh
     fits.push_back({offset, judged});
     return true;
   });
-  if (ran_out) return {};
+  if (tries.gave_up() || judged_places.gave_up()) return {};
   if (fits.empty()) return searched;
   return {Decide(fits), 0};
 }

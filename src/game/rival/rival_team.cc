@@ -149,27 +149,22 @@ std::pair<Bank, std::size_t> InBank(std::span<const std::uint8_t> window, std::s
 std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> window,
                                               const MatchingPlaces& eight_addresses) {
   OnlyPlace found;
-  std::size_t tried = 0;
+  Tries tries(kMostTablesTried);
   constexpr std::size_t kLeast = 2 * (kLateRival.number + 1);
   constexpr std::size_t kMost = 2 * kMostTrainerClasses;
   // Eight bank addresses in a row, the first a little past the place's own.
-  std::optional<std::uint64_t> ran_out;
   eight_addresses.ForEach([&](std::size_t offset) {
     const auto high = static_cast<std::uint8_t>(kFirstBankHigh + (offset % kBankSize >> 8));
     if (static_cast<std::uint8_t>(window[offset + 1] - high) > 2) return true;
     const std::size_t ahead =
         WordAt(window, offset) - Bank::AddressOf(static_cast<std::size_t>(offset % kBankSize));
     if (ahead < kLeast || ahead > kMost || ahead % 2 != 0) return true;
-    if (++tried > kMostTablesTried) {
-      ran_out = offset;
-      return false;
-    }
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     const auto [bank, at] = InBank(window, offset);
     if (RivalPartiesAt(bank, at)) found.Add(offset);
     return !found.Twice();
   });
-  if (ran_out) return std::nullopt;
+  if (tries.gave_up()) return std::nullopt;
   return found.Get();
 }
 
@@ -179,14 +174,13 @@ std::optional<std::uint64_t> SearchClassTable(std::span<const std::uint8_t> wind
 std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t> window,
                                                     const ByteBits& addresses) {
   OnlyPlace found;
-  std::size_t tried = 0;
   auto runs = MakeRecordRuns<3>(window, kLateRival.number + 1, [&](std::size_t at) {
     return BankedPointer(window, at).has_value();
   });
   // The high bytes of the first eight pointers' addresses.
   constexpr std::size_t kEightPointers[] = {2, 5, 8, 11, 14, 17, 20, 23};
   // Each try may read a whole bank for a party's name: fewer of them.
-  constexpr std::size_t kMostTried = kMostTablesTried / 4;
+  Tries tries(kMostTablesTried / 4);
   // Other tables of three-byte pointers (pictures, cries, music, tilesets)
   // come before the class table in the games: a place counts as a try only
   // where the rival's classes point at what opens as a party.
@@ -197,20 +191,18 @@ std::optional<std::uint64_t> SearchBankedClassTable(std::span<const std::uint8_t
   };
   // The games hold a few thousand such places; bytes made to be pointers
   // everywhere hold millions, and a search that looks at too many gives up.
-  std::size_t looked = 0;
-  constexpr std::size_t kMostLooked = kMostTablesTried * 16;
+  Tries looked(kMostTablesTried * 16);
   ForEachPlaceWhere(addresses, kBankSize, kEightPointers, [&](std::size_t offset) {
     if (!runs.At(offset)) return true;
-    if (++looked > kMostLooked) return false;
+    if (!looked.Take()) return false;
     if (!opens_as_party(offset, kEarlyRival.number) || !opens_as_party(offset, kLateRival.number)) {
       return true;
     }
-    if (++tried > kMostTried) return false;
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     if (BankedRivalPartiesAt(window, offset)) found.Add(offset);
     return !found.Twice();
   });
-  if (tried > kMostTried || looked > kMostLooked) return std::nullopt;
+  if (tries.gave_up() || looked.gave_up()) return std::nullopt;
   return found.Get();
 }
 

@@ -154,16 +154,15 @@ std::optional<std::uint64_t> OnlyTableWhere(SearchWindow& window, const std::siz
                                             std::size_t lead, std::size_t count, std::size_t most,
                                             Good good, Fits fits) {
   OnlyPlace found;
-  std::size_t tried = 0;
+  Tries tries(most);
   auto runs = MakeRecordRuns<kStride>(window.Bytes(), count, good);
   ForEachPlaceWhere(window.Bits(0x40, 0x7F), kBankSize + lead, highs, [&](std::size_t at) {
     if (!runs.At(at)) return true;
-    if (++tried > most) return false;
-    ++ThisThreadsSearchWork().tables;
+    if (!tries.TakeTable()) return false;
     if (fits(at - lead)) found.Add(at - lead);
     return !found.Twice();
   });
-  if (tried > most) return std::nullopt;
+  if (tries.gave_up()) return std::nullopt;
   return found.Get();
 }
 
