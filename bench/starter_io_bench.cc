@@ -31,6 +31,7 @@
 #include "support/name_image.h"
 #include "support/picture_image.h"
 #include "support/rival_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace {
@@ -124,7 +125,7 @@ void BM_SaveEnglish(benchmark::State& state) {
                 kEnglishNames, test::EnglishPlaces(tavirn::Engine::kGoldSilver), kEnglishItems);
   tavirn::ImageSummary loaded = tavirn::InspectImage(path);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tavirn::SaveStarters(path, loaded.starters, loaded.places));
+    benchmark::DoNotOptimize(tavirn::test::SaveStarters(path, loaded.starters, loaded.places));
   }
 }
 

@@ -40,8 +40,6 @@ ItemNames ItemsOf(const StarterPlaces& places) {
   return ItemNames(places.held_items, places.found() ? places.engine : Engine::kGoldSilver);
 }
 
-StarterTexts LoadStarters(const std::string& path) { return InspectImage(path).starters; }
-
 std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
                                                       const SpeciesNumbers& numbers,
                                                       const ItemNames& items,
@@ -51,13 +49,10 @@ std::array<StarterSlot, kSlotCount> ParseStarterTexts(const StarterTexts& texts,
   return check.slots;
 }
 
-namespace {
-
-// Patches `image` with the plan that `plan` makes from it, then syncs.
-template <typename Plan>
-std::size_t PatchImage(const FilePath& file, Plan plan) {
+std::size_t SaveSlots(const FilePath& file, const std::array<StarterSlot, kSlotCount>& slots,
+                      const StarterPlaces& places, const SaveOptions& options) {
   ImageFile image(file, ImageFile::Mode::kPatch);
-  const std::vector<ByteWrite> writes = plan(image);
+  const std::vector<ByteWrite> writes = PlanSave(image, places, slots, options);
   if (writes.empty()) {
     // Every byte holds its value already: the file, and its time, stay.
     image.Close();
@@ -81,50 +76,6 @@ std::size_t PatchImage(const FilePath& file, Plan plan) {
   // Every byte is written: a failure from here on says so itself.
   image.SyncAndClose();
   return image.bytes_written();
-}
-
-}  // namespace
-
-std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
-                         const StarterPlaces& places, const SaveOptions& options) {
-  CheckChangeable(file.shown, places);
-  const HeldSlots held = HeldSlotsOf(places);
-  // Nothing is opened until every text has converted, so a refused save
-  // leaves the file exactly as it was.
-  return SaveSlots(file, ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held), places,
-                   options);
-}
-
-std::size_t SaveSlots(const FilePath& file, const std::array<StarterSlot, kSlotCount>& slots,
-                      const StarterPlaces& places, const SaveOptions& options) {
-  return PatchImage(
-      file, [&](const ImageFile& image) { return PlanSave(image, places, slots, options); });
-}
-
-std::size_t SaveStarters(const FilePath& file, const StarterTexts& texts,
-                         const SaveOptions& options) {
-  // Texts that no engine takes are refused before the file is opened, in
-  // the words of the engines whose species are bytes; then the image's
-  // own numbers count.
-  const ItemNames polished_items(EnglishHeldItems(Engine::kPolishedCrystal),
-                                 Engine::kPolishedCrystal);
-  try {
-    ParseStarterTexts(texts, kByteSpecies, ItemNames());
-  } catch (const Refusal&) {
-    bool polished_takes = true;
-    try {
-      ParseStarterTexts(texts, kPolishedSpecies, polished_items);
-    } catch (const Refusal&) {
-      polished_takes = false;
-    }
-    if (!polished_takes) throw;
-  }
-  return PatchImage(file, [&](const ImageFile& image) {
-    const StarterPlaces places = FindStarters(image);
-    const HeldSlots held = HeldSlotsOf(places);
-    return PlanSave(image, places,
-                    ParseStarterTexts(texts, places.numbers(), ItemsOf(places), &held), options);
-  });
 }
 
 }  // namespace tavirn

@@ -2,8 +2,8 @@
 // written as a patch instead of into the image. It builds on the edit folder.
 //
 // Saving a change as a patch instead of in the image: the patch turns the
-// image, as it is on disk now, into what SaveStarters would make of it, the
-// checksum included. The image itself is not changed.
+// image, as it is on disk now, into what a save (SaveSlots) would make of
+// it, the checksum included. The image itself is not changed.
 
 #ifndef TAVIRN_PATCH_PATCH_FILE_H_
 #define TAVIRN_PATCH_PATCH_FILE_H_
@@ -18,7 +18,7 @@
 
 namespace tavirn {
 
-// Makes the same checks as SaveStarters, in the same order, then writes a
+// Makes the same checks as a save, in the same order, then writes a
 // BPS or IPS patch, as `patch_file`'s extension says, to `patch_file`.
 // Returns the number of bytes the patch changes; when the image already
 // holds every value, 0, and no patch is written. Throws a Refusal,

@@ -7,6 +7,7 @@
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -50,7 +51,7 @@ TEST(Checksum, StaysAsRightOrAsWrongAsItWas) {
       ASSERT_EQ(Error(image), error);
       test::WriteFile(path, image);
 
-      EXPECT_EQ(SaveStarters(path, edited, InspectImage(path).places, c.options), c.written);
+      EXPECT_EQ(test::SaveStarters(path, edited, InspectImage(path).places, c.options), c.written);
       Bytes saved = test::ReadFile(path);
       EXPECT_NE(test::GlobalChecksum(saved), test::GlobalChecksum(image));
       EXPECT_EQ(Error(saved), error);
@@ -64,7 +65,7 @@ TEST(Checksum, ASaveThatChangesNothingLeavesItAlone) {
   Bytes image = test::GoldImageBytes(test::kShippedStarters);
   image[0x14E] = 0xAB;  // Wrong, and kept so.
   test::WriteFile(path, image);
-  SaveStarters(path, LoadStarters(path), {.update_lab = true});
+  test::SaveStarters(path, test::LoadStarters(path), {.update_lab = true});
   EXPECT_EQ(test::ReadFile(path), image);
 }
 

@@ -17,6 +17,7 @@
 #include "support/item_image.h"
 #include "support/lab_listing.h"
 #include "support/polished_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -76,7 +77,7 @@ TEST_F(ItemSaveTest, EachEngineWritesTheItemWhereItsHandOverHoldsIt) {
       EXPECT_EQ(summary.starters.slots[slot].item, c.shipped) << slot;
     }
     // Leftovers in the first ball, nothing in the third: those two bytes.
-    EXPECT_GT(SaveStarters(path_, WithItems("92", c.shipped, "0"), summary.places), 0u);
+    EXPECT_GT(test::SaveStarters(path_, WithItems("92", c.shipped, "0"), summary.places), 0u);
     const Bytes saved = test::ReadFile(path_);
     EXPECT_EQ(Changed(c.image, saved), (std::set<std::uint64_t>{c.items[0], c.items[2]}));
     EXPECT_EQ(saved[c.items[0]], 0x92);
@@ -87,7 +88,7 @@ TEST_F(ItemSaveTest, EachEngineWritesTheItemWhereItsHandOverHoldsIt) {
     // A slot given no item keeps the image's; the same items write nothing.
     StarterTexts same = after.starters;
     same.slots[1].item.reset();
-    EXPECT_EQ(SaveStarters(path_, same, after.places), 0u);
+    EXPECT_EQ(test::SaveStarters(path_, same, after.places), 0u);
     EXPECT_EQ(test::ReadFile(path_), saved);
   }
 }
@@ -98,7 +99,7 @@ TEST_F(ItemSaveTest, WithoutTheScriptsTheItemGoesAfterTheSlotTablesLevel) {
   test::SetChecksum(image);
   test::WriteFile(path_, image);
   ASSERT_FALSE(InspectImage(path_).places.found());
-  SaveStarters(path_, WithItems("0", "AD", "92"), {.write_when_not_found = true});
+  test::SaveStarters(path_, WithItems("0", "AD", "92"), {.write_when_not_found = true});
   EXPECT_EQ(
       Changed(image, test::ReadFile(path_)),
       (std::set<std::uint64_t>{SlotTable[0].level_offset + 1, SlotTable[2].level_offset + 1}));
@@ -125,7 +126,7 @@ TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
     test::WriteFile(path_, image);
     const ImageSummary summary = InspectImage(path_);
     const std::string message =
-        test::ErrorOf([&] { SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
+        test::ErrorOf([&] { test::SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
     EXPECT_NE(message.find("Pokémon #2 held item"), std::string::npos) << message;
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);

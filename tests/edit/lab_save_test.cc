@@ -8,6 +8,7 @@
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/starters/lab_scripts.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -25,7 +26,7 @@ class LabScriptsTest : public ::testing::Test {
   // A save of species 19, 1, FD at levels 6, 10, 100: every byte changes.
   std::size_t Save(bool update_lab) {
     StarterTexts texts{{{{"19", "6"}, {"1", "10"}, {"FD", "100"}}}};
-    return SaveStarters(path_, texts, SaveOptions{update_lab});
+    return test::SaveStarters(path_, texts, SaveOptions{update_lab});
   }
 
   test::TempDir dir_;
@@ -65,13 +66,13 @@ TEST_F(LabScriptsTest, WithoutTheScriptsTheLabIsNeverWritten) {
       EXPECT_FALSE(InspectImage(path_).lab.found) << script << "+" << position;
       StarterTexts texts{{{{"19", "6"}, {"1", "10"}, {"FD", "100"}}}};
       try {
-        SaveStarters(path_, texts, {.update_lab = true, .write_when_not_found = true});
+        test::SaveStarters(path_, texts, {.update_lab = true, .write_when_not_found = true});
         ADD_FAILURE() << "wrote the lab of unknown scripts at " << script << "+" << position;
       } catch (const Refusal& e) {
         EXPECT_NE(std::string(e.what()).find("Nothing was saved"), std::string::npos) << e.what();
       }
       EXPECT_EQ(test::ReadFile(path_), bytes);
-      EXPECT_EQ(SaveStarters(path_, texts, {.write_when_not_found = true}), 8u);
+      EXPECT_EQ(test::SaveStarters(path_, texts, {.write_when_not_found = true}), 8u);
     }
   }
 }

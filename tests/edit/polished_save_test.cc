@@ -18,6 +18,7 @@
 #include "support/lab_listing.h"
 #include "support/polished_image.h"
 #include "support/polished_rival_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -41,7 +42,7 @@ class PolishedSaveTest : public ::testing::Test {
                                       const SaveOptions& options) {
     test::WriteFile(path_, image);
     const ImageSummary summary = InspectImage(path_);
-    SaveStarters(path_, texts, summary.places, options);
+    test::SaveStarters(path_, texts, summary.places, options);
     const Bytes after = test::ReadFile(path_);
     EXPECT_EQ(test::StoredChecksum(after), test::GlobalChecksum(after));
     return test::ChangedBesidesChecksum(image, after);
@@ -78,7 +79,7 @@ TEST_F(PolishedSaveTest, TheExtensionBitGoesWithEverySpeciesPastAByteAndBack) {
   const Bytes image = test::PolishedImageBytes(test::kShippedStarters, PolishedRelease::kGerman);
   test::WriteFile(path_, image);
   const ImageSummary summary = InspectImage(path_);
-  SaveStarters(path_, Texts("9B", "5", "123", "50", "98", "5"), summary.places, {true});
+  test::SaveStarters(path_, Texts("9B", "5", "123", "50", "98", "5"), summary.places, {true});
   // As the lab is laid with those starters: every species operand of the
   // second ball and Lyra's name of it, with their form bytes.
   const Bytes expected =
@@ -88,7 +89,7 @@ TEST_F(PolishedSaveTest, TheExtensionBitGoesWithEverySpeciesPastAByteAndBack) {
   EXPECT_EQ(changed.starters, test::Holding(Texts("9B", "5", "123", "50", "98", "5"), "44"));
   EXPECT_TRUE(LabDisagreements(changed.lab).empty());
   // Back below 0x100: the bit cleared, the rest of each form byte kept.
-  SaveStarters(path_, kShippedTexts, changed.places, {true});
+  test::SaveStarters(path_, kShippedTexts, changed.places, {true});
   EXPECT_EQ(test::ReadFile(path_), image);
 }
 
@@ -99,7 +100,7 @@ TEST_F(PolishedSaveTest, NumbersTheHackDoesNotTakeAreRefusedAndNothingIsWritten)
   for (const char* species : {"0", "100", "124", "1FF", "0FF", "9b"}) {
     SCOPED_TRACE(species);
     const std::string message = test::ErrorOf([&] {
-      SaveStarters(path_, Texts(species, "5", "9E", "5", "98", "5"), summary.places, {});
+      test::SaveStarters(path_, Texts(species, "5", "9E", "5", "98", "5"), summary.places, {});
     });
     EXPECT_NE(message.find("from 1 to 123 but 100"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);
@@ -118,7 +119,7 @@ TEST_F(PolishedSaveTest, AFormByteChangedSinceTheLoadIsRefused) {
   Bytes changed = image;
   changed[summary.places.scripts[2] + test::kPolishedGive + 1] = 0x21;
   test::WriteFile(path_, changed);
-  EXPECT_THROW(SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true}),
+  EXPECT_THROW(test::SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true}),
                StarterError);
   EXPECT_EQ(test::ReadFile(path_), changed);
 }
@@ -129,7 +130,7 @@ TEST_F(PolishedSaveTest, WithoutHisTeamTheRivalIsRefused) {
   const ImageSummary summary = InspectImage(path_);
   const StarterTexts texts = Texts("101", "9", "9E", "5", "19", "5");
   const std::string message = test::ErrorOf([&] {
-    SaveStarters(path_, texts, summary.places, {false, true});
+    test::SaveStarters(path_, texts, summary.places, {false, true});
   });
   EXPECT_NE(message.find("rival's team"), std::string::npos) << message;
   EXPECT_EQ(test::ReadFile(path_), image);
@@ -142,17 +143,17 @@ TEST_F(PolishedSaveTest, TheRivalAndLyraFollowTheNewStartersAndBackAgain) {
     test::WriteFile(path_, image);
     const SaveOptions both{true, true, false};
     // Unchanged: nothing written.
-    EXPECT_EQ(SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both), 0u);
+    EXPECT_EQ(test::SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both), 0u);
     // Pikachu, Bulbasaur and Eevee: each of his parties and Lyra's takes
     // the new creature at its stage, with its form byte and, where the
     // party sets moves, the moves of its level.
     const StarterTexts changed = Texts("19", "5", "1", "5", "85", "5");
-    SaveStarters(path_, changed, InspectImage(path_).places, both);
+    test::SaveStarters(path_, changed, InspectImage(path_).places, both);
     const Bytes expected =
         test::PolishedImageWithRival({{{0x19, 5}, {0x01, 5}, {0x85, 5}}}, release);
     EXPECT_EQ(test::ChangedOffsets(expected, test::ReadFile(path_)), std::vector<std::size_t>{});
     // Raichu stands where Typhlosion stood, and gives him back.
-    SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both);
+    test::SaveStarters(path_, kShippedTexts, InspectImage(path_).places, both);
     EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), std::vector<std::size_t>{});
   }
 }
@@ -164,7 +165,7 @@ TEST_F(PolishedSaveTest, ASpeciesPastAByteTakesItsBitInTheRivalsFormBytes) {
   test::WriteFile(path_, image);
   const ImageSummary summary = InspectImage(path_);
   // Misdreavus in the second ball: Mismagius, 0x101, where he evolves it.
-  SaveStarters(path_, Texts("9B", "5", "C8", "5", "98", "5"), summary.places, {false, true});
+  test::SaveStarters(path_, Texts("9B", "5", "C8", "5", "98", "5"), summary.places, {false, true});
   const Bytes saved = test::ReadFile(path_);
   for (std::size_t i = 2; i < kRivalParties; i += 3) {
     SCOPED_TRACE(i);

@@ -19,6 +19,7 @@
 #include "support/picture_image.h"
 #include "support/rival_hacks.h"
 #include "support/rival_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -59,7 +60,7 @@ class RivalSaveTest : public ::testing::Test {
   Bytes SavedWithoutRival(const StarterTexts& texts) {
     const std::string other = dir_.File("without.gbc");
     test::WriteFile(other, original_);
-    SaveStarters(other, texts, InspectImage(other).places);
+    test::SaveStarters(other, texts, InspectImage(other).places);
     return test::ReadFile(other);
   }
 
@@ -71,7 +72,7 @@ class RivalSaveTest : public ::testing::Test {
 
 TEST_F(RivalSaveTest, TheOriginalStartersWriteNothingMore) {
   const StarterTexts shipped = WithBall(0, "9B");
-  const std::size_t written = SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
+  const std::size_t written = test::SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
   // Every byte, the rival's too, already holds its value.
   EXPECT_EQ(written, 0u);
   EXPECT_EQ(test::ReadFile(path_), original_);
@@ -90,7 +91,7 @@ TEST_F(RivalSaveTest, EachBallChangesItsSevenPartiesAndTheirMoves) {
     SCOPED_TRACE(slot);
     test::WriteFile(path_, original_);
     const StarterTexts texts = WithBall(slot, "83");
-    const std::size_t written = SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+    const std::size_t written = test::SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
 
     Bytes expected = SavedWithoutRival(texts);
     std::size_t rival_bytes = 0;
@@ -121,7 +122,7 @@ TEST_F(RivalSaveTest, MovesAreThoseOfTheEvolvedCreature) {
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     SCOPED_TRACE(slot);
     test::WriteFile(path_, original_);
-    SaveStarters(path_, WithBall(slot, "2B"), InspectImage(path_).places, kWithRival);
+    test::SaveStarters(path_, WithBall(slot, "2B"), InspectImage(path_).places, kWithRival);
     const Bytes saved = test::ReadFile(path_);
     int checked = 0;
     for (std::size_t i = 0; i < kRivalParties; ++i) {
@@ -154,7 +155,7 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   const std::uint64_t load = test::BytesReadByProcess() - before;
   ASSERT_TRUE(places.rival.found);
   before = test::BytesReadByProcess();
-  SaveStarters(path_, WithBall(0, "83"), places, kWithRival);
+  test::SaveStarters(path_, WithBall(0, "83"), places, kWithRival);
   const std::uint64_t save = test::BytesReadByProcess() - before;
   EXPECT_LE(save, load);
   EXPECT_LT(save, std::uint64_t{64} << 10);  // The scripts, the rival's tables and their bank.
@@ -174,7 +175,7 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
   const std::uint64_t english_load = test::BytesReadByProcess() - before;
   ASSERT_TRUE(english_places.rival.found);
   before = test::BytesReadByProcess();
-  SaveStarters(path_, WithBall(0, "83"), english_places, kWithRival);
+  test::SaveStarters(path_, WithBall(0, "83"), english_places, kWithRival);
   EXPECT_LE(test::BytesReadByProcess() - before, english_load);
   EXPECT_LT(english_load, std::uint64_t{48} << 10);
 
@@ -200,7 +201,7 @@ TEST_F(RivalSaveTest, ASaveReadsNoMoreThanItsLoadAndChecksWhatItReads) {
     changed[c.at] ^= 0x01;
     test::WriteFile(path_, changed);
     const std::string message =
-        ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+        ErrorOf([&] { test::SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), changed);
   }
@@ -220,10 +221,10 @@ TEST_F(RivalSaveTest, ARivalEvolvingInOtherBattlesKeepsHisStages) {
   EXPECT_EQ(places.rival.parties[3].stage, 1);
   EXPECT_EQ(places.rival.parties[6].stage, 2);
   // With the starters as they are, nothing to write, his Chikorita kept.
-  EXPECT_EQ(SaveStarters(path_, WithBall(2, "98"), places, kWithRival), 0u);
+  EXPECT_EQ(test::SaveStarters(path_, WithBall(2, "98"), places, kWithRival), 0u);
   EXPECT_EQ(test::ReadFile(path_), hack);
   // With Oddish in the ball, Oddish there, and Gloom where he had Bayleef.
-  SaveStarters(path_, WithBall(2, "2B"), places, kWithRival);
+  test::SaveStarters(path_, WithBall(2, "2B"), places, kWithRival);
   const Bytes saved = test::ReadFile(path_);
   EXPECT_EQ(saved[fourth.creature + 1], test::kOddish);
   EXPECT_EQ(saved[placed_.parties[6].creature + 1], test::kGloom);
@@ -244,7 +245,7 @@ TEST_F(RivalSaveTest, EachPartyGetsItsStageByTheFirstListedEvolution) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteFile(path_, original_);
-    SaveStarters(path_, WithBall(1, c.ball), InspectImage(path_).places, kWithRival);
+    test::SaveStarters(path_, WithBall(1, c.ball), InspectImage(path_).places, kWithRival);
     const Bytes saved = test::ReadFile(path_);
     for (std::size_t i = 0; i < kRivalParties; ++i) {
       SCOPED_TRACE(i);
@@ -260,7 +261,7 @@ TEST_F(RivalSaveTest, ABallHoldingNoCreatureLeavesItsPartiesAsTheyWere) {
   // The egg is the one number of no creature a ball may be given.
   test::WriteFile(path_, original_);
   const StarterTexts texts = WithBall(1, "FD");
-  SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+  test::SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
   EXPECT_EQ(test::ReadFile(path_), SavedWithoutRival(texts));
   EXPECT_EQ(
       RivalLeftAsItWas(ParseStarterTexts(texts, kByteSpecies, ItemNames()), StarterPlaces{}),
@@ -301,12 +302,12 @@ TEST_F(RivalSaveTest, IsRefusedWhenTheTeamWasNotFoundOrHasMoved) {
     if (c.change) c.change(image);
     test::WriteFile(path_, image);
     const std::string message =
-        ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+        ErrorOf([&] { test::SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_NE(message.find("Nothing was saved"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);
     // A save that leaves the rival alone does not care.
-    const std::size_t written = SaveStarters(path_, WithBall(0, "83"), places);
+    const std::size_t written = test::SaveStarters(path_, WithBall(0, "83"), places);
     EXPECT_EQ(written, test::ChangedOffsets(image, test::ReadFile(path_)).size());
     EXPECT_NE(test::ReadFile(path_), image);
   }
@@ -322,14 +323,14 @@ TEST_F(RivalSaveTest, HacksRivalsGoThereAndBackByteForByte) {
     test::WriteFile(path_, hack.bytes);
     const StarterPlaces places = InspectImage(path_).places;
     ASSERT_TRUE(places.rival.found);
-    SaveStarters(path_, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, places, both);
+    test::SaveStarters(path_, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, places, both);
     const Bytes changed = test::ReadFile(path_);
     EXPECT_NE(changed, hack.bytes);
     // Eevee's parties after the first battle take its first-listed line.
     const std::uint8_t evolved = make == test::ExtendedSpeciesHack ? 0xFC : 0x86;
     EXPECT_EQ(changed[hack.placed.parties[3].creature + 1], evolved);
     EXPECT_EQ(changed[hack.placed.parties[18].creature + 1], evolved);
-    SaveStarters(path_, WithBall(0, "9B"), InspectImage(path_).places, both);
+    test::SaveStarters(path_, WithBall(0, "9B"), InspectImage(path_).places, both);
     EXPECT_EQ(test::ReadFile(path_), hack.bytes);
   }
 }
@@ -358,13 +359,13 @@ TEST_F(RivalSaveTest, StartersChangedWithoutHimLeaveHisSearchedTeamFound) {
     SCOPED_TRACE(c.name);
     test::WriteFile(path_, c.image);
     ASSERT_TRUE(InspectImage(path_).places.rival.searched);
-    SaveStarters(path_, others, InspectImage(path_).places);
+    test::SaveStarters(path_, others, InspectImage(path_).places);
     const StarterPlaces changed = InspectImage(path_).places;
     ASSERT_TRUE(changed.rival.found);
-    SaveStarters(path_, others, changed, kWithRival);
+    test::SaveStarters(path_, others, changed, kWithRival);
     // His first battle with the first ball, now with its new creature.
     EXPECT_EQ(test::ReadFile(path_)[c.placed.parties[1].creature + 1], 0x19);
-    SaveStarters(path_, back, InspectImage(path_).places, kWithRival);
+    test::SaveStarters(path_, back, InspectImage(path_).places, kWithRival);
     if (!c.moves) {
       EXPECT_EQ(test::ReadFile(path_), c.image);
     }
@@ -381,7 +382,7 @@ TEST_F(RivalSaveTest, AHacksAddedSpeciesIsNamedAndTheRivalTakesIt) {
   EXPECT_EQ(RivalLeftAsItWas(ParseStarterTexts(texts, summary.places.numbers(), ItemNames()),
                              summary.places),
             "");
-  SaveStarters(path_, texts, summary.places, kWithRival);
+  test::SaveStarters(path_, texts, summary.places, kWithRival);
   const Bytes saved = test::ReadFile(path_);
   for (std::size_t i = 0; i < kRivalParties; ++i) {
     if (kBalls[i] == 1) {
@@ -409,7 +410,7 @@ TEST_F(RivalSaveTest, AnEvolutionOfAKindOfItsOwnIsFollowedAndOneNotKnownRefused)
   // be followed, and a save with the rival's option writes nothing.
   test::RivalHackImage hack = test::ExtendedSpeciesHack();
   test::WriteFile(path_, hack.bytes);
-  SaveStarters(path_, WithBall(2, "70"), InspectImage(path_).places, kWithRival);
+  test::SaveStarters(path_, WithBall(2, "70"), InspectImage(path_).places, kWithRival);
   const Bytes saved = test::ReadFile(path_);
   EXPECT_EQ(saved[hack.placed.parties[0].creature + 1], 0x70);
   EXPECT_EQ(saved[hack.placed.parties[3].creature + 1], 0xAD);
@@ -421,7 +422,7 @@ TEST_F(RivalSaveTest, AnEvolutionOfAKindOfItsOwnIsFollowedAndOneNotKnownRefused)
   const StarterPlaces places = InspectImage(path_).places;
   ASSERT_TRUE(places.rival.found);  // Rhydon lies on none of his lines.
   const std::string message =
-      ErrorOf([&] { SaveStarters(path_, WithBall(2, "70"), places, kWithRival); });
+      ErrorOf([&] { test::SaveStarters(path_, WithBall(2, "70"), places, kWithRival); });
   EXPECT_EQ(message, "Tavirn cannot tell how Rhydon (70) evolves in \"" + path_ +
                          "\": its evolution table holds a kind of evolution Tavirn does not know "
                          "there, so the rival cannot be given that line. Nothing was saved; "
@@ -429,7 +430,7 @@ TEST_F(RivalSaveTest, AnEvolutionOfAKindOfItsOwnIsFollowedAndOneNotKnownRefused)
                          "option.");
   EXPECT_EQ(test::ReadFile(path_), hack.bytes);
   // Without the option the ball takes it.
-  SaveStarters(path_, WithBall(2, "70"), places);
+  test::SaveStarters(path_, WithBall(2, "70"), places);
   EXPECT_EQ(test::ReadFile(path_)[hack.placed.parties[0].creature + 1], 0x98);
 }
 
@@ -441,7 +442,7 @@ TEST_F(RivalSaveTest, ALineHeCannotBeGivenRefusesTheOptionAtOnce) {
   const StarterPlaces places = InspectImage(path_).places;
   EXPECT_FALSE(places.rival.found);
   const std::string message =
-      ErrorOf([&] { SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
+      ErrorOf([&] { test::SaveStarters(path_, WithBall(0, "83"), places, kWithRival); });
   EXPECT_NE(message.find("Tavirn cannot tell how Bayleef (99) evolves in"), std::string::npos)
       << message;
   EXPECT_EQ(test::ReadFile(path_), image);

@@ -15,6 +15,7 @@
 #include "game/facts/rival.h"
 #include "game/pictures/front_picture.h"
 #include "support/load_on_each_path.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -83,12 +84,12 @@ TEST_F(SampleImageTest, ARoundTripOfTheRivalGivesTheImageBack) {
     const std::string path = Make(flags);
     const test::Bytes original = test::ReadFile(path);
     const SaveOptions both{.update_lab = true, .update_rival = true};
-    SaveStarters(path, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, InspectImage(path).places, both);
+    test::SaveStarters(path, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, InspectImage(path).places, both);
     const ImageSummary changed = InspectImage(path);
     ASSERT_TRUE(changed.places.rival.found);
     EXPECT_EQ(changed.starters.slots[2].species, "85");
     EXPECT_NE(test::ReadFile(path), original);
-    SaveStarters(path, {{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}, changed.places, both);
+    test::SaveStarters(path, {{{{"9B", "5"}, {"9E", "5"}, {"98", "5"}}}}, changed.places, both);
     EXPECT_EQ(test::ReadFile(path), original);
   }
 }

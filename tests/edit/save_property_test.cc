@@ -11,6 +11,7 @@
 #include "edit/field_check.h"
 #include "edit/starter_error.h"
 #include "edit/starter_file.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -106,7 +107,7 @@ TEST(SaveProperty, ASaveChangesExactlyTheParsedBytesOrNothing) {
         bad.push_back({i, FieldKind::kLevel});
     }
     try {
-      SaveStarters(path, texts);
+      test::SaveStarters(path, texts);
       ASSERT_TRUE(bad.empty()) << "save accepted a bad text in round " << round;
       test::Bytes after = expected;
       test::SetStarters(after, slots);

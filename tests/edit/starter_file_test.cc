@@ -16,6 +16,7 @@
 #include "support/error_of.h"
 #include "support/failing_sync.h"
 #include "support/file_size_limit.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 #include "support/unprivileged.h"
 
@@ -42,16 +43,16 @@ class StarterFileTest : public ::testing::Test {
 
 TEST_F(StarterFileTest, LoadShowsTheBytesAsText) {
   WriteImage(path_, {{{0x01, 5}, {0x9B, 50}, {0xFF, 100}}});
-  EXPECT_EQ(LoadStarters(path_), test::Holding(Texts("1", "5", "9B", "50", "FF", "100")));
+  EXPECT_EQ(test::LoadStarters(path_), test::Holding(Texts("1", "5", "9B", "50", "FF", "100")));
 
   WriteImage(path_, {{{0, 0}, {0xFF, 255}, {0x10, 1}}});
-  EXPECT_EQ(LoadStarters(path_), test::Holding(Texts("0", "0", "FF", "255", "10", "1")));
+  EXPECT_EQ(test::LoadStarters(path_), test::Holding(Texts("0", "0", "FF", "255", "10", "1")));
 }
 
 TEST_F(StarterFileTest, LoadChangesNothing) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
-  LoadStarters(path_);
-  LoadStarters(path_);
+  test::LoadStarters(path_);
+  test::LoadStarters(path_);
   EXPECT_EQ(ReadFile(path_), before);
 }
 
@@ -59,7 +60,7 @@ TEST_F(StarterFileTest, SaveWritesExactlyTheEditedBytes) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
   // The four bytes that change, then those of the checksum that do; slot 2
   // already holds its values.
-  const std::size_t written = SaveStarters(path_, Texts("A0", "50", "9E", "5", "FD", "0"));
+  const std::size_t written = test::SaveStarters(path_, Texts("A0", "50", "9E", "5", "FD", "0"));
   Bytes expected = before;
   expected[0x1800F6] = 0xA0;
   expected[0x1800F7] = 50;
@@ -76,7 +77,7 @@ TEST_F(StarterFileTest, LoadThenSaveWithoutEditsChangesNothing) {
   // A time long past, so that any write would show.
   const struct timespec old_times[2] = {{1000000000, 0}, {1000000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), old_times, 0), 0);
-  EXPECT_EQ(SaveStarters(path_, LoadStarters(path_)), 0u);
+  EXPECT_EQ(test::SaveStarters(path_, test::LoadStarters(path_)), 0u);
   EXPECT_EQ(ReadFile(path_), before);
   struct stat info {};
   ASSERT_EQ(::stat(path_.c_str(), &info), 0);
@@ -97,7 +98,7 @@ TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
   struct stat before {};
   ASSERT_EQ(::stat(path_.c_str(), &before), 0);
 
-  SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
+  test::SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
 
   struct stat after {};
   ASSERT_EQ(::stat(path_.c_str(), &after), 0);
@@ -113,7 +114,7 @@ TEST_F(StarterFileTest, SaveKeepsTheFilesIdentityAndLength) {
 TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
   try {
-    SaveStarters(path_, Texts("9b", "5", "0", "300", "FD", ""));
+    test::SaveStarters(path_, Texts("9b", "5", "0", "300", "FD", ""));
     FAIL() << "save accepted bad texts";
   } catch (const FieldsRefused& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -134,9 +135,9 @@ TEST_F(StarterFileTest, BadTextsAreAllNamedAndNothingIsWritten) {
 
 TEST_F(StarterFileTest, ASpeciesByteZeroLoadsButMustBeChangedBeforeSaving) {
   Bytes before = WriteImage(path_, {{{0x9B, 5}, {0, 5}, {0x98, 5}}});
-  StarterTexts texts = LoadStarters(path_);
+  StarterTexts texts = test::LoadStarters(path_);
   EXPECT_EQ(texts.slots[1].species, "0");
-  std::string message = ErrorOf([&] { SaveStarters(path_, texts); });
+  std::string message = ErrorOf([&] { test::SaveStarters(path_, texts); });
   EXPECT_EQ(message.rfind("Pokémon #2 species \"0\"", 0), 0u) << message;
   EXPECT_EQ(ReadFile(path_), before);
 }
@@ -147,15 +148,15 @@ TEST_F(StarterFileTest, TooShortFileIsNeitherReadNorLengthened) {
     Bytes bytes = test::PatternBytes(size);
     test::WriteFile(path_, bytes);
     std::string needed = std::to_string(kMinImageSize);
-    std::string load = ErrorOf([&] { LoadStarters(path_); });
+    std::string load = ErrorOf([&] { test::LoadStarters(path_); });
     EXPECT_NE(load.find("is " + std::to_string(size) + " bytes long"), std::string::npos) << load;
     EXPECT_NE(load.find(needed), std::string::npos) << load;
     // No scripts in it, and too short to hold the slot table's places:
     // every save is refused for the length.
-    std::string save = ErrorOf([&] { SaveStarters(path_, good); });
+    std::string save = ErrorOf([&] { test::SaveStarters(path_, good); });
     EXPECT_NE(save.find(needed), std::string::npos) << save;
     std::string forced =
-        ErrorOf([&] { SaveStarters(path_, good, {.write_when_not_found = true}); });
+        ErrorOf([&] { test::SaveStarters(path_, good, {.write_when_not_found = true}); });
     EXPECT_NE(forced.find(needed), std::string::npos) << forced;
     EXPECT_EQ(ReadFile(path_), bytes) << "size " << size;
   }
@@ -172,8 +173,8 @@ TEST_F(StarterFileTest, PathsThatAreNotImagesAreRefusedWithTheReason) {
   };
   StarterTexts good = Texts("1", "1", "1", "1", "1", "1");
   for (const Case& c : cases) {
-    std::string load = ErrorOf([&] { LoadStarters(c.path); });
-    std::string save = ErrorOf([&] { SaveStarters(c.path, good); });
+    std::string load = ErrorOf([&] { test::LoadStarters(c.path); });
+    std::string save = ErrorOf([&] { test::SaveStarters(c.path, good); });
     for (const std::string& message : {load, save}) {
       EXPECT_NE(message.find("\"" + c.path + "\""), std::string::npos) << message;
       EXPECT_NE(message.find(c.reason), std::string::npos) << message;
@@ -185,7 +186,7 @@ TEST_F(StarterFileTest, PathsThatAreNotImagesAreRefusedWithTheReason) {
 TEST_F(StarterFileTest, NamedPipeIsRefusedWithoutHanging) {
   std::string fifo = dir_.File("pipe.gbc");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_NE(ErrorOf([&] { LoadStarters(fifo); }).find("not a regular file"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { test::LoadStarters(fifo); }).find("not a regular file"), std::string::npos);
 }
 
 TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
@@ -194,7 +195,7 @@ TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
   Bytes before = WriteImage(path_, test::kShippedStarters);
   std::string message = ErrorOf([&] {
     test::FileSizeLimit limit(0x180100);
-    SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
+    test::SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6"));
   });
 
   EXPECT_NE(message.find("Could not write to \"" + path_ + "\": File too large"), std::string::npos)
@@ -209,7 +210,7 @@ TEST_F(StarterFileTest, ASyncThatFailsAfterEveryWriteSaysTheBytesWereWritten) {
   // person is told, not that the save stopped partway.
   Bytes before = WriteImage(path_, test::kShippedStarters);
   const std::string message = test::RunWithFailingSync(
-      [&] { return ErrorOf([&] { SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); }); });
+      [&] { return ErrorOf([&] { test::SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); }); });
   EXPECT_TRUE(message.starts_with("The new values were written to \"" + path_ +
                                   "\", but the system did not confirm that they reached the "
                                   "disk: Input/output error."))
@@ -226,11 +227,11 @@ TEST_F(StarterFileTest, ReadOnlyImageLoadsButIsNotSaved) {
   ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
   // As a user the permissions apply to, which root is not.
   const std::string outcome = test::RunUnprivileged([&] {
-    if (LoadStarters(path_) != test::Holding(Texts("9B", "5", "9E", "5", "98", "5"))) {
+    if (test::LoadStarters(path_) != test::Holding(Texts("9B", "5", "9E", "5", "98", "5"))) {
       return std::string("load");
     }
     try {
-      SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1"));
+      test::SaveStarters(path_, Texts("1", "1", "1", "1", "1", "1"));
     } catch (const Refusal& e) {
       return std::string(e.what());
     }

@@ -14,6 +14,7 @@
 #include "game/starters/starter_places.h"
 #include "support/error_of.h"
 #include "support/lab_listing.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 
 namespace tavirn {
@@ -63,9 +64,9 @@ TEST_F(StarterPlacesTest, ASaveWritesWhereTheLoadFoundTheStarters) {
     SCOPED_TRACE(c.name);
     ImageSummary summary = Load(c.image);
     EXPECT_EQ(summary.starters, test::Holding({{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
-    SaveStarters(path_, kEdited, summary.places);
+    test::SaveStarters(path_, kEdited, summary.places);
     EXPECT_EQ(test::ReadFile(path_), SavedAt(c.image, c.scripts));
-    EXPECT_EQ(LoadStarters(path_), test::Holding(kEdited));
+    EXPECT_EQ(test::LoadStarters(path_), test::Holding(kEdited));
   }
 }
 
@@ -75,7 +76,7 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
   ImageSummary summary = Load(image);
   EXPECT_EQ(summary.starters, test::Holding({{{{"9B", "5"}, {"9E", "6"}, {"98", "7"}}}}));
 
-  std::string refused = ErrorOf([&] { SaveStarters(path_, kEdited, summary.places); });
+  std::string refused = ErrorOf([&] { test::SaveStarters(path_, kEdited, summary.places); });
   EXPECT_NE(refused.find("did not find the starters in \"" + path_ + "\""), std::string::npos)
       << refused;
   EXPECT_EQ(test::ReadFile(path_), image);
@@ -83,7 +84,7 @@ TEST_F(StarterPlacesTest, WhereTheyWereNotFoundASaveWritesOnlyWhenAllowed) {
   Bytes expected = image;
   test::SetStarters(expected, {{{0x19, 60}, {0x01, 10}, {0xFD, 100}}});
   expected = test::WithChecksumMoved(image, expected);
-  EXPECT_EQ(SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}),
+  EXPECT_EQ(test::SaveStarters(path_, kEdited, summary.places, {.write_when_not_found = true}),
             test::ChangedOffsets(image, expected).size());
   EXPECT_EQ(test::ReadFile(path_), expected);
 }
@@ -103,10 +104,10 @@ TEST_F(StarterPlacesTest, WhereNothingCanBeTheStartersNothingIsWritten) {
     EXPECT_TRUE(summary.places.held.empty());
     for (const SaveOptions& options : {SaveOptions{}, SaveOptions{.write_when_not_found = true}}) {
       const std::string refused =
-          ErrorOf([&] { SaveStarters(path_, kEdited, summary.places, options); });
+          ErrorOf([&] { test::SaveStarters(path_, kEdited, summary.places, options); });
       EXPECT_EQ(refused, "Tavirn cannot find the starters in \"" + path_ +
                              "\", so it cannot change it. Nothing was saved.");
-      EXPECT_EQ(ErrorOf([&] { SaveStarters(path_, kEdited, options); }), refused);
+      EXPECT_EQ(ErrorOf([&] { test::SaveStarters(path_, kEdited, options); }), refused);
     }
     EXPECT_EQ(test::ReadFile(path_), image);
   }
@@ -134,7 +135,7 @@ TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
     StarterPlaces places = Load(c.loaded).places;
     test::WriteFile(path_, c.replaced_by);
     std::string message =
-        ErrorOf([&] { SaveStarters(path_, kEdited, places, {.write_when_not_found = true}); });
+        ErrorOf([&] { test::SaveStarters(path_, kEdited, places, {.write_when_not_found = true}); });
     EXPECT_NE(message.find("has changed since it was loaded"), std::string::npos) << message;
     EXPECT_NE(message.find("Load the image again"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), c.replaced_by);
@@ -146,7 +147,7 @@ TEST_F(StarterPlacesTest, AShortFileThatHoldsTheScriptsLoadsAndSaves) {
   const auto at = test::PutLab(image, Engine::kCrystal, 0x4000, kStarters);
   ImageSummary summary = Load(image);
   ASSERT_TRUE(summary.places.found());
-  SaveStarters(path_, kEdited, summary.places);
+  test::SaveStarters(path_, kEdited, summary.places);
   EXPECT_EQ(test::ReadFile(path_), SavedAt(image, at));
 }
 

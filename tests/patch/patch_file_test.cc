@@ -19,6 +19,7 @@
 #include "support/patch_apply.h"
 #include "support/polished_image.h"
 #include "support/rival_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 #include "words/catalog.h"
 
@@ -66,7 +67,7 @@ TEST_F(PatchFileTest, EachKindMakesWhatASaveMakes) {
       SaveStarterPatch(image_, kEdited, InspectImage(image_).places, c.options, patch);
       EXPECT_EQ(test::ReadFile(image_), c.image) << "the image was changed";
 
-      SaveStarters(image_, kEdited, c.options);
+      test::SaveStarters(image_, kEdited, c.options);
       Bytes saved = test::ReadFile(image_);
       auto apply = patch_name[9] == 'b' ? test::ApplyBps : test::ApplyIps;
       EXPECT_EQ(apply(c.image, test::ReadFile(patch)), saved);
@@ -227,7 +228,7 @@ TEST(StarterPatch, CarriesWhatTheSaveWrites) {
                                                ? test::ApplyBps(c.image, test::ReadFile(patch))
                                                : test::ApplyIps(c.image, test::ReadFile(patch));
       ASSERT_TRUE(patched);
-      SaveStarters(path, c.texts, places, c.options);
+      test::SaveStarters(path, c.texts, places, c.options);
       EXPECT_EQ(*patched, test::ReadFile(path));
     }
   }
@@ -238,7 +239,7 @@ TEST(StarterPatch, CarriesWhatTheSaveWrites) {
     const StarterTexts texts{{{{"9B", "5", "AD"}, {"9E", "5", item}, {"98", "5", "AD"}}}};
     const std::string patch = dir.File("refused.bps");
     const std::string saved =
-        ErrorOf([&] { SaveStarters(path, texts, InspectImage(path).places); });
+        ErrorOf([&] { test::SaveStarters(path, texts, InspectImage(path).places); });
     EXPECT_EQ(ErrorOf([&] { SaveStarterPatch(path, texts, InspectImage(path).places, {}, patch); }),
               saved);
     EXPECT_EQ(test::ReadFile(path), image);

@@ -14,6 +14,7 @@
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
+#include "support/saves.h"
 #include "support/temp_image.h"
 #include "words/catalog.h"
 
@@ -38,7 +39,7 @@ class PageSessionTest : public ::testing::Test {
   Bytes SavedOnDisk(const Bytes& bytes, const StarterTexts& texts, const SaveOptions& options) {
     const std::string path = disk_.File("disk.gbc");
     test::WriteFile(path, bytes);
-    SaveStarters(path, texts, InspectImage(path).places, options);
+    test::SaveStarters(path, texts, InspectImage(path).places, options);
     return test::ReadFile(path);
   }
   // The page's Save! where it downloads the image: the plan, then the
