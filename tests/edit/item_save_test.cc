@@ -125,8 +125,8 @@ TEST_F(ItemSaveTest, AnItemTheGameWouldMishandleIsRefusedAndNothingWritten) {
     const Bytes image = c.image();
     test::WriteFile(path_, image);
     const ImageSummary summary = InspectImage(path_);
-    const std::string message =
-        test::ErrorOf([&] { test::SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
+    const std::string message = test::ErrorOf(
+        [&] { test::SaveStarters(path_, WithItems("AD", c.item, "AD"), summary.places); });
     EXPECT_NE(message.find("Pokémon #2 held item"), std::string::npos) << message;
     EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), image);

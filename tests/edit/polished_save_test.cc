@@ -119,8 +119,9 @@ TEST_F(PolishedSaveTest, AFormByteChangedSinceTheLoadIsRefused) {
   Bytes changed = image;
   changed[summary.places.scripts[2] + test::kPolishedGive + 1] = 0x21;
   test::WriteFile(path_, changed);
-  EXPECT_THROW(test::SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true}),
-               StarterError);
+  EXPECT_THROW(
+      test::SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true}),
+      StarterError);
   EXPECT_EQ(test::ReadFile(path_), changed);
 }
 

@@ -72,7 +72,8 @@ class RivalSaveTest : public ::testing::Test {
 
 TEST_F(RivalSaveTest, TheOriginalStartersWriteNothingMore) {
   const StarterTexts shipped = WithBall(0, "9B");
-  const std::size_t written = test::SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
+  const std::size_t written =
+      test::SaveStarters(path_, shipped, InspectImage(path_).places, kWithRival);
   // Every byte, the rival's too, already holds its value.
   EXPECT_EQ(written, 0u);
   EXPECT_EQ(test::ReadFile(path_), original_);
@@ -91,7 +92,8 @@ TEST_F(RivalSaveTest, EachBallChangesItsSevenPartiesAndTheirMoves) {
     SCOPED_TRACE(slot);
     test::WriteFile(path_, original_);
     const StarterTexts texts = WithBall(slot, "83");
-    const std::size_t written = test::SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
+    const std::size_t written =
+        test::SaveStarters(path_, texts, InspectImage(path_).places, kWithRival);
 
     Bytes expected = SavedWithoutRival(texts);
     std::size_t rival_bytes = 0;

@@ -84,7 +84,8 @@ TEST_F(SampleImageTest, ARoundTripOfTheRivalGivesTheImageBack) {
     const std::string path = Make(flags);
     const test::Bytes original = test::ReadFile(path);
     const SaveOptions both{.update_lab = true, .update_rival = true};
-    test::SaveStarters(path, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, InspectImage(path).places, both);
+    test::SaveStarters(path, {{{{"19", "5"}, {"1", "5"}, {"85", "5"}}}}, InspectImage(path).places,
+                       both);
     const ImageSummary changed = InspectImage(path);
     ASSERT_TRUE(changed.places.rival.found);
     EXPECT_EQ(changed.starters.slots[2].species, "85");

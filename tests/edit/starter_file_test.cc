@@ -186,7 +186,8 @@ TEST_F(StarterFileTest, PathsThatAreNotImagesAreRefusedWithTheReason) {
 TEST_F(StarterFileTest, NamedPipeIsRefusedWithoutHanging) {
   std::string fifo = dir_.File("pipe.gbc");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_NE(ErrorOf([&] { test::LoadStarters(fifo); }).find("not a regular file"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { test::LoadStarters(fifo); }).find("not a regular file"),
+            std::string::npos);
 }
 
 TEST_F(StarterFileTest, AWriteThatFailsPartwaySaysTheFileChanged) {
@@ -209,8 +210,9 @@ TEST_F(StarterFileTest, ASyncThatFailsAfterEveryWriteSaysTheBytesWereWritten) {
   // The disk took every byte but could not confirm them: that is what the
   // person is told, not that the save stopped partway.
   Bytes before = WriteImage(path_, test::kShippedStarters);
-  const std::string message = test::RunWithFailingSync(
-      [&] { return ErrorOf([&] { test::SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); }); });
+  const std::string message = test::RunWithFailingSync([&] {
+    return ErrorOf([&] { test::SaveStarters(path_, Texts("1", "2", "3", "4", "5", "6")); });
+  });
   EXPECT_TRUE(message.starts_with("The new values were written to \"" + path_ +
                                   "\", but the system did not confirm that they reached the "
                                   "disk: Input/output error."))

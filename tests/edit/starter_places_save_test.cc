@@ -134,8 +134,8 @@ TEST_F(StarterPlacesTest, AFileChangedSinceTheLoadIsNotWritten) {
     SCOPED_TRACE(c.name);
     StarterPlaces places = Load(c.loaded).places;
     test::WriteFile(path_, c.replaced_by);
-    std::string message =
-        ErrorOf([&] { test::SaveStarters(path_, kEdited, places, {.write_when_not_found = true}); });
+    std::string message = ErrorOf(
+        [&] { test::SaveStarters(path_, kEdited, places, {.write_when_not_found = true}); });
     EXPECT_NE(message.find("has changed since it was loaded"), std::string::npos) << message;
     EXPECT_NE(message.find("Load the image again"), std::string::npos) << message;
     EXPECT_EQ(test::ReadFile(path_), c.replaced_by);
