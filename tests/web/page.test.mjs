@@ -248,6 +248,40 @@ test('a bad value downloads nothing and names the field', async () => {
   await page.context().close();
 });
 
+test('a file the page\'s memory cannot hold is refused in words, and nothing is copied',
+     async () => {
+  const context = await browser.newContext({locale: 'en-US'});
+  const page = await context.newPage();
+  // The module as the page gets it, but with a memory that cannot grow to
+  // hold an image: its allocator gives no room (0) for one.
+  await page.addInitScript(() => {
+    let create;
+    Object.defineProperty(globalThis, 'createTavirn', {
+      configurable: true,
+      get: () => create && (async (...args) => {
+        const module = await create(...args);
+        // Kept in place: the module puts its own allocator back on first use.
+        const allocate = module._malloc;
+        const small = (size) => (size > 1024 * 1024 ? 0 : allocate(size));
+        Object.defineProperty(module, '_malloc', {get: () => small, set: () => {}});
+        return module;
+      }),
+      set: (value) => { create = value; },
+    });
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('body[data-ready=true]');
+  await page.getByLabel('Load', {exact: true}).setInputFiles(sampleImage('too-large.gbc'));
+  assert.equal(await dismissMessage(page),
+               'Could not keep "too-large.gbc" in the page\'s memory. Close other pages, then ' +
+               'load it again.');
+  assert.match(await page.getByRole('status').textContent(), /Choose Load/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('where the starters were not found a save asks, and Cancel downloads nothing', async () => {
   // No lab, but a givepoke where English Gold hands each starter over.
   const path = join(folder, 'unknown.gbc');
