@@ -49,15 +49,16 @@ constexpr Option kOptions[] = {
      TrLater(
          "Print the game, where its starters are, and each slot's number, species in "
          "hexadecimal, name (in the image's own language where it holds its names), level and held "
-         "item, named likewise with its number; where "
+         "item, named likewise with its number, and what the lab asks of each ball, as the player "
+         "reads it; where "
          "the rival's team was found, also his creature and "
          "its level in each of his seven battles, for each ball he may take, and in Polished "
          "Crystal Lyra's in her battle in the lab.")},
     {"--json",
      TrLater(
          "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
-         "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\" and "
-         "\"itemName\"; beside it stand \"game\", \"title\" and \"gameCode\" (the header's), "
+         "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\", "
+         "\"itemName\" and the lab's \"question\"; beside it stand \"game\", \"title\" and \"gameCode\" (the header's), "
          "\"found\", \"scripts\" and \"rival\". The document is the same in every language: "
          "its keys and texts are English.")},
     {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",

@@ -40,7 +40,8 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
       description.slots.push_back(
           {Creature(summary.names, places.HeldSpecies(places.SpeciesOffset(i)),
                     places.HeldByte(places.LevelOffset(i))),
-           item, HeldItemText(item, summary.items), named ? summary.items.Shown(item) : ""});
+           item, HeldItemText(item, summary.items), named ? summary.items.Shown(item) : "",
+           summary.lab.questions[i]});
     }
   }
   const RivalPlaces& rival = places.rival;
@@ -73,6 +74,12 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
                  {Decimal(i + 1), slot.creature.number, slot.creature.name,
                   FormatLevel(slot.creature.level), slot.holding}) +
             "\n";
+  }
+  for (std::size_t i = 0; i < description.slots.size(); ++i) {
+    const std::string& question = description.slots[i].question;
+    if (!question.empty()) {
+      text += Fill(Tr("Question at ball {1}: {2}"), {Decimal(i + 1), question}) + "\n";
+    }
   }
   if (!description.rival.empty()) text += description.rival + "\n";
   for (std::size_t ball = 0; description.rival_found && ball < kSlotCount; ++ball) {
@@ -127,6 +134,9 @@ std::string ShowJson(const std::string& file, const ImageDescription& descriptio
                            .Add("level", static_cast<long long>(slot.creature.level))
                            .Add("item", static_cast<long long>(slot.item))
                            .Add("itemName", slot.item_name)
+                           .Raw("question", slot.question.empty()
+                                                ? std::string("null")
+                                                : JsonString(slot.question))
                            .Text());
   }
   std::vector<std::string> scripts;

@@ -30,6 +30,9 @@ struct SlotShown {
   // The item's own name: "Berry"; empty for none, or where the image
   // names none.
   std::string item_name;
+  // What the lab asks of the ball before the player takes it, as the
+  // player reads it; empty where Tavirn cannot read it.
+  std::string question;
 };
 
 struct ImageDescription {
@@ -67,7 +70,7 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
 // "title" and "gameCode" (the header's), "found" ("known place", "search" or "not
 // found"), "changeable", "places" (the sentence), "scripts" (each ball's
 // script's file offset, where found), "starters": [{"slot", "species",
-// "speciesName", "level", "item", "itemName"}, ...], "rival": null or
+// "speciesName", "level", "item", "itemName", "question" (or null)}, ...], "rival": null or
 // {"found", "searched", "text", "trainerTable", "evolutions", "balls":
 // [[{"species", "name", "level"}, ...] for each ball], "lyra": [{"ball",
 // "species", "name", "level"}, ...]}}. Numbers are numbers.

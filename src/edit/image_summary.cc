@@ -35,6 +35,7 @@ ImageSummary InspectImage(const FilePath& file) {
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   summary.starters = ReadStarterTexts(summary.places);
   summary.lab = ReadLabScripts(summary.places);
+  summary.lab.questions = ReadQuestions(image, summary.places, summary.header);
   const bool polished = summary.places.found() && summary.places.engine == Engine::kPolishedCrystal;
   const SpeciesNumbers& numbers = summary.places.numbers();
   summary.names = SpeciesNames(numbers);

@@ -17,6 +17,7 @@
 #include "game/facts/rival.h"
 #include "game/facts/tables.h"
 #include "game/starters/lab_scripts.h"
+#include "support/lab_questions.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/polished_image.h"
@@ -117,6 +118,17 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
             "2  9E  Totodile  level 5  holding Berry (AD)\n"
             "3  98  Chikorita  level 5  holding Berry (AD)\n");
   EXPECT_EQ(run.err, "");
+  // And what the lab asks of each ball, as the player reads it.
+  Bytes asking = gold_;
+  test::SetEnglishQuestions(asking);
+  test::WriteFile(dir_.File("asking.gbc"), asking);
+  run = Tavirn({"--show", "asking.gbc"});
+  EXPECT_TRUE(
+      run.out.ends_with("3  98  Chikorita  level 5  holding Berry (AD)\n"
+                        "Question at ball 1: ELM: You'll take CYNDAQUIL, the fire POKéMON?\n"
+                        "Question at ball 2: ELM: Do you want TOTODILE, the water POKéMON?\n"
+                        "Question at ball 3: ELM: So, you like CHIKORITA, the grass POKéMON?\n"))
+      << run.out;
 
   Bytes plain = test::PatternBytes(test::kImageSize);
   test::SetHeader(plain, "PM_CRYSTAL", "BYTE", 1);
@@ -137,6 +149,7 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
 TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
   Bytes rival = test::GoldImageBytes(test::kShippedStarters);
   test::SetRivalTables(rival, test::kGoldSilverRival);
+  test::SetEnglishQuestions(rival);
   test::WriteFile(dir_.File("rival.gbc"), rival);
   const Outcome run = Tavirn({"--show", "--json", "rival.gbc"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -146,12 +159,15 @@ TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
   EXPECT_EQ(shown.at("found"), "known place");
   EXPECT_EQ(shown.at("scripts"), nlohmann::json({0x1800C6, 0x180108, 0x180144}));
   ASSERT_EQ(shown.at("starters").size(), 3u);
-  EXPECT_EQ(shown.at("starters")[0], nlohmann::json({{"slot", 1},
-                                                     {"species", 0x9B},
-                                                     {"speciesName", "Cyndaquil"},
-                                                     {"level", 5},
-                                                     {"item", 0xAD},
-                                                     {"itemName", "Berry"}}));
+  EXPECT_EQ(shown.at("starters")[0],
+            nlohmann::json({{"slot", 1},
+                            {"species", 0x9B},
+                            {"speciesName", "Cyndaquil"},
+                            {"level", 5},
+                            {"item", 0xAD},
+                            {"itemName", "Berry"},
+                            {"question", test::kEnglishQuestionsShown[0]}}));
+  EXPECT_EQ(shown.at("starters")[2].at("question"), test::kEnglishQuestionsShown[2]);
   const nlohmann::json& team = shown.at("rival");
   EXPECT_TRUE(team.at("found").get<bool>());
   EXPECT_EQ(team.at("balls").size(), 3u);
@@ -180,6 +196,11 @@ TEST_F(CommandLineTest, ShowJsonPrintsOneDocumentForScripts) {
   EXPECT_EQ(plain.at("found"), "not found");
   EXPECT_FALSE(plain.at("changeable").get<bool>());
   EXPECT_EQ(plain.at("starters"), nlohmann::json::array());
+  // An image whose lab shows no question Tavirn reads: none.
+  EXPECT_TRUE(nlohmann::json::parse(Tavirn({"--show", "--json", "gold.gbc"}).out)
+                  .at("starters")[0]
+                  .at("question")
+                  .is_null());
   EXPECT_TRUE(plain.at("rival").is_null());
   // Only with --show.
   EXPECT_EQ(Tavirn({"--json", "gold.gbc"}).status, 2);

@@ -76,6 +76,9 @@ inline constexpr std::size_t kChosenBranchAt = 3, kScriptOpening = 6;
 struct ScriptCommands {
   std::span<const std::uint8_t> lengths;
   std::uint8_t checkevent, givepoke, getmonname, pokepic, cry, disappear, stopandsjump;
+  // The text a script shows (its address in the script's bank follows),
+  // and the question's yes or no after it.
+  std::uint8_t writetext, yesorno;
   // How a pick-up script opens, after its checkevent: the branch away for
   // a player who has chosen already.
   std::uint8_t chosen_branch;
@@ -105,6 +108,8 @@ inline constexpr ScriptCommands kGoldSilverCommands{
     .cry = 0x83,
     .disappear = kNoCommand,
     .stopandsjump = 0x8E,
+    .writetext = 0x4C,
+    .yesorno = 0x4E,
     .chosen_branch = kIftrue,
     .ends = {0x90, 0x8F, 0x91, 0x92, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer,
              kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand,
@@ -122,6 +127,8 @@ inline constexpr ScriptCommands kCrystalCommands{
     .cry = 0x84,
     .disappear = kNoCommand,
     .stopandsjump = 0x8F,
+    .writetext = 0x4C,
+    .yesorno = 0x4E,
     .chosen_branch = kIftrue,
     .ends = {0x91, 0x90, 0x92, 0x93, 0x53, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer,
              kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand, kNoCommand},
@@ -140,6 +147,8 @@ inline constexpr ScriptCommands kPolishedCommands{
     .cry = 0x82,
     .disappear = 0x6D,
     .stopandsjump = 0x8D,
+    .writetext = 0x4C,
+    .yesorno = 0x4E,
     .chosen_branch = 0xB2,  // iftrue_jumptext
     .ends = {0x8F, 0x8E, 0x90, 0x91, 0x53, 0x52, kFarsjump, kMemjump, kJumpstd, kJumptextfaceplayer,
              0xB0, 0xB1, 0xB9, 0xBA, 0xBB, 0xC0, 0xC1},

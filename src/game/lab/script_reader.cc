@@ -151,6 +151,11 @@ class ScriptReading {
       (operands_.hidden.size() >= 2 ? operands_.others_names : operands_.names).push_back(operand);
     } else if (op == ops_.disappear) {
       operands_.hidden.push_back(operand);
+    } else if (op == ops_.writetext) {
+      shown_text_ = operand;
+    } else if (op == ops_.yesorno) {
+      // The question is the text shown last before the first yes or no.
+      if (operands_.question == 0) operands_.question = shown_text_;
     } else if (op == ops_.givepoke) {
       ++gives_;
       operands_.give_species = operand;
@@ -204,6 +209,7 @@ class ScriptReading {
   std::vector<std::size_t> targets_;
   std::size_t end_ = 0;  // One past what the straight reading covered.
   int gives_ = 0;
+  std::uint64_t shown_text_ = 0;  // The operand of the last writetext read.
   PickupOperands operands_;
 };
 

@@ -52,6 +52,9 @@ struct PickupOperands {
   // takes), and the names of her creature, in Polished Crystal.
   std::vector<std::uint64_t> hidden;
   std::vector<std::uint64_t> others_names;
+  // The address operand of the text the script shows with writetext
+  // before its yesorno, the ball's question; 0 where it shows none.
+  std::uint64_t question = 0;
   // The commands read, from and to: what a save relies on.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
 

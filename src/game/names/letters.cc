@@ -162,6 +162,51 @@ std::optional<std::string_view> LatinItemLetter(std::uint8_t byte, LetterSet set
   return LatinLetter(byte, set);
 }
 
+std::optional<std::string_view> LatinTextLetter(std::uint8_t byte, LetterSet set) {
+  switch (byte) {
+    case 0x9A:
+      return "(";
+    case 0x9B:
+      return ")";
+    case 0x9C:
+      return ":";
+    case 0x9D:
+      return ";";
+    case 0x9E:
+      return "[";
+    case 0x9F:
+      return "]";
+    case 0xE7:
+      return "!";
+    case 0xE9:
+      return "&";
+    case 0xF4:
+      return ",";
+    default:
+      return LatinItemLetter(byte, set);
+  }
+}
+
+std::optional<std::string_view> KanaTextLetter(std::uint8_t byte) {
+  switch (byte) {
+    case 0x1D:
+      return "に";
+    case 0x25:
+      return "の";
+    case 0x4A:
+      return "が";
+    case 0x54:
+      return "ポケモン";
+    case 0x7F:
+      return " ";
+    default: {
+      const std::string_view kana = KanaLetter(byte);
+      if (kana.empty()) return std::nullopt;
+      return kana;
+    }
+  }
+}
+
 std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte, PolishedRelease release) {
   if (byte == 0x9C) return ".";
   if (byte == 0xC8) return "\u00e9";

@@ -44,6 +44,13 @@ std::optional<std::string_view> PolishedLetter(std::uint8_t byte);
 // and - : ' as well.
 std::optional<std::string_view> LatinItemLetter(std::uint8_t byte,
                                                 LetterSet set = LetterSet::kEnglish);
+// A byte of a text the game shows, as opposed to a name: the item names'
+// letters with the marks of sentences, ( ) : ; [ ] ! & and the comma; in
+// kana, the kana with the three a Japanese text writes as one byte and two
+// tiles (の, に, が) and ポケモン. Nothing for a byte that is no letter.
+std::optional<std::string_view> LatinTextLetter(std::uint8_t byte, LetterSet set);
+std::optional<std::string_view> KanaTextLetter(std::uint8_t byte);
+
 enum class PolishedRelease { kEnglish, kSpanish, kGerman };
 std::optional<std::string_view> PolishedItemLetter(
     std::uint8_t byte, PolishedRelease release = PolishedRelease::kEnglish);

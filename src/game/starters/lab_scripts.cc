@@ -1,5 +1,13 @@
 #include "game/starters/lab_scripts.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "game/facts/headers.h"
+#include "game/lab/lab_text.h"
+#include "game/names/letters.h"
+#include "game/search/banked_pointers.h"
+
 namespace tavirn {
 
 LabScripts ReadLabScripts(const StarterPlaces& places) {
@@ -19,6 +27,32 @@ LabScripts ReadLabScripts(const StarterPlaces& places) {
     slot.name = script.names.empty() ? slot.handed_over : places.HeldSpecies(script.names.front());
   }
   return lab;
+}
+
+std::array<std::string, kSlotCount> ReadQuestions(const ImageFile& image,
+                                                  const StarterPlaces& places,
+                                                  const CartridgeHeader& header) {
+  std::array<std::string, kSlotCount> questions{};
+  if (!places.found()) return questions;
+  const bool kana = IsJapaneseGoldOrSilver(header);
+  const LetterSet letters = LetterSetOf(header);
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const std::uint64_t operand = places.operands[i].question;
+    if (operand == 0) continue;
+    // The writetext command was read with the script, so its address is
+    // among the bytes the load holds: the text is in the script's bank.
+    const auto address =
+        static_cast<std::uint16_t>(places.HeldByte(operand) | places.HeldByte(operand + 1) << 8);
+    const BankedAddress script = BankedAddress::Of(operand);
+    if (!IsBankAddress(address) || script.bank == 0) continue;
+    const BankedAddress text{script.bank, address};
+    const std::uint64_t at = text.FileOffset();
+    const auto length =
+        static_cast<std::size_t>(std::min<std::uint64_t>(kMostTextBytes, text.BankEnd() - at));
+    const std::vector<std::uint8_t> bytes = image.ReadUpTo(at, length);
+    questions[i] = ShownText(bytes, kana, letters).value_or("");
+  }
+  return questions;
 }
 
 std::vector<std::uint64_t> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot) {

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/facts/slots.h"
 #include "game/starters/starter_places.h"
+#include "image/cartridge_header.h"
 #include "image/image_file.h"
 
 namespace tavirn {
@@ -31,11 +33,22 @@ struct LabSlot {
 struct LabScripts {
   bool found = false;  // The scripts were found, so these bytes mean something.
   std::array<LabSlot, kSlotCount> slots{};
+  // Each ball's question as the player reads it before choosing (its lines
+  // joined); empty where the script shows none Tavirn can read, such as a
+  // compressed text or one that prints a name from memory.
+  std::array<std::string, kSlotCount> questions{};
 };
 
 // The species bytes of each slot's script, as the load read them; nothing
 // when the scripts were not found.
 LabScripts ReadLabScripts(const StarterPlaces& places);
+
+// The questions of the balls at `places`, read from `image` in the letters
+// its header `header` says: the text each script shows before its yes or
+// no, within the script's bank.
+std::array<std::string, kSlotCount> ReadQuestions(const ImageFile& image,
+                                                  const StarterPlaces& places,
+                                                  const CartridgeHeader& header);
 
 // Where the pictures, cries and names of `slot` name the species, every one
 // of them, and where another ball's script names it (Lyra's pick in
