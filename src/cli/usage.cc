@@ -58,7 +58,8 @@ constexpr Option kOptions[] = {
      TrLater(
          "With --show, print the same as one JSON document for scripts: \"starters\" holds each "
          "slot's \"species\", \"level\" and \"item\" as numbers with \"speciesName\", "
-         "\"itemName\" and the lab's \"question\"; beside it stand \"game\", \"title\" and \"gameCode\" (the header's), "
+         "\"itemName\" and the lab's \"question\"; beside it stand \"game\", \"title\" and "
+         "\"gameCode\" (the header's), "
          "\"found\", \"scripts\" and \"rival\". The document is the same in every language: "
          "its keys and texts are English.")},
     {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
