@@ -134,9 +134,8 @@ std::string ShowJson(const std::string& file, const ImageDescription& descriptio
                            .Add("level", static_cast<long long>(slot.creature.level))
                            .Add("item", static_cast<long long>(slot.item))
                            .Add("itemName", slot.item_name)
-                           .Raw("question", slot.question.empty()
-                                                ? std::string("null")
-                                                : JsonString(slot.question))
+                           .Raw("question", slot.question.empty() ? std::string("null")
+                                                                  : JsonString(slot.question))
                            .Text());
   }
   std::vector<std::string> scripts;
