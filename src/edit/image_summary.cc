@@ -71,6 +71,11 @@ ImageSummary InspectImage(const FilePath& file) {
   return summary;
 }
 
+std::string LabQuestionNote(const LabScripts& lab, std::size_t slot) {
+  if (slot >= kSlotCount || lab.questions[slot].empty()) return "";
+  return Fill(Tr("The lab asks: {1}"), {lab.questions[slot]});
+}
+
 std::vector<std::string> LabDisagreements(const LabScripts& lab) {
   std::vector<std::string> notes;
   if (!lab.found) return notes;  // The bytes would be something else entirely.

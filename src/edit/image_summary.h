@@ -35,6 +35,11 @@ struct ImageSummary {
 // read, and for one too short to hold the starters when they were not found.
 ImageSummary InspectImage(const FilePath& file);
 
+// What the lab asks of `slot`'s ball, as a person is told it beside the
+// slot ("The lab asks: ELM: You'll take CYNDAQUIL, the fire POKéMON?"); empty
+// where Tavirn cannot read the question.
+std::string LabQuestionNote(const LabScripts& lab, std::size_t slot);
+
 // One line per slot whose four species bytes disagree, for example
 // "Slot 2: the lab shows 9E but hands over 19".
 std::vector<std::string> LabDisagreements(const LabScripts& lab);

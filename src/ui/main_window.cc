@@ -351,6 +351,10 @@ void MainWindow::ShowImageFacts(const ImageSummary& summary) {
   status_.language = summary.language;
   status_.places = summary.places;
   status_.lab_notes = LabDisagreements(summary.lab);
+  // What the lab asks of each ball, where the person sees its name.
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    slots_[i].name->setToolTip(QString::fromStdString(LabQuestionNote(summary.lab, i)));
+  }
   save_patch_action_->setEnabled(true);
   ShowOptions(OptionsOffered(&summary.places));
   UpdateStatus();

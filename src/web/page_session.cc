@@ -142,7 +142,8 @@ std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) 
   JsonObject slot;
   slot.Add("species", note.species ? FormatSpecies(*note.species) : "")
       .Add("note", note.text)
-      .Add("problem", note.kind == SpeciesNote::Kind::kInvalid);
+      .Add("problem", note.kind == SpeciesNote::Kind::kInvalid)
+      .Add("question", file_ ? LabQuestionNote(summary_.lab, slot_index) : "");
   const FrontPicture* front =
       file_ && note.species ? pictures_.Get(*note.species, FormOf(slot_index)) : nullptr;
   if (front == nullptr) return slot.Raw("picture", "null").Text();

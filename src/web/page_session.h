@@ -43,8 +43,9 @@ class PageSession {
 
   // What the species field of `slot` (0 to 2) holding `typed` shows:
   // {"species" (the number it stands for, or ""), "note" (the name, "not
-  // a species" or what to type), "problem", "picture":{"width","height",
-  // "label"} or null}; the picture in the form of the slot's ball.
+  // a species" or what to type), "problem", "question" (what the lab asks
+  // of the ball, or ""), "picture":{"width","height","label"} or null}; the
+  // picture in the form of the slot's ball.
   std::string Slot(std::size_t slot, const std::string& typed);
 
   // The picture of the species `typed` stands for in `slot`, four bytes a

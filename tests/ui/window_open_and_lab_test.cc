@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "modal_answerer.h"
+#include "support/lab_questions.h"
 #include "window_fixture.h"
 
 namespace tavirn {
@@ -170,6 +171,21 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
                      "hands over 1"));
     QCOMPARE(answerer.texts,
              QStringList({QString("Saved! %1 bytes written.").arg(lab_bytes), "Saved!"}));
+  }
+
+  void each_balls_question_is_told_where_its_name_stands() {
+    Bytes asking = original_;
+    test::SetEnglishQuestions(asking);
+    test::WriteFile(gold_.toStdString(), asking);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->toolTip(),
+             QString("The lab asks: ELM: You'll take CYNDAQUIL, the fire POKéMON?"));
+    QCOMPARE(window_->findChild<QLabel*>("SpeciesName3")->toolTip(),
+             QString("The lab asks: ELM: So, you like CHIKORITA, the grass POKéMON?"));
+    // An image whose questions Tavirn cannot read tells none.
+    test::WriteFile(gold_.toStdString(), original_);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->toolTip(), QString());
   }
 
  private:

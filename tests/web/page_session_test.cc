@@ -11,6 +11,7 @@
 
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
+#include "support/lab_questions.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
@@ -78,13 +79,22 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
   EXPECT_EQ(shown.at("rival"), json({{"offered", true}, {"reason", ""}}));
   // Species as the command line takes them, named in the image's language.
   EXPECT_EQ(session_.Slot(0, "feurigel"),
-            R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
+            R"({"species":"9B","note":"Feurigel","problem":false,"question":"","picture":null})");
   EXPECT_EQ(session_.Slot(0, " 0x9b "),
-            R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
-  EXPECT_EQ(session_.Slot(0, "FC"),
-            R"({"species":"FC","note":"not a species","problem":false,"picture":null})");
+            R"({"species":"9B","note":"Feurigel","problem":false,"question":"","picture":null})");
+  EXPECT_EQ(
+      session_.Slot(0, "FC"),
+      R"({"species":"FC","note":"not a species","problem":false,"question":"","picture":null})");
   EXPECT_EQ(session_.Slot(0, "zzz"), R"({"species":"","note":"1 to FF, or a name","problem":true,)"
-                                     R"("picture":null})");
+                                     R"("question":"","picture":null})");
+  // What the lab asks of the ball, where the image holds a question Tavirn
+  // reads.
+  Bytes asking = gold_;
+  test::SetEnglishQuestions(asking);
+  PageSession asked(memory_.path() + "/asked");
+  asked.Load("asking.gbc", AsText(asking));
+  EXPECT_EQ(json::parse(asked.Slot(1, "9E")).at("question"),
+            "The lab asks: ELM: Do you want TOTODILE, the water POKéMON?");
   const json names = json::parse(session_.Names());
   EXPECT_NE(std::find(names.begin(), names.end(), json({"9B", "Feurigel", "Cyndaquil"})),
             names.end());
@@ -122,7 +132,7 @@ TEST_F(PageSessionTest, AWarmUpLeavesTheSessionAsItWas) {
   session_.WarmUp(std::size_t{2} << 20);
   EXPECT_EQ(session_.Status(false), status);
   EXPECT_EQ(session_.Slot(0, "feurigel"),
-            R"({"species":"9B","note":"Feurigel","problem":false,"picture":null})");
+            R"({"species":"9B","note":"Feurigel","problem":false,"question":"","picture":null})");
   const json saved = SaveAndCommit(kPikachuFirst, false, false, false);
   EXPECT_EQ(saved.at("message"), "Saved!") << saved;
   // Nothing of it is left among the session's files.

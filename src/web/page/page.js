@@ -191,6 +191,8 @@ function showSlot(i) {
   const shown = JSON.parse(tavirn.slot(i, slot.species.value));
   slot.name.textContent = shown.note;
   slot.name.classList.toggle('problem', shown.problem);
+  // What the lab asks of the ball, where the person sees its name.
+  slot.name.title = shown.question;
   // The game's box of 7 by 7 tiles, the picture in its middle; the page
   // shows it twice as large, each pixel a square of four, never smoothed.
   const canvas = slot.picture;
