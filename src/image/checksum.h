@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "image/byte_write.h"
@@ -21,9 +20,19 @@ inline constexpr std::uint64_t kChecksumOffset = 0x14E;
 // as it was: `stored` moved by the sum of (new - old) over the bytes
 // `writes` change, the last write to an offset counting, where `old_byte`
 // gives each byte as the file holds it before the writes.
+template <typename OldByte>
 std::array<ByteWrite, 2> ChecksumWrites(const std::array<std::uint8_t, 2>& stored,
-                                        const std::vector<ByteWrite>& writes,
-                                        const std::function<std::uint8_t(std::uint64_t)>& old_byte);
+                                        const std::vector<ByteWrite>& writes, OldByte old_byte) {
+  // Unsigned arithmetic wraps, which is the modulo 0x10000 the game uses.
+  auto checksum = static_cast<std::uint16_t>(stored[0] << 8 | stored[1]);
+  for (const auto& [offset, value] : FinalValues(writes)) {
+    // The checksum's own bytes are not in its sum.
+    if (offset == kChecksumOffset || offset == kChecksumOffset + 1) continue;
+    checksum = static_cast<std::uint16_t>(checksum + value - old_byte(offset));
+  }
+  return {{{kChecksumOffset, static_cast<std::uint8_t>(checksum >> 8)},
+           {kChecksumOffset + 1, static_cast<std::uint8_t>(checksum & 0xFF)}}};
+}
 
 // The same for `image`, whose stored checksum and old bytes it reads.
 std::array<ByteWrite, 2> ChecksumWrites(const ImageFile& image,
