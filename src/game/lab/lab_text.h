@@ -16,7 +16,7 @@
 namespace tavirn {
 
 // No question is longer; a text is looked at no further.
-inline constexpr std::size_t kMostTextBytes = 256;
+inline constexpr std::size_t kMostTextBytes = 160;
 
 // The text at `bytes[0]` as a person reads it, its lines joined by a space
 // (in kana, joined as they stand): "ELM: You'll take CYNDAQUIL, the fire
