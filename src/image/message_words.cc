@@ -1,6 +1,14 @@
 #include "image/message_words.h"
 
+#include "words/catalog.h"
+
 namespace tavirn {
+
+std::string Quoted(std::string_view text) {
+  // The marks, and the spaces French sets inside them, are each
+  // language's own.
+  return Fill(Tr("\"{1}\""), {text});
+}
 
 std::string HexOffset(std::uint64_t offset) {
   // By hand rather than by printf, whose machinery the page would carry

@@ -1,5 +1,5 @@
 // The pieces every message is made of: a file name or a field's text in
-// double quotes, and a file offset as people read one.
+// the language's quotation marks, and a file offset as people read one.
 
 #ifndef TAVIRN_IMAGE_MESSAGE_WORDS_H_
 #define TAVIRN_IMAGE_MESSAGE_WORDS_H_
@@ -10,15 +10,10 @@
 
 namespace tavirn {
 
-// `text` in double quotes, as file names and field texts appear in messages.
-inline std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  quoted += text;
-  quoted += '"';
-  return quoted;
-}
+// `text` in the quotation marks of the language in use, as file names and
+// field texts appear in messages: "gold.gbc" in English, „gold.gbc“ in
+// German, « gold.gbc » in French, 「gold.gbc」 in Japanese.
+std::string Quoted(std::string_view text);
 
 // A file offset as messages write it: "0x1A0000", at least six digits.
 std::string HexOffset(std::uint64_t offset);

@@ -233,14 +233,25 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   // A file that cannot be opened, named as it was typed, with what to do.
   const Outcome missing = Tavirn({"--show", "fehlt.gbc"}, nullptr, "de_DE.UTF-8");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("\"fehlt.gbc\" konnte nicht geöffnet werden: Datei oder "
+  // The file named in German quotation marks.
+  EXPECT_NE(missing.err.find("„fehlt.gbc“ konnte nicht geöffnet werden: Datei oder "
                              "Verzeichnis nicht gefunden."),
             std::string::npos)
       << missing.err;
   // The system's reason in the person's language, for the errors a person
   // meets; a folder among them.
   const Outcome folder = Tavirn({"--show", "."}, nullptr, "fr_FR.UTF-8");
-  EXPECT_NE(folder.err.find(" : Est un dossier."), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("Impossible d'ouvrir «\u202f.\u202f»\u00a0: Est un dossier."),
+            std::string::npos)
+      << folder.err;
+  // Each language's quotation marks; English keeps its own.
+  for (const auto& [language, quoted] :
+       {std::pair{"es_ES.UTF-8", "«fehlt.gbc»"}, std::pair{"it_IT.UTF-8", "«fehlt.gbc»"},
+        std::pair{"ja_JP.UTF-8", "「fehlt.gbc」"}, std::pair{"C", "\"fehlt.gbc\""}}) {
+    EXPECT_NE(Tavirn({"--show", "fehlt.gbc"}, nullptr, language).err.find(quoted),
+              std::string::npos)
+        << language;
+  }
   EXPECT_NE(
       missing.err.find("Prüfe Namen und Ordner der Datei und führe den Befehl dann erneut aus."),
       std::string::npos)
@@ -687,7 +698,8 @@ TEST_F(CommandLineTest, HelpSpeaksTheEnvironmentsLanguage) {
       {"de_DE.UTF-8",
        {"Aufruf: tavirn [FILE]", "\nOptionen:\n", "\nRückgabewert:\n", "Gibt die Version aus.",
         "Karnimani"}},
-      {"fr_FR.UTF-8", {"Utilisation : tavirn [FILE]", "\nOptions :\n", "Affiche cette aide."}},
+      {"fr_FR.UTF-8",
+       {"Utilisation\u00a0: tavirn [FILE]", "\nOptions\u00a0:\n", "Affiche cette aide."}},
       {"es_ES.UTF-8", {"Uso: tavirn [FILE]", "\nOpciones:\n", "Muestra la versión."}},
       {"it_IT.UTF-8", {"Uso: tavirn [FILE]", "\nOpzioni:\n", "Mostra questo aiuto."}},
       {"ja_JP.UTF-8",

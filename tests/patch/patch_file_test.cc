@@ -120,7 +120,7 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
     const char* patch;
     const char* message;
   } french[] = {
-      {"out.ups", "Tavirn écrit des patchs BPS et IPS : nomme le patch"},
+      {"out.ups", "Tavirn écrit des patchs BPS et IPS\u00a0: nomme le patch"},
       {"image.gbc", "est l'image elle-même. Choisis un autre fichier"},
       {"missing/out.bps", "Impossible d'écrire"},
   };

@@ -309,7 +309,7 @@ TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
             "Wähle noch einmal Speichern!");
   // A file the browser would not write, the reason in the browser's words.
   EXPECT_EQ(session_.WriteFailure("NotAllowedError"),
-            "\"gold.gbc\" konnte nicht geschrieben werden: NotAllowedError. Dort wurde nichts "
+            "„gold.gbc“ konnte nicht geschrieben werden: NotAllowedError. Dort wurde nichts "
             "geändert; stattdessen wird das geänderte Abbild heruntergeladen.");
   SetLanguage({});
   EXPECT_EQ(session_.WriteFailure("NotAllowedError"),

@@ -17,7 +17,7 @@ TEST(Catalog, SpeaksTheFirstLanguageItKnows) {
     const char* save;
   } cases[] = {
       {{"de_DE.UTF-8"}, "de", "Speichern!"},
-      {{"fr-CA"}, "fr", "Enregistrer !"},
+      {{"fr-CA"}, "fr", "Enregistrer\u202f!"},
       {{"pt_BR", "es"}, "es", "¡Guardar!"},
       {{"it@euro"}, "it", "Salva!"},
       {{"JA"}, "ja", "セーブ!"},
@@ -55,8 +55,8 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
       {"de", 0, "Gespeichert! 0 Bytes geschrieben."},
       {"es", 0, "¡Guardado! 0 bytes escritos."},
       {"it", 0, "Salvato! 0 byte scritti."},
-      {"fr", 0, "Enregistré ! 0 octet écrit."},
-      {"fr", 2, "Enregistré ! 2 octets écrits."},
+      {"fr", 0, "Enregistré\u202f! 0 octet écrit."},
+      {"fr", 2, "Enregistré\u202f! 2 octets écrits."},
       {"ja", 1, "セーブしました! 1 バイト書き込みました。"},
       {"ja", 9, "セーブしました! 9 バイト書き込みました。"},
   };

@@ -3,7 +3,9 @@
 the program marks (Tr("...") or TrLater("...")) that the template lacks, or one the template
 holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
-differ from the message's; or a PO file msgfmt --check refuses.
+differ from the message's; a French translation that sets a breaking
+space by a mark that takes a no-break one; or a PO file msgfmt --check
+refuses.
 
     check_catalog.py SOURCE_DIR
 """
@@ -141,6 +143,13 @@ for name in sorted(os.listdir(po_dir)):
                     failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
             elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
                 failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
+
+# French sets a no-break space before : ; ! ? and », and after «, so that
+# no line of a message or of --help breaks there or starts with the mark.
+for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
+    for text in forms:
+        if re.search(r" [:;!?\u00bb]|\u00ab ", text):
+            failures.append(f"fr.po sets a breaking space by a mark in {text!r}")
 
 for failure in failures:
     print(failure)
