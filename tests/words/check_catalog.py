@@ -4,8 +4,8 @@ the program marks (Tr("...") or TrLater("...")) that the template lacks, or one 
 holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
 differ from the message's; a French translation that sets a breaking
-space by a mark that takes a no-break one; or a PO file msgfmt --check
-refuses.
+space by a mark that takes a no-break one; a Japanese one that sets a
+half-width mark in a sentence; or a PO file msgfmt --check refuses.
 
     check_catalog.py SOURCE_DIR
 """
@@ -150,6 +150,14 @@ for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
     for text in forms:
         if re.search(r" [:;!?\u00bb]|\u00ab ", text):
             failures.append(f"fr.po sets a breaking space by a mark in {text!r}")
+
+# Japanese sentences take full-width marks: ！ ？ and ： after the words,
+# （ ） around them; an access key's (&X) and a file pattern's (*.bps)
+# stay as Qt reads them.
+for message, forms in messages(os.path.join(po_dir, "ja.po")).items():
+    for text in forms:
+        if re.search(r"[!?]|[^\x00-\x7f}]: |\((?![&*])", text):
+            failures.append(f"ja.po sets a half-width mark in a sentence in {text!r}")
 
 for failure in failures:
     print(failure)
