@@ -67,7 +67,8 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
 }
 
 std::string ShowText(const std::string& file, const ImageDescription& description) {
-  std::string text = file + ": " + description.game + "\n" + description.places + "\n";
+  std::string text =
+      Fill(Tr("{1}: {2}"), {file, description.game}) + "\n" + description.places + "\n";
   for (std::size_t i = 0; i < description.slots.size(); ++i) {
     const SlotShown& slot = description.slots[i];
     text += Fill(Tr("{1}  {2}  {3}  level {4}  holding {5}"),

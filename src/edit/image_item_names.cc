@@ -134,7 +134,7 @@ std::string ItemNames::Shown(std::uint8_t item) const {
 std::string ItemNames::Called(std::uint8_t item) const {
   const std::string shown = Shown(item);
   const std::string number = FormatItem(item);
-  return shown.empty() ? number : shown + " (" + number + ")";
+  return shown.empty() ? number : Fill(Tr("{1} ({2})"), {shown, number});
 }
 
 }  // namespace tavirn

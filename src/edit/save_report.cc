@@ -67,7 +67,7 @@ std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     const Species species = slots[i].species;
     if (!numbers.IsCreature(species))
-      left.push_back(SlotCaption(i) + " (" + FormatSpecies(species) + ")");
+      left.push_back(Fill(Tr("{1} ({2})"), {SlotCaption(i), FormatSpecies(species)}));
   }
   std::string text;
   if (!left.empty()) {

@@ -112,7 +112,7 @@ std::string ListSpecies(const std::vector<Species>& species, const SpeciesNames&
     const std::string_view english = names.English(number);
     std::string one(own);
     if (!english.empty() && english != own) one += " / " + std::string(english);
-    shown.push_back(one + " (" + FormatSpecies(number) + ")");
+    shown.push_back(Fill(Tr("{1} ({2})"), {one, FormatSpecies(number)}));
   }
   return Listed(shown);
 }

@@ -46,8 +46,8 @@ std::string_view SpeciesName(Species species) {
 
 std::string SpeciesCalled(Species species) {
   const std::string_view name = SpeciesName(species);
-  if (name.empty()) return "species " + FormatSpecies(species);
-  return std::string(name) + " (" + FormatSpecies(species) + ")";
+  if (name.empty()) return Fill(Tr("species {1}"), {FormatSpecies(species)});
+  return Fill(Tr("{1} ({2})"), {name, FormatSpecies(species)});
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QStandardItemModel>
 
+#include "words/catalog.h"
+
 namespace tavirn {
 
 namespace {
@@ -23,7 +25,7 @@ NumberCompleter::NumberCompleter(QObject* parent)
 void NumberCompleter::SetNames(const std::vector<Suggestion>& names) {
   model_->clear();
   auto add = [&](const std::string& name, const Suggestion& of) {
-    auto* row = new QStandardItem(QString::fromStdString(name + " (" + of.number + ")"));
+    auto* row = new QStandardItem(QString::fromStdString(Fill(Tr("{1} ({2})"), {name, of.number})));
     row->setData(QString::fromStdString(name), kNameRole);
     row->setData(QString::fromStdString(of.number), kNumberRole);
     row->setEditable(false);
