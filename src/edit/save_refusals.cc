@@ -40,8 +40,8 @@ std::string UnreadableLineRefusal(const std::string& file, Species species) {
 
 void ThrowTooShort(const ImageFile& image) {
   const std::string file = Quoted(image.shown());
-  const std::string size = Decimal(image.size());
-  const std::string least = Decimal(kMinImageSize);
+  const std::string size = Grouped(image.size());
+  const std::string least = Grouped(kMinImageSize);
   throw StarterError(ForAudience(
       Fill(Tr("{1} is {2} bytes long, but a Gold or Silver image needs at least {3} bytes. "
               "Choose the complete game image; nothing was changed."),

@@ -92,7 +92,7 @@ std::string SavedMessage(const std::string& name, std::size_t written) {
     return Fill(Tr("{1} already holds these values, so nothing was written."), {Quoted(name)});
   }
   return Fill(TrN("Saved! {1} byte written.", "Saved! {1} bytes written.", written),
-              {Decimal(written)});
+              {Grouped(written)});
 }
 
 std::string NoPatchNeeded(const std::string& name) {

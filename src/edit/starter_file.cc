@@ -71,7 +71,7 @@ std::size_t SaveSlots(const FilePath& file, const std::array<StarterSlot, kSlotC
                  "The save stopped partway, after {1} bytes, so the file may hold some of the new "
                  "values: save again once the problem is solved, or restore your backup copy.",
                  n),
-             {Decimal(n)}));
+             {Grouped(n)}));
   }
   // Every byte is written: a failure from here on says so itself.
   image.SyncAndClose();

@@ -92,7 +92,7 @@ std::size_t SaveStarterPatch(const FilePath& image_file,
   if (*format == PatchFormat::kIps && image.size() > kIpsLimit) {
     throw StarterError(Fill(Tr("An IPS patch cannot reach past the first 16 MiB, and {1} is {2} "
                                "bytes long. Save the patch as .bps instead; nothing was written."),
-                            {Quoted(image_file.shown), Decimal(image.size())}));
+                            {Quoted(image_file.shown), Grouped(image.size())}));
   }
   const PatchChanges changes = ChangesOf(image, writes);
   if (changes.bytes.empty()) {

@@ -140,6 +140,22 @@ std::string Fill(std::string_view format, std::initializer_list<std::string_view
   return text;
 }
 
+std::string Grouped(unsigned long long number) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + number % 10));
+    number /= 10;
+  } while (number != 0);
+  // The mark each language sets between groups of three digits; English,
+  // which has no translation of it, and the pseudo-language write the
+  // digits as they stand.
+  constexpr const char* kMark = TrLater("the mark between groups of three digits");
+  const char* mark = Forms(kMark);
+  if (mark == nullptr || pseudo) return digits;
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, mark);
+  return digits;
+}
+
 std::string Listed(const std::vector<std::string>& parts) {
   std::string list = parts.empty() ? "" : parts.front();
   for (std::size_t i = 1; i < parts.size(); ++i) {

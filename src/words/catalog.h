@@ -35,6 +35,13 @@ const char* TrN(const char* singular, const char* plural, unsigned long n);
 // sentence, as each language orders them.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> parts);
 
+// `number` as a sentence of the language in use writes it: in German
+// "1.573.239", in French "1 573 239" (a narrow no-break space), and so on,
+// as each translation gives the mark between groups of three digits; in
+// English "1573239", as it always stood. Offsets and hexadecimal numbers
+// are not written so.
+std::string Grouped(unsigned long long number);
+
 // `parts` as a list in the language in use: "A, B and C".
 std::string Listed(const std::vector<std::string>& parts);
 

@@ -72,6 +72,27 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
   EXPECT_EQ(Fill("{1} and {2}", {"{2}.gbc", "x"}), "{2}.gbc and x");
 }
 
+TEST(Catalog, NumbersInSentencesAreGroupedAsEachLanguageGroupsThem) {
+  struct Case {
+    const char* language;
+    const char* grouped;
+  } cases[] = {
+      {"en", "1573239"},   {"de", "1.573.239"}, {"fr", "1\u202f573\u202f239"},
+      {"es", "1.573.239"}, {"it", "1.573.239"}, {"ja", "1,573,239"},
+  };
+  for (const Case& c : cases) {
+    SetLanguage({c.language});
+    EXPECT_EQ(Grouped(1573239), c.grouped) << c.language;
+    EXPECT_EQ(Grouped(999), "999") << c.language;
+    EXPECT_EQ(Grouped(0), "0") << c.language;
+  }
+  SetLanguage({"de"});
+  EXPECT_EQ(Grouped(18446744073709551615ULL), "18.446.744.073.709.551.615");
+  SetLanguage({"pseudo"});
+  EXPECT_EQ(Grouped(1573239), "1573239");
+  SetLanguage({});
+}
+
 TEST(Catalog, ListsInTheLanguageInUse) {
   EXPECT_EQ(Listed({}), "");
   EXPECT_EQ(Listed({"Berry"}), "Berry");
