@@ -39,9 +39,15 @@ inline constexpr std::size_t kMostComparedBytes = 64;
 // than kMostComparedBytes, the longer one's length in bytes, at once.
 std::size_t Distance(std::string_view a, std::string_view b);
 
-// The first bytes of `text` that a look-up of a name reads: no name is
-// longer, so a page pasted into a field costs no more than a name.
-inline std::string_view AsLongAsAName(std::string_view text) { return text.substr(0, 256); }
+// The most of a typed text a look-up of a name reads: far more than any
+// name, blanks and marks included, so a page pasted into a field costs no
+// more than a name.
+inline constexpr std::size_t kMostTypedNameBytes = 256;
+
+// The first kMostTypedNameBytes of `text`.
+inline std::string_view AsLongAsAName(std::string_view text) {
+  return text.substr(0, kMostTypedNameBytes);
+}
 
 // The `most` of `numbers` whose names come nearest `key` (a NameKey), the
 // nearest first and, where as near, in the order given; a number is as

@@ -17,11 +17,9 @@ std::string NotFoundRefusal(const std::string& path) {
 }
 
 Wording ChangedSinceLoadText(const std::string& path) {
-  return Wording(Fill(Tr("{1} has changed since it was loaded, so its starters may no longer be "
-                         "where Tavirn found them. Nothing was saved."),
-                      {Quoted(path)}) +
-                 " ") +
-         ReloadAdvice();
+  return ChangedSinceLoad(Tr("{1} has changed since it was loaded, so its starters may no longer "
+                             "be where Tavirn found them. Nothing was saved."),
+                          path);
 }
 
 std::string CannotChangeRefusal(const std::string& path) {

@@ -107,8 +107,9 @@ Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use
   return Wording(Fill(Failed(act), {Quoted(path), SystemReason(error)}) + " ") + Advice(error, use);
 }
 
-Wording ReloadAdvice() {
-  return ForAudience(Tr("Load the image again, then save."),
+Wording ChangedSinceLoad(const char* changed, const std::string& path) {
+  return Wording(Fill(changed, {Quoted(path)}) + " ") +
+         ForAudience(Tr("Load the image again, then save."),
                      Tr("Run the command again once no other program is changing it."));
 }
 

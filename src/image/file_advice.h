@@ -40,10 +40,11 @@ std::string SystemReason(int error);
 // SystemReason gives it.
 Wording FileFailure(FileAct act, const std::string& path, int error, FileUse use);
 
-// What to do about a file that no longer holds what its load read, said
-// after what it was found to have lost: load it again, or, at the command
-// line, run the command again once nothing else changes it.
-Wording ReloadAdvice();
+// The refusal of a save whose file `path` no longer holds what its load
+// read: `changed` (a message whose {1} is the file, saying what may have
+// moved and that nothing was saved), then what to do: load it again, or,
+// at the command line, run the command again once nothing else changes it.
+Wording ChangedSinceLoad(const char* changed, const std::string& path);
 
 }  // namespace tavirn
 

@@ -1,18 +1,6 @@
 #include "support/lab_questions.h"
 
-#include <sstream>
-#include <string>
-
 namespace tavirn::test {
-
-Bytes HexBytes(const std::string& listing) {
-  Bytes bytes;
-  std::istringstream in(listing);
-  for (std::string byte; in >> byte;) {
-    bytes.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-  }
-  return bytes;
-}
 
 const std::array<Bytes, 3>& EnglishQuestions() {
   static const std::array<Bytes, 3> questions{

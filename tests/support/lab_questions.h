@@ -16,10 +16,6 @@ namespace tavirn::test {
 inline constexpr std::uint64_t kGoldSilverQuestions = 0x1805E3;
 inline constexpr std::uint64_t kCrystalQuestions = 0x0793C8;
 
-// The bytes of a listing such as "00 84 8b 8c", as the shared listings
-// write them.
-Bytes HexBytes(const std::string& listing);
-
 // The questions of Cyndaquil's, Totodile's and Chikorita's balls.
 const std::array<Bytes, 3>& EnglishQuestions();
 // As the player reads them.

@@ -91,12 +91,7 @@ const std::vector<KanaEntry>& KanaEntries() {
       std::getline(fields, species, '\t');
       std::getline(fields, hex, '\t');
       std::getline(fields, name, '\t');
-      KanaEntry entry{{}, name};
-      std::istringstream bytes(hex);
-      for (std::string byte; bytes >> byte;) {
-        entry.bytes.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-      }
-      read.push_back(entry);
+      read.push_back({HexBytes(hex), name});
     }
     if (read.size() != 256) throw std::runtime_error(path + " does not list 256 entries");
     return read;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "game/facts/engine.h"
@@ -30,6 +31,15 @@ TempDir::~TempDir() {
                                  std::filesystem::perm_options::add, ignored);
   }
   std::filesystem::remove_all(path_, ignored);
+}
+
+Bytes HexBytes(const std::string& listing) {
+  Bytes bytes;
+  std::istringstream in(listing);
+  for (std::string byte; in >> byte;) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
+  }
+  return bytes;
 }
 
 Bytes PatternBytes(std::size_t size) {

@@ -37,6 +37,10 @@ class TempDir {
 // written in the wrong place shows up in a whole-file comparison.
 Bytes PatternBytes(std::size_t size);
 
+// The bytes of a listing such as "00 84 8b 8c", as the shared listings
+// write them.
+Bytes HexBytes(const std::string& listing);
+
 // The size of a Gold, Silver or Crystal image.
 inline constexpr std::size_t kImageSize = 2 * 1024 * 1024;
 

@@ -17,7 +17,6 @@
 #include "game/trainers/trainer_parties.h"
 #include "image/file_advice.h"
 #include "image/file_error.h"
-#include "image/message_words.h"
 #include "words/catalog.h"
 #include "words/wording.h"
 
@@ -382,11 +381,9 @@ std::array<RivalCreature, kRivalParties> ReadRivalCreatures(const RivalPlaces& p
 }
 
 Wording RivalChangedText(const std::string& path) {
-  return Wording(Fill(Tr("{1} has changed since it was loaded, so the rival's team may no longer "
-                         "be where Tavirn found it. Nothing was saved."),
-                      {Quoted(path)}) +
-                 " ") +
-         ReloadAdvice();
+  return ChangedSinceLoad(Tr("{1} has changed since it was loaded, so the rival's team may no "
+                             "longer be where Tavirn found it. Nothing was saved."),
+                          path);
 }
 
 void ThrowRivalChanged(const ImageFile& image) { throw FileError(RivalChangedText(image.shown())); }

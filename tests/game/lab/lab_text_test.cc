@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/lab_questions.h"
+#include "support/temp_image.h"
 
 namespace tavirn {
 namespace {
