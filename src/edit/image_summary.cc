@@ -21,6 +21,15 @@
 
 namespace tavirn {
 
+namespace {
+
+const std::vector<std::vector<std::uint8_t>>& NoSpellings() {
+  static const std::vector<std::vector<std::uint8_t>> none;
+  return none;
+}
+
+}  // namespace
+
 ImageSummary InspectImage(const FilePath& file) {
   ImageFile image(file, ImageFile::Mode::kRead);
   ImageSummary summary;
@@ -35,11 +44,11 @@ ImageSummary InspectImage(const FilePath& file) {
   if (!summary.places.found() && image.size() < kMinImageSize) ThrowTooShort(image);
   summary.starters = ReadStarterTexts(summary.places);
   summary.lab = ReadLabScripts(summary.places);
-  summary.lab.questions = ReadQuestions(image, summary.places, summary.header);
   const bool polished = summary.places.found() && summary.places.engine == Engine::kPolishedCrystal;
   const SpeciesNumbers& numbers = summary.places.numbers();
   summary.names = SpeciesNames(numbers);
-  if (std::optional<NameTable> table = FindNameTable(image, window, summary.header, polished)) {
+  std::optional<NameTable> table = FindNameTable(image, window, summary.header, polished);
+  if (table) {
     // A hack's species past the releases' have their names after theirs.
     for (Species more = kSpeciesCount + 1; !polished && more <= numbers.last_creature; ++more) {
       const std::optional<std::string> name = NameOf(image, *table, more);
@@ -49,6 +58,11 @@ ImageSummary InspectImage(const FilePath& file) {
     summary.names = SpeciesNames(table->names, table->egg, table->kana, numbers);
     summary.language = table->language;
   }
+  summary.places.questions = FindLabQuestions(image, summary.places, summary.header,
+                                              table ? table->spellings : NoSpellings());
+  summary.lab.questions = ShownQuestions(summary.places.questions);
+  // The questions' bytes are among those a save relies on.
+  for (const HeldBytes& held : summary.places.questions.Held()) summary.places.held.push_back(held);
   const std::optional<ItemNameTable> items = FindItemNames(image, window, summary.header, polished);
   // What each number is as a held item, as the image's own names tell it:
   // the save judges items by the same kinds.

@@ -39,6 +39,12 @@ std::vector<ByteWrite> OnlyChanges(const ImageFile& image, const std::vector<Byt
 
 }  // namespace
 
+std::array<Species, kSlotCount> BallSpecies(const std::array<StarterSlot, kSlotCount>& slots) {
+  std::array<Species, kSlotCount> balls{};
+  for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;
+  return balls;
+}
+
 void CheckChangeable(const std::string& path, const StarterPlaces& places) {
   if (!places.changeable()) throw StarterError(CannotChangeRefusal(path));
 }
@@ -82,6 +88,10 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
     }
     places.WriteSpecies(places.SpeciesOffset(i), slots[i].species, writes);
   }
+  if (options.update_lab) {
+    const QuestionChange questions = RewriteQuestions(places.questions, BallSpecies(slots));
+    writes.insert(writes.end(), questions.writes.begin(), questions.writes.end());
+  }
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     writes.push_back({places.LevelOffset(i), slots[i].level});
   }
@@ -89,9 +99,7 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
     if (slots[i].item) writes.push_back({places.ItemOffset(i), *slots[i].item});
   }
   if (options.update_rival) {
-    std::array<Species, kSlotCount> balls{};
-    for (std::size_t i = 0; i < kSlotCount; ++i) balls[i] = slots[i].species;
-    const RivalChange rival = RivalTeamWrites(image, places.rival, balls);
+    const RivalChange rival = RivalTeamWrites(image, places.rival, BallSpecies(slots));
     if (rival.unreadable != 0) throw StarterError(UnreadableLineRefusal(file, rival.unreadable));
     writes.insert(writes.end(), rival.writes.begin(), rival.writes.end());
   }

@@ -19,8 +19,8 @@ namespace tavirn {
 
 struct SaveOptions {
   // Also write each species into the lab's picture, cry and name, so the lab
-  // shows the creature it hands over. Only for images whose starters were
-  // found.
+  // shows the creature it hands over, and make each ball's question name it
+  // and its type. Only for images whose starters were found.
   bool update_lab = false;
   // Also give the rival, in each of his battles, the creature from the ball
   // he takes, at the stage of its line that battle calls for. Only for
@@ -34,7 +34,8 @@ struct SaveOptions {
 // Checks that `image` is still as the load found it (`places`) and may be
 // written as `options` ask, then gives the writes of the save in order,
 // leaving out every byte that already holds its value: for each slot the
-// lab bytes, if asked for, and the species; then the levels; then the held
+// lab bytes, if asked for, and the species; then the lab's questions, if
+// asked for; then the levels; then the held
 // items, where the fields have them; then the
 // rival's bytes, if asked for; last the cartridge's global checksum, moved
 // by what the other writes change, so that a checksum that was right stays
@@ -43,6 +44,9 @@ struct SaveOptions {
 std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& places,
                                 const std::array<StarterSlot, kSlotCount>& slots,
                                 const SaveOptions& options);
+
+// The species of each ball, as `slots` give them.
+std::array<Species, kSlotCount> BallSpecies(const std::array<StarterSlot, kSlotCount>& slots);
 
 // Throws StarterError, naming `path`, when `places` leave nothing in the
 // image that a save can change: before any field is looked at, since no

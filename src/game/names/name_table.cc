@@ -24,6 +24,12 @@ constexpr std::size_t kKanaEntry = 5;
 constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the egg.
 constexpr std::uint8_t kUnknownKana = 0xE6;  // "？", the placeholders' letter.
 
+// A name's bytes before its padding.
+std::vector<std::uint8_t> Spelling(std::span<const std::uint8_t> record) {
+  const auto end = std::find(record.begin(), record.end(), kPadding);
+  return std::vector<std::uint8_t>(record.begin(), end);
+}
+
 // A kana entry as DecodeKanaName reads it, the name's bytes first: false
 // for an empty entry or a byte without kana.
 bool IsKanaName(std::span<const std::uint8_t> entry) {
@@ -47,7 +53,10 @@ std::optional<NameTable> KanaTableAt(std::span<const std::uint8_t> bytes, std::u
   for (std::size_t i = 0; i < kKanaEntries; ++i) {
     std::optional<std::string> name = DecodeKanaName(bytes.subspan(i * kKanaEntry, kKanaEntry));
     if (!name) return std::nullopt;
-    if (i < kSpeciesCount) table.names.push_back(std::move(*name));
+    if (i < kSpeciesCount) {
+      table.names.push_back(std::move(*name));
+      table.spellings.push_back(Spelling(bytes.subspan(i * kKanaEntry, kKanaEntry)));
+    }
     if (i + 1 == kEgg) table.egg = std::move(*name);
   }
   return table;
@@ -191,6 +200,7 @@ std::optional<NameTable> TableAt(std::span<const std::uint8_t> bytes, std::uint6
         DecodeName(bytes.subspan(i * kNameLength, kNameLength), letters);
     if (!name) return std::nullopt;
     table.names.push_back(std::move(*name));
+    table.spellings.push_back(Spelling(bytes.subspan(i * kNameLength, kNameLength)));
   }
   return table;
 }

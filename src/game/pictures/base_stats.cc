@@ -102,13 +102,21 @@ bool BaseStatsFit(std::span<const std::uint8_t> bytes, std::size_t entry) {
 }
 
 std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow& window,
-                                            Engine engine, bool& searched) {
+                                            Engine engine, bool& searched,
+                                            std::vector<std::uint8_t>* records) {
+  auto keep = [&](std::span<const std::uint8_t> bytes, const BaseStatsTable& table) {
+    if (records != nullptr) {
+      const std::span<const std::uint8_t> table_bytes = bytes.first(kSpeciesCount * table.entry);
+      records->assign(table_bytes.begin(), table_bytes.end());
+    }
+    return table;
+  };
   const std::uint64_t english = EnglishPlacesOf(engine).base_stats;
   if (english < image.size()) {
     // The releases' records first, and only where they do not fit, room
     // for larger ones.
     std::vector<std::uint8_t> bytes = image.ReadUpTo(english, kSpeciesCount * kBaseStatsEntry);
-    if (BaseStatsFit(bytes)) return BaseStatsTable{english, kBaseStatsEntry};
+    if (BaseStatsFit(bytes)) return keep(bytes, BaseStatsTable{english, kBaseStatsEntry});
     if (bytes.size() > kBaseSize && bytes[0] == 1 && IsPictureSize(bytes[kBaseSize])) {
       bytes = image.ReadUpTo(english, kSpeciesCount * kMostBaseStatsEntry);
     }
@@ -117,13 +125,18 @@ std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow
       if (BaseStatsFit(bytes, entry)) other = BaseStatsTable{english, entry};
       return !other;
     });
-    if (other) return other;
+    if (other) return keep(bytes, *other);
   }
   searched = true;
+  const std::span<const std::uint8_t> window_bytes = window.Bytes();
+  std::optional<BaseStatsTable> found;
   if (const std::optional<std::uint64_t> at = SearchBaseStats(window)) {
-    return BaseStatsTable{*at, kBaseStatsEntry};
+    found = BaseStatsTable{*at, kBaseStatsEntry};
+  } else {
+    found = SearchOtherEntries(window_bytes);
   }
-  return SearchOtherEntries(window.Bytes());
+  if (!found) return std::nullopt;
+  return keep(window_bytes.subspan(static_cast<std::size_t>(found->offset)), *found);
 }
 
 }  // namespace tavirn

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "game/facts/engine.h"
 #include "game/facts/tables.h"
@@ -39,6 +40,10 @@ struct BaseStatsTable {
 struct FoundBaseStats {
   std::optional<BaseStatsTable> table;
   bool searched = false;  // Looked for elsewhere than where the releases keep it.
+  // The records of species 1 to 251 as the look read them, where it found
+  // them: what else a load needs of them (the creatures' types) is read
+  // from here.
+  std::vector<std::uint8_t> records;
 
   bool operator==(const FoundBaseStats&) const = default;
 };
@@ -51,8 +56,10 @@ inline constexpr BytePair kBaseStatsOpening{1, kBaseStatsEntry, 2};
 // there, else the only place in `window` where it fits, with records of
 // the releases' size or, where none fits so, of the one size its first
 // records show; `searched` tells whether it was searched for.
+// `records`, where given, takes the table's records as read.
 std::optional<BaseStatsTable> FindBaseStats(const ImageFile& image, SearchWindow& window,
-                                            Engine engine, bool& searched);
+                                            Engine engine, bool& searched,
+                                            std::vector<std::uint8_t>* records = nullptr);
 
 }  // namespace tavirn
 

@@ -6,6 +6,7 @@
 #include "game/facts/headers.h"
 #include "game/lab/lab_text.h"
 #include "game/names/letters.h"
+#include "game/names/type_names.h"
 #include "game/search/banked_pointers.h"
 
 namespace tavirn {
@@ -29,14 +30,16 @@ LabScripts ReadLabScripts(const StarterPlaces& places) {
   return lab;
 }
 
-std::array<std::string, kSlotCount> ReadQuestions(const ImageFile& image,
-                                                  const StarterPlaces& places,
-                                                  const CartridgeHeader& header) {
-  std::array<std::string, kSlotCount> questions{};
-  if (!places.found()) return questions;
+LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& places,
+                              const CartridgeHeader& header,
+                              const std::vector<std::vector<std::uint8_t>>& names) {
+  if (!places.found() || places.engine == Engine::kPolishedCrystal) return {};
   const bool kana = IsJapaneseGoldOrSilver(header);
   const LetterSet letters = LetterSetOf(header);
+  std::array<std::optional<QuestionBytes>, kSlotCount> texts{};
+  std::array<Species, kSlotCount> balls{};
   for (std::size_t i = 0; i < kSlotCount; ++i) {
+    balls[i] = places.HeldSpecies(places.SpeciesOffset(i));
     const std::uint64_t operand = places.operands[i].question;
     if (operand == 0) continue;
     // The writetext command was read with the script, so its address is
@@ -49,10 +52,25 @@ std::array<std::string, kSlotCount> ReadQuestions(const ImageFile& image,
     const std::uint64_t at = text.FileOffset();
     const auto length =
         static_cast<std::size_t>(std::min<std::uint64_t>(kMostTextBytes, text.BankEnd() - at));
-    const std::vector<std::uint8_t> bytes = image.ReadUpTo(at, length);
-    questions[i] = ShownText(bytes, kana, letters).value_or("");
+    texts[i] = QuestionBytes{at, operand, image.ReadUpTo(at, length)};
   }
-  return questions;
+  const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
+    return t && ReadLabText(t->bytes, kana, letters);
+  });
+  const std::optional<TypeNames> types =
+      any ? FindTypeNames(image, kana, letters) : std::nullopt;
+  const std::size_t entry =
+      places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
+  return ReadLabQuestions(texts, names, types, places.base_stats.records, entry, kana, letters,
+                          RegionOf(header) == 'F', balls);
+}
+
+std::array<std::string, kSlotCount> ShownQuestions(const LabQuestions& questions) {
+  std::array<std::string, kSlotCount> shown{};
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    if (questions.balls[i]) shown[i] = ShownText(questions.balls[i]->text);
+  }
+  return shown;
 }
 
 std::vector<std::uint64_t> LabSpeciesOffsets(const StarterPlaces& places, std::size_t slot) {

@@ -45,10 +45,16 @@ LabScripts ReadLabScripts(const StarterPlaces& places);
 
 // The questions of the balls at `places`, read from `image` in the letters
 // its header `header` says: the text each script shows before its yes or
-// no, within the script's bank.
-std::array<std::string, kSlotCount> ReadQuestions(const ImageFile& image,
-                                                  const StarterPlaces& places,
-                                                  const CartridgeHeader& header);
+// no, within the script's bank; found in the names the image spells as
+// `names` (species 1 first), with its type names and, in `places`, its
+// base stats.
+LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& places,
+                              const CartridgeHeader& header,
+                              const std::vector<std::vector<std::uint8_t>>& names);
+
+// What each ball's question says as the player reads it; empty where none
+// is read.
+std::array<std::string, kSlotCount> ShownQuestions(const LabQuestions& questions);
 
 // Where the pictures, cries and names of `slot` name the species, every one
 // of them, and where another ball's script names it (Lyra's pick in

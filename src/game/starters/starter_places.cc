@@ -316,7 +316,8 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
     }
     if (places.engine != Engine::kPolishedCrystal) {
       places.base_stats.table =
-          FindBaseStats(image, window, places.engine, places.base_stats.searched);
+          FindBaseStats(image, window, places.engine, places.base_stats.searched,
+                        &places.base_stats.records);
       places.species_count = CountSpecies(image, window, places.base_stats);
     }
     places.rival =

@@ -28,6 +28,7 @@
 #include "game/lab/script_reader.h"
 #include "game/pictures/base_stats.h"
 #include "game/rival/rival_team.h"
+#include "game/starters/lab_questions.h"
 #include "image/byte_write.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
@@ -69,6 +70,10 @@ struct StarterPlaces {
   // the count found them, for the pictures.
   Species species_count = kSpeciesCount;
   FoundBaseStats base_stats{};
+
+  // Each ball's question, read once the image's names are known: a save
+  // with the lab's option makes them name the balls' new creatures.
+  LabQuestions questions{};
 
   // Where another ball's script names each slot's creature: in Polished
   // Crystal, Lyra names the one she takes.

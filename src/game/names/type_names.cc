@@ -1,0 +1,87 @@
+#include "game/names/type_names.h"
+
+#include <array>
+
+#include "game/search/banked_pointers.h"
+
+namespace tavirn {
+
+namespace {
+
+constexpr std::size_t kFewestTypes = 17;
+constexpr std::size_t kMostTypes = 32;
+constexpr std::size_t kMostNameBytes = 12;
+constexpr std::uint8_t kPadding = 0x7F;
+
+// Where the releases keep the table: English Crystal and Spanish, English
+// Gold and Silver, Japanese Gold, French and Dutch, German, Italian.
+constexpr std::array<std::uint64_t, 6> kKnownPlaces{0x05097B, 0x0509AE, 0x050A9E,
+                                                    0x050971, 0x05096E, 0x050985};
+constexpr std::uint64_t kTypesBank = 0x05097B / kBankSize;
+// Enough past a known table for its pointers and names.
+constexpr std::size_t kKnownReach = 0x180;
+
+// The name at file offset `at`, read from `bytes` (file offset `base`).
+std::optional<std::vector<std::uint8_t>> NameAt(std::span<const std::uint8_t> bytes,
+                                                std::uint64_t base, std::uint64_t at, bool kana,
+                                                LetterSet letters) {
+  if (at < base) return std::nullopt;
+  std::vector<std::uint8_t> name;
+  for (std::uint64_t i = at - base; i < bytes.size() && name.size() <= kMostNameBytes; ++i) {
+    const std::uint8_t byte = bytes[i];
+    if (byte == 0x50) {
+      while (!name.empty() && name.back() == kPadding) name.pop_back();
+      return name;
+    }
+    const bool letter =
+        kana ? KanaTextLetter(byte).has_value() : LatinTextLetter(byte, letters).has_value();
+    if (!letter || byte == 0x54) return std::nullopt;
+    name.push_back(byte);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
+                                     std::uint64_t bytes_offset, std::uint64_t offset, bool kana,
+                                     LetterSet letters) {
+  TypeNames table;
+  table.offset = offset;
+  const std::uint64_t bank = offset / kBankSize;
+  for (std::size_t i = 0; i < kMostTypes; ++i) {
+    const std::uint64_t entry = offset + 2 * i;
+    if (entry < bytes_offset || entry + 2 > bytes_offset + bytes.size()) break;
+    const std::uint16_t address = WordAt(bytes, entry - bytes_offset);
+    if (!IsBankAddress(address)) break;
+    const std::optional<std::vector<std::uint8_t>> name =
+        NameAt(bytes, bytes_offset, BankedAddress{bank, address}.FileOffset(), kana, letters);
+    if (!name) break;
+    table.names.push_back(*name);
+  }
+  if (table.names.size() < kFewestTypes) return std::nullopt;
+  return table;
+}
+
+std::optional<TypeNames> FindTypeNames(const ImageFile& image, bool kana, LetterSet letters) {
+  for (std::uint64_t place : kKnownPlaces) {
+    const std::vector<std::uint8_t> bytes = image.ReadUpTo(place, kKnownReach);
+    // The releases' tables hold 28 entries.
+    std::optional<TypeNames> table = TypeNamesAt(bytes, place, place, kana, letters);
+    if (table && table->names.size() >= 28) return table;
+  }
+  const std::uint64_t start = kTypesBank * kBankSize;
+  const std::vector<std::uint8_t> bank = image.ReadUpTo(start, kBankSize);
+  std::optional<TypeNames> only;
+  for (std::uint64_t at = start; at + 2 * kFewestTypes <= start + bank.size(); ++at) {
+    // A table opens where the word before it is no entry of one.
+    std::optional<TypeNames> table = TypeNamesAt(bank, start, at, kana, letters);
+    if (!table) continue;
+    if (at >= start + 2 && TypeNamesAt(bank, start, at - 2, kana, letters)) continue;
+    if (only) return std::nullopt;
+    only = std::move(table);
+  }
+  return only;
+}
+
+}  // namespace tavirn
