@@ -54,8 +54,7 @@ std::optional<LabText> ReadLabText(std::span<const std::uint8_t> bytes, bool kan
 // many 50 00 as fit before its 57, and where one byte is left, a space
 // at the end of a line with room for it. None where one byte is left and
 // no line has room.
-std::optional<std::vector<std::uint8_t>> LabTextBytes(const LabText& text,
-                                                      std::size_t padding = 0);
+std::optional<std::vector<std::uint8_t>> LabTextBytes(const LabText& text, std::size_t padding = 0);
 
 // The tiles `byte` takes in a line: four for 54, two for の, に and が in
 // kana, one for any other.

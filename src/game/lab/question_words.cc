@@ -1,6 +1,7 @@
 #include "game/lab/question_words.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "game/lab/lab_text.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr std::uint8_t kComma = 0xF4, kQuestionMark = 0xE6, kExclamation = 0xE7;
 constexpr std::uint8_t kKanaOpenQuote = 0x72;  // 『
 constexpr std::uint8_t kFrenchD = 0xA3, kFrenchE = 0xA4, kFrenchElidedD = 0xD5;
+constexpr std::uint8_t kHyphen = 0xE3, kCapitalE = 0x84, kCapitalN = 0x8D, kSmallN = 0xAD;
 
 bool InWord(std::uint8_t byte, bool kana, LetterSet letters) {
   return kana ? IsKanaWordByte(byte) : IsWordByte(byte, letters);
@@ -36,8 +38,7 @@ bool SameLetters(std::span<const std::uint8_t> words, std::size_t at,
 }  // namespace
 
 std::optional<WordSpan> FindWord(std::span<const std::uint8_t> words,
-                                 std::span<const std::uint8_t> name, bool kana,
-                                 LetterSet letters) {
+                                 std::span<const std::uint8_t> name, bool kana, LetterSet letters) {
   for (std::size_t at = 0; at + name.size() <= words.size(); ++at) {
     if (!SameLetters(words, at, name, letters)) continue;
     const std::size_t end = at + name.size();
@@ -71,6 +72,7 @@ std::optional<WordSpan> FindTypePhrase(std::span<const std::uint8_t> words, Word
     if (open == 0 || (type && (type->begin < open || type->end > name.begin))) return std::nullopt;
     std::size_t end = name.begin;
     if (end > open && IsTextBreak(words[end - 1])) --end;
+    if (end == open) return std::nullopt;
     return WordSpan{open, end};
   }
   if (name.end >= words.size() || words[name.end] != kComma) return std::nullopt;
@@ -115,30 +117,53 @@ std::vector<std::uint8_t> WithChanges(std::span<const std::uint8_t> words,
   return changed;
 }
 
-std::vector<std::uint8_t> FrenchOfType(std::span<const std::uint8_t> type) {
-  // The vowels the type names open with, in either case: A E I O U Y, É.
-  static constexpr std::string_view kVowels = "AEIOUY";
-  const std::uint8_t first = type.empty() ? 0 : CapitalOf(type[0], LetterSet::kFrenchGerman);
-  const bool vowel = first == 0xEA || (IsCapital(first) && kVowels.find(static_cast<char>(
-                                                                'A' + (first - 0x80))) !=
-                                                               std::string_view::npos);
-  std::vector<std::uint8_t> written;
-  if (vowel) {
-    written.push_back(kFrenchElidedD);
-  } else {
-    written = {kFrenchD, kFrenchE, kTextSpace};
-  }
-  written.insert(written.end(), type.begin(), type.end());
-  return written;
-}
-
-std::size_t FrenchDeStart(std::span<const std::uint8_t> words, WordSpan type) {
-  if (type.begin >= 1 && words[type.begin - 1] == kFrenchElidedD) return type.begin - 1;
+std::size_t TypeWordsStart(std::span<const std::uint8_t> words, WordSpan type,
+                           TypeGrammar grammar) {
+  if (grammar != TypeGrammar::kFrench && grammar != TypeGrammar::kSpanish) return type.begin;
+  if (grammar == TypeGrammar::kFrench && type.begin >= 1 && words[type.begin - 1] == kFrenchElidedD)
+    return type.begin - 1;
   if (type.begin >= 3 && words[type.begin - 3] == kFrenchD && words[type.begin - 2] == kFrenchE &&
       (words[type.begin - 1] == kTextSpace || IsTextBreak(words[type.begin - 1]))) {
     return type.begin - 3;
   }
   return type.begin;
+}
+
+std::vector<std::uint8_t> TypeWords(std::span<const std::uint8_t> words, WordSpan type,
+                                    std::span<const std::uint8_t> name, TypeGrammar grammar) {
+  std::vector<std::uint8_t> written(name.begin(), name.end());
+  if (written.empty()) return written;
+  const LetterSet letters = LetterSet::kFrenchGerman;
+  const std::uint8_t last = CapitalOf(written.back(), letters);
+  const std::uint8_t first = CapitalOf(written.front(), letters);
+  if (grammar == TypeGrammar::kGerman) {
+    // A compound takes PFLANZE as "Pflanzen": a name ending in E gains N.
+    if (type.end < words.size() && words[type.end] == kHyphen && last == kCapitalE) {
+      written.push_back(written.back() == kCapitalE ? kCapitalN : kSmallN);
+    }
+    return written;
+  }
+  if (grammar != TypeGrammar::kFrench && grammar != TypeGrammar::kSpanish) return written;
+  // "le #MON plante" and "el #MON planta" say the grass type as an
+  // adjective; the others follow "de", which in French a vowel elides.
+  static constexpr std::array<std::uint8_t, 6> kPlante{0x8F, 0x8B, 0x80, 0x8D, 0x93, 0x84};
+  static constexpr std::array<std::uint8_t, 6> kPlanta{0x8F, 0x8B, 0x80, 0x8D, 0x93, 0x80};
+  std::vector<std::uint8_t> capitals;
+  for (std::uint8_t byte : written) capitals.push_back(CapitalOf(byte, letters));
+  const auto& adjective = grammar == TypeGrammar::kFrench ? kPlante : kPlanta;
+  if (std::equal(capitals.begin(), capitals.end(), adjective.begin(), adjective.end())) {
+    return written;
+  }
+  static constexpr std::string_view kVowels = "AEIOUY";
+  const bool vowel = grammar == TypeGrammar::kFrench &&
+                     (first == 0xEA ||
+                      (IsCapital(first) && kVowels.find(static_cast<char>('A' + (first - 0x80))) !=
+                                               std::string_view::npos));
+  std::vector<std::uint8_t> with_de =
+      vowel ? std::vector<std::uint8_t>{kFrenchElidedD}
+            : std::vector<std::uint8_t>{kFrenchD, kFrenchE, kTextSpace};
+  with_de.insert(with_de.end(), written.begin(), written.end());
+  return with_de;
 }
 
 }  // namespace tavirn

@@ -57,11 +57,23 @@ struct WordChange {
 std::vector<std::uint8_t> WithChanges(std::span<const std::uint8_t> words,
                                       std::vector<WordChange> changes);
 
-// The words of French that put the type after "de": "de feu", and before a
-// vowel "d'eau". `type` is the type's word as written.
-std::vector<std::uint8_t> FrenchOfType(std::span<const std::uint8_t> type);
-// Where the French "de " or "d'" before `type` starts, or type.begin.
-std::size_t FrenchDeStart(std::span<const std::uint8_t> words, WordSpan type);
+// The languages whose questions put a type's name in a form of its own.
+enum class TypeGrammar {
+  kPlain,    // The name as it is.
+  kFrench,   // "de feu", "d'eau" before a vowel, and the adjective "plante".
+  kSpanish,  // "de fuego", and the adjective "planta".
+  kGerman,   // A compound's first part: "Pflanzen-#MON" of PFLANZE.
+};
+
+// Where the words that say the type word at `type` start: in French and
+// Spanish, its "de " or "d'"; else the word's start.
+std::size_t TypeWordsStart(std::span<const std::uint8_t> words, WordSpan type, TypeGrammar grammar);
+
+// What to write in place of the words from TypeWordsStart to the end of
+// the type word at `type` for the type named `name` (in the case the text
+// writes it), as `grammar` has it.
+std::vector<std::uint8_t> TypeWords(std::span<const std::uint8_t> words, WordSpan type,
+                                    std::span<const std::uint8_t> name, TypeGrammar grammar);
 
 }  // namespace tavirn
 

@@ -50,10 +50,10 @@ std::optional<std::string> DecodeKanaName(std::span<const std::uint8_t> entry);
 std::optional<std::string> DecodePolishedName(std::span<const std::uint8_t> record);
 
 struct NameTable {
-  std::uint64_t offset = 0;                 // File offset.
-  bool searched = false;                    // Elsewhere than where the releases keep it.
-  bool kana = false;                        // Written in kana, as DecodeKanaName gives them.
-  std::vector<std::string> names;           // Species 1 first, as DecodeName gives them.
+  std::uint64_t offset = 0;        // File offset.
+  bool searched = false;           // Elsewhere than where the releases keep it.
+  bool kana = false;               // Written in kana, as DecodeKanaName gives them.
+  std::vector<std::string> names;  // Species 1 first, as DecodeName gives them.
   // The same names' bytes as the table spells them, up to their padding;
   // for the Latin and kana tables.
   std::vector<std::vector<std::uint8_t>> spellings;

@@ -53,10 +53,10 @@ Bytes Like(const Bytes& written, const Bytes& like, const LabText& text) {
 // The change that writes the type `type_name` in place of the type word
 // `type` of `words`.
 WordChange TypeChange(const Bytes& words, WordSpan type, const Bytes& type_name,
-                      const LabText& text, bool french) {
+                      const LabText& text, TypeGrammar grammar) {
   const Bytes written = Like(type_name, Span(words, type), text);
-  if (!french) return {type, written};
-  return {{FrenchDeStart(words, type), type.end}, FrenchOfType(written)};
+  return {{TypeWordsStart(words, type, grammar), type.end},
+          TypeWords(words, type, written, grammar)};
 }
 
 // A question's words in the two forms a save may give them.
@@ -91,7 +91,7 @@ Forms FormsFor(const LabQuestions& questions, std::size_t ball, Species species)
     forms.plain = Laid(WithChanges(words, {name_change, no_phrase}), q.text);
     if (q.type && type_name != nullptr) {
       forms.full = Laid(WithChanges(words, {name_change, TypeChange(words, *q.type, *type_name,
-                                                                    q.text, questions.french)}),
+                                                                    q.text, questions.grammar)}),
                         q.text);
     } else if (type && FirstType(questions, q.named) == type) {
       // The phrase says the type, in words Tavirn cannot tell: right as it
@@ -109,11 +109,11 @@ Forms FormsFor(const LabQuestions& questions, std::size_t ball, Species species)
     if (other == ball || !donor || !donor->phrase || !donor->type) continue;
     const Bytes& donor_words = donor->text.words;
     const WordChange type_change =
-        TypeChange(donor_words, *donor->type, *type_name, donor->text, questions.french);
+        TypeChange(donor_words, *donor->type, *type_name, donor->text, questions.grammar);
     // The donor's phrase with this type in it.
     Bytes phrase = WithChanges(donor_words, {type_change});
-    const std::ptrdiff_t grown =
-        static_cast<std::ptrdiff_t>(phrase.size()) - static_cast<std::ptrdiff_t>(donor_words.size());
+    const std::ptrdiff_t grown = static_cast<std::ptrdiff_t>(phrase.size()) -
+                                 static_cast<std::ptrdiff_t>(donor_words.size());
     phrase = Bytes(phrase.begin() + static_cast<std::ptrdiff_t>(donor->phrase->begin),
                    phrase.begin() + static_cast<std::ptrdiff_t>(donor->phrase->end) + grown);
     forms.full = Laid(WithChanges(words, {name_change, {{*place, *place}, phrase}}), q.text);
@@ -184,8 +184,8 @@ void LayRoom(const LabQuestions& questions, std::vector<Member>& members, std::u
   };
   for (std::size_t i = 0; i < members.size(); ++i) {
     const Member& m = members[i];
-    laid[i] = m.choice == Choice::kAsItIs ? questions.balls[m.ball]->bytes
-                                          : *LabTextBytes(text_of(m), 0);
+    laid[i] =
+        m.choice == Choice::kAsItIs ? questions.balls[m.ball]->bytes : *LabTextBytes(text_of(m), 0);
   }
   // What is left over, the last rewritten question ends with.
   std::size_t padding = room - total();
@@ -200,7 +200,8 @@ void LayRoom(const LabQuestions& questions, std::vector<Member>& members, std::u
     // No line has room for the one byte left over: the questions stay.
     for (std::size_t i = 0; i < members.size(); ++i) {
       Member& m = members[i];
-      if (m.choice != Choice::kAsItIs) change.outcomes[m.ball].kind = QuestionOutcome::Kind::kNoRoom;
+      if (m.choice != Choice::kAsItIs)
+        change.outcomes[m.ball].kind = QuestionOutcome::Kind::kNoRoom;
       m.choice = Choice::kAsItIs;
       laid[i] = questions.balls[m.ball]->bytes;
     }
@@ -281,12 +282,12 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
                               const std::vector<std::vector<std::uint8_t>>& names,
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,
-                              LetterSet letters, bool french,
+                              LetterSet letters, TypeGrammar grammar,
                               const std::array<Species, kSlotCount>& ball_species) {
   LabQuestions questions;
   questions.names = names;
   questions.types = types;
-  questions.french = french;
+  questions.grammar = grammar;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     if (!texts[i]) continue;
     const std::optional<LabText> text = ReadLabText(texts[i]->bytes, kana, letters);

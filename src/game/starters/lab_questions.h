@@ -33,8 +33,8 @@ namespace tavirn {
 
 // What a load found of one ball's question.
 struct LabQuestion {
-  std::uint64_t at = 0;       // File offset of the text.
-  std::uint64_t pointer = 0;  // File offset of its writetext's address.
+  std::uint64_t at = 0;             // File offset of the text.
+  std::uint64_t pointer = 0;        // File offset of its writetext's address.
   std::vector<std::uint8_t> bytes;  // As the image holds it.
   LabText text;
   // The species whose name the question holds, and where; 0 where it
@@ -57,7 +57,7 @@ struct LabQuestions {
   // not tell which byte of its base stats that is.
   std::vector<std::uint8_t> first_types;
   std::optional<TypeNames> types;
-  bool french = false;  // "de feu", "d'eau".
+  TypeGrammar grammar = TypeGrammar::kPlain;
 
   // The bytes the questions hold, as the load read them: a save relies on
   // them.
@@ -106,7 +106,7 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
                               const std::vector<std::vector<std::uint8_t>>& names,
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,
-                              LetterSet letters, bool french,
+                              LetterSet letters, TypeGrammar grammar,
                               const std::array<Species, kSlotCount>& ball_species);
 
 }  // namespace tavirn

@@ -30,6 +30,23 @@ LabScripts ReadLabScripts(const StarterPlaces& places) {
   return lab;
 }
 
+namespace {
+
+TypeGrammar GrammarOf(const CartridgeHeader& header) {
+  switch (RegionOf(header)) {
+    case 'F':
+      return TypeGrammar::kFrench;
+    case 'D':
+      return TypeGrammar::kGerman;
+    case 'S':
+      return TypeGrammar::kSpanish;
+    default:
+      return TypeGrammar::kPlain;
+  }
+}
+
+}  // namespace
+
 LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& places,
                               const CartridgeHeader& header,
                               const std::vector<std::vector<std::uint8_t>>& names) {
@@ -57,12 +74,11 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
   const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
     return t && ReadLabText(t->bytes, kana, letters);
   });
-  const std::optional<TypeNames> types =
-      any ? FindTypeNames(image, kana, letters) : std::nullopt;
+  const std::optional<TypeNames> types = any ? FindTypeNames(image, kana, letters) : std::nullopt;
   const std::size_t entry =
       places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
   return ReadLabQuestions(texts, names, types, places.base_stats.records, entry, kana, letters,
-                          RegionOf(header) == 'F', balls);
+                          GrammarOf(header), balls);
 }
 
 std::array<std::string, kSlotCount> ShownQuestions(const LabQuestions& questions) {

@@ -315,9 +315,8 @@ StarterPlaces FindStarters(const ImageFile& image, SearchWindow& window) {
       scripts.insert(scripts.end(), operands.read.begin(), operands.read.end());
     }
     if (places.engine != Engine::kPolishedCrystal) {
-      places.base_stats.table =
-          FindBaseStats(image, window, places.engine, places.base_stats.searched,
-                        &places.base_stats.records);
+      places.base_stats.table = FindBaseStats(
+          image, window, places.engine, places.base_stats.searched, &places.base_stats.records);
       places.species_count = CountSpecies(image, window, places.base_stats);
     }
     places.rival =

@@ -46,6 +46,11 @@ TEST(LabText, EachReleasesQuestionReadsAsItsPlayersReadIt) {
        "00 84 8b 8c 9c 7f 8f b1 a4 ad a3 a8 4f 93 8e 93 8e 83 88 8b 84 f4 7f 54 8c 8e 8d 55 a3 a8 "
        "7f b3 a8 af ae 7f a0 a2 b0 b4 a0 e6 57",
        "ELM: Prendi TOTODILE, POKéMON di tipo acqua?"},
+      {"A hack's name tag, then the text", false, LetterSet::kEnglish,
+       "17 7f 84 ab ac 7f 50 00 98 ae b4 d1 ab 7f b3 a0 aa a4 4f 82 b8 ad a3 a0 b0 b4 a8 ab e6 57",
+       "Elm: You'll take Cyndaquil?"},
+      {"Laid out again: ending spaces and 50 00 show nothing", false, LetterSet::kEnglish,
+       "00 84 8b 8c 9c 7f 4f 8c 84 96 e6 7f 50 00 50 00 57", "ELM: MEW?"},
       {"Japanese, ball 1", true, LetterSet::kEnglish,
        "00 82 91 06 72 ce c9 b5 25 54 4f 9a 98 80 a5 8b 1d bd d9 c9 b6 b2 e7 e6 57",
        "ウツギ『ほのおのポケモンヒノアラシにするのかい！？"},
@@ -63,9 +68,10 @@ TEST(LabText, ATextTavirnCannotReadIsLeftUnread) {
     const char* bytes;
   } cases[] = {
       {"a name from memory", "00 84 8b 8c 9c 7f 01 34 d1 e6 57"},
-      {"a name tag before the text", "17 7f 84 ab ac 7f 50 00 98 ae b4 57"},
       {"Polished Crystal's compressed text", "84 5d 13 9a 42 57"},
       {"no end", "00 84 8b 8c 9c 7f 98 ae b4"},
+      {"a string ended without more", "00 84 8b 8c 50 57"},
+      {"a name tag that never ends", "17 7f 84 ab ac 7f 84 ab ac 7f 84 ab ac 7f 84 ab ac 7f 84 57"},
       {"empty", ""},
   };
   for (const Case& c : cases) {

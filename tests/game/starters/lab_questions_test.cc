@@ -1,0 +1,274 @@
+// What a save makes each ball's question say, from the releases' own
+// questions and type names: the new creature's name and type as each
+// language writes them, every line within the box, the phrase of a type
+// left out where the three would not fit, the way back to the very bytes
+// the image held, and the questions Tavirn leaves as they are.
+
+#include "game/starters/lab_questions.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/lab/text_layout.h"
+#include "game/search/banked_pointers.h"
+#include "support/lab_texts.h"
+
+namespace tavirn {
+namespace {
+
+using test::Bytes;
+using test::ReleaseTexts;
+
+// Where the questions lie, in the English Gold and Silver's bank, and
+// the writetext commands' addresses.
+constexpr std::uint64_t kQuestionsAt = 0x1805E3;
+constexpr std::array<std::uint64_t, 3> kPointers{0x1800DA, 0x18011C, 0x180158};
+
+// A lab of one release: its questions one after another, the writetext
+// addresses pointing at them, in an image's bytes.
+struct Lab {
+  const ReleaseTexts* release;
+  Bytes image;
+  std::size_t entry = 32;
+  std::size_t type_at = 7;
+  std::map<std::uint8_t, std::uint8_t> renumbered;
+  std::vector<Bytes> types;
+
+  explicit Lab(const ReleaseTexts& r) : release(&r), image(0x180700, 0xEE), types(r.types) {
+    std::uint64_t at = kQuestionsAt;
+    for (std::size_t i = 0; i < 3; ++i) {
+      test::PutBytes(image, at, r.questions[i]);
+      test::PutWord(image, kPointers[i], BankedAddress::Of(at).address);
+      at += r.questions[i].size();
+    }
+  }
+
+  std::array<std::optional<QuestionBytes>, 3> Texts() const {
+    std::array<std::optional<QuestionBytes>, 3> texts;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::uint64_t at =
+          BankedAddress{kQuestionsAt / 0x4000, test::WordOf(image, kPointers[i])}.FileOffset();
+      texts[i] = QuestionBytes{
+          at, kPointers[i],
+          Bytes(image.begin() + static_cast<std::ptrdiff_t>(at),
+                image.begin() +
+                    static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(at + 160, image.size())))};
+    }
+    return texts;
+  }
+
+  LabQuestions Read(const std::array<Species, 3>& balls) const {
+    std::vector<Bytes> names(251);
+    for (const auto& [species, name] : release->names) names[species - 1] = name;
+    // The type names as a release lays them, read as a load reads them.
+    Bytes table(0x400, 0);
+    test::SetTypeNames(table, 0x100, types);
+    const std::optional<TypeNames> read =
+        TypeNamesAt(table, 0x050000, 0x050100, release->kana, release->letters);
+    EXPECT_TRUE(read);
+    const Bytes records = test::BaseStatsRecords(entry, type_at, renumbered);
+    return ReadLabQuestions(Texts(), names, read, records, entry, release->kana, release->letters,
+                            release->grammar, balls);
+  }
+
+  // Saves `now` over balls that held `before`: the outcomes, the image
+  // changed by the writes.
+  QuestionChange Save(const std::array<Species, 3>& before, const std::array<Species, 3>& now) {
+    const QuestionChange change = RewriteQuestions(Read(before), now);
+    for (const ByteWrite& write : change.writes) image[write.offset] = write.value;
+    return change;
+  }
+};
+
+constexpr std::array<Species, 3> kOriginal{test::kCyndaquil, test::kTotodile, test::kChikorita};
+
+// Every line of every question the image now holds fits the box, and the
+// image changed nowhere but in the questions' bytes and their addresses.
+void ExpectLaidWithin(const Lab& lab, const Bytes& before) {
+  std::set<std::uint64_t> own;
+  std::size_t room = 0;
+  for (const Bytes& q : lab.release->questions) room += q.size();
+  for (std::uint64_t at = kQuestionsAt; at < kQuestionsAt + room; ++at) own.insert(at);
+  for (std::uint64_t p : kPointers) own.insert({p, p + 1});
+  for (std::size_t at = 0; at < before.size(); ++at) {
+    if (before[at] != lab.image[at]) {
+      EXPECT_TRUE(own.count(at)) << "changed outside the questions at " << at;
+    }
+  }
+  for (const std::optional<QuestionBytes>& text : lab.Texts()) {
+    const std::optional<LabText> read =
+        ReadLabText(text->bytes, lab.release->kana, lab.release->letters);
+    if (!read) continue;  // A text that prints a name from memory.
+    EXPECT_GE(text->at, kQuestionsAt);
+    EXPECT_LE(text->at + read->size, kQuestionsAt + room);
+    EXPECT_TRUE(LinesFit(read->words, lab.release->kana)) << ShownText(*read);
+  }
+}
+
+TEST(LabQuestions, EachReleaseNamesTheNewCreatureAndItsTypeInItsOwnWords) {
+  struct Case {
+    const char* release;
+    std::size_t ball;
+    Species species;
+    const char* shown;
+    QuestionOutcome::Kind kind = QuestionOutcome::Kind::kNamed;
+  } cases[] = {
+      {"English", 0, test::kPikachu, "ELM: You'll take PIKACHU, the electric POKéMON?"},
+      {"English", 2, test::kMew, "ELM: So, you like MEW, the psychic POKéMON?"},
+      // As long as the longest, and first: it does without its type.
+      {"English", 1, test::kFeraligatr, "ELM: Do you want FERALIGATR?",
+       QuestionOutcome::Kind::kWithoutType},
+      {"French", 0, test::kPikachu, "PROF.ORME: Veux-tu PIKACHU, le POKéMON d'electrik?"},
+      {"French", 1, test::kCharmander, "PROF.ORME: Veux-tu SALAMECHE, le POKéMON de feu?"},
+      {"French", 2, test::kMew, "PROF.ORME: Veux-tu MEW, le POKéMON de psy?"},
+      {"French", 0, test::kChikorita, "PROF.ORME: Veux-tu GERMIGNON, le POKéMON plante?"},
+      {"German", 0, test::kTotodile, "LIND: Willst du KARNIMANI, das Wasser-POKéMON?"},
+      {"German", 2, test::kPikachu, "LIND: Entscheidest du dich für PIKACHU, das Elektro-POKéMON?"},
+      {"German", 1, test::kGeodude, "LIND: Wählst du KLEINSTEIN, das Gestein-POKéMON?"},
+      {"Spanish", 0, test::kGeodude, "ELM: ¿Quieres a GEODUDE, el POKéMON de roca?"},
+      {"Spanish", 2, test::kVulpix, "ELM: ¿Quieres a VULPIX, el POKéMON de fuego?"},
+      {"Spanish", 1, test::kMew, "ELM: ¿Quieres a MEW, el POKéMON de psíquico?"},
+      // Italian's questions say the type in words its type names do not
+      // have: they keep them for a creature of the same type, else do
+      // without them.
+      {"Italian", 0, test::kVulpix, "ELM: Vuoi VULPIX, POKéMON di tipo fuoco?"},
+      {"Italian", 1, test::kPikachu, "ELM: Prendi PIKACHU?", QuestionOutcome::Kind::kWithoutType},
+      {"Dutch", 0, test::kPikachu, "ELM: Je kiest PIKACHU, de elektro-POKéMON?"},
+      {"Dutch", 2, test::kGeodude, "ELM: Dus, het is GEODUDE, de steen-POKéMON?"},
+      {"Japanese", 0, test::kPikachu, "ウツギ『でんきのポケモンピカチュウにするのかい！？"},
+      {"Japanese", 1, test::kMew, "ウツギ『エスパーのポケモンミュウがいいんだね！？"},
+      {"Name tag", 0, test::kPikachu, "Elm: You'll take Pikachu, the electric POKémon?"},
+      {"Name tag", 2, test::kGeodude, "Elm: So, you like Geodude, the rock POKémon?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.release) + ", ball " + std::to_string(c.ball + 1));
+    Lab lab(test::ReleaseTextsOf(c.release));
+    const Bytes before = lab.image;
+    std::array<Species, 3> balls = kOriginal;
+    balls[c.ball] = c.species;
+    const QuestionChange change = lab.Save(kOriginal, balls);
+    EXPECT_EQ(change.outcomes[c.ball].shown, c.shown);
+    EXPECT_EQ(change.outcomes[c.ball].kind, c.kind);
+    EXPECT_TRUE(change.outcomes[c.ball].changed);
+    // The image asks what the save said it would; the other balls still
+    // name their creatures, one perhaps without its type.
+    const LabQuestions read = lab.Read(balls);
+    for (std::size_t i = 0; i < 3; ++i) {
+      ASSERT_TRUE(read.balls[i]);
+      EXPECT_EQ(ShownText(read.balls[i]->text), change.outcomes[i].shown);
+      EXPECT_EQ(read.balls[i]->named, balls[i]);
+    }
+    ExpectLaidWithin(lab, before);
+  }
+}
+
+TEST(LabQuestions, WhereTheThreeDoNotFitTheLongestDoesWithoutItsType) {
+  Lab lab(test::ReleaseTextsOf("English"));
+  const Bytes original = lab.image;
+  // 47 bytes of names and types, where the three questions keep 40.
+  const std::array<Species, 3> long_ones{test::kFeraligatr, test::kElectrode, test::kAlakazam};
+  const QuestionChange change = lab.Save(kOriginal, long_ones);
+  EXPECT_EQ(change.outcomes[0].shown, "ELM: You'll take FERALIGATR, the water POKéMON?");
+  EXPECT_EQ(change.outcomes[1].shown, "ELM: Do you want ELECTRODE?");
+  EXPECT_EQ(change.outcomes[1].kind, QuestionOutcome::Kind::kWithoutType);
+  EXPECT_EQ(change.outcomes[2].shown, "ELM: So, you like ALAKAZAM, the psychic POKéMON?");
+  ExpectLaidWithin(lab, original);
+  // The way back: the phrase left out comes back from a question that
+  // kept its own, and every byte is as it was.
+  lab.Save(long_ones, kOriginal);
+  EXPECT_EQ(lab.image, original);
+}
+
+TEST(LabQuestions, ASaveThereAndBackLeavesTheVeryBytes) {
+  for (const ReleaseTexts& release : test::ReleasesTexts()) {
+    SCOPED_TRACE(release.name);
+    Lab lab(release);
+    const Bytes original = lab.image;
+    const std::array<Species, 3> short_ones{test::kMew, test::kPikachu, test::kGeodude};
+    lab.Save(kOriginal, short_ones);
+    EXPECT_NE(lab.image, original);
+    ExpectLaidWithin(lab, original);
+    lab.Save(short_ones, {test::kCharmander, test::kMew, test::kPikachu});
+    ExpectLaidWithin(lab, original);
+    lab.Save({test::kCharmander, test::kMew, test::kPikachu}, kOriginal);
+    // Italian's phrases, in words of their own, cannot come back once left
+    // out: its lab keeps only what it can say.
+    if (release.name != "Italian") {
+      EXPECT_EQ(lab.image, original);
+    }
+  }
+}
+
+TEST(LabQuestions, TheTypeIsTheByteOfTheRecordsTheQuestionsAgreeWith) {
+  // A hack's 37-byte records keep the types at +9, in its own numbering:
+  // Fire 9, Water 10, Grass 11, named in mixed case.
+  Lab lab(test::ReleaseTextsOf("English"));
+  lab.entry = 37;
+  lab.type_at = 9;
+  lab.renumbered = {{test::kFire, 9},      {test::kWater, 10},   {test::kGrass, 11},
+                    {test::kElectric, 12}, {test::kPsychic, 13}, {test::kRock, 5}};
+  lab.types = {};
+  for (const char* name :
+       {"Normal", "Fighting", "Flying", "Poison", "Ground", "Rock", "Bug", "Ghost", "Steel", "Fire",
+        "Water", "Grass", "Electric", "Psychic", "Ice", "Dragon", "Dark", "Fairy"}) {
+    lab.types.push_back(test::LatinText(name));
+  }
+  const QuestionChange change =
+      lab.Save(kOriginal, {test::kPikachu, test::kGeodude, test::kChikorita});
+  EXPECT_EQ(change.outcomes[0].shown, "ELM: You'll take PIKACHU, the electric POKéMON?");
+  EXPECT_EQ(change.outcomes[1].shown, "ELM: Do you want GEODUDE, the rock POKéMON?");
+  EXPECT_FALSE(change.outcomes[2].changed);
+}
+
+TEST(LabQuestions, QuestionsTavirnCannotSayRightAreLeftAsTheyAre) {
+  // Ball 2 prints its name from memory, which the scripts already make
+  // right; the others, no longer one after another with it, each keep
+  // their own bytes.
+  Lab lab(test::ReleaseTextsOf("English"));
+  Bytes from_memory = test::HexBytes(
+      "00 84 8b 8c 9c 7f 83 ae 7f b8 ae b4 7f b6 a0 ad b3 4f 01 34 "
+      "d1 f4 7f b3 a7 a4 55 b6 a0 b3 a4 b1 7f 54 8c 8e 8d e6 57");
+  from_memory.resize(44, 0x57);
+  test::PutBytes(lab.image, kQuestionsAt + 43, from_memory);
+  const Bytes before = lab.image;
+  const QuestionChange change =
+      lab.Save(kOriginal, {test::kPikachu, test::kElectrode, test::kGeodude});
+  EXPECT_EQ(change.outcomes[1].kind, QuestionOutcome::Kind::kNone);
+  // Alone in its 43 bytes, "the electric #MON" has no room.
+  EXPECT_EQ(change.outcomes[0].shown, "ELM: You'll take PIKACHU?");
+  EXPECT_EQ(change.outcomes[2].shown, "ELM: So, you like GEODUDE, the rock POKéMON?");
+  for (const ByteWrite& write : change.writes) {
+    EXPECT_FALSE(write.offset >= kQuestionsAt + 43 && write.offset < kQuestionsAt + 87);
+    EXPECT_NE(write.offset, kPointers[1]);
+  }
+  ExpectLaidWithin(lab, before);
+
+  // A question that names no creature Tavirn finds says what it says.
+  Lab own(test::ReleaseTextsOf("English"));
+  test::PutBytes(own.image, kQuestionsAt, test::Question("ELM: This one, the/fire #MON?"));
+  test::PutBytes(own.image, kQuestionsAt + 30,
+                 Bytes(13, 0x00));  // What followed it, no text of the lab's.
+  std::array<std::optional<QuestionBytes>, 3> texts = own.Texts();
+  EXPECT_EQ(ReadLabQuestions(texts, {}, {}, {}, 32, false, LetterSet::kEnglish, TypeGrammar::kPlain,
+                             kOriginal)
+                .balls[0]
+                ->named,
+            0);
+
+  // A hack whose question names another creature than its ball gives: the
+  // save names the one it writes.
+  Lab other(test::ReleaseTextsOf("English"));
+  test::PutBytes(other.image, kQuestionsAt, test::ReleaseTextsOf("English").questions[1]);
+  test::PutBytes(other.image, kQuestionsAt + 44, test::ReleaseTextsOf("English").questions[1]);
+  test::PutWord(other.image, kPointers[1], BankedAddress::Of(kQuestionsAt + 44).address);
+  test::PutBytes(other.image, kQuestionsAt + 88, test::ReleaseTextsOf("English").questions[2]);
+  test::PutWord(other.image, kPointers[2], BankedAddress::Of(kQuestionsAt + 88).address);
+  const QuestionChange named = RewriteQuestions(other.Read(kOriginal), kOriginal);
+  EXPECT_EQ(named.outcomes[0].shown, "ELM: Do you want CYNDAQUIL, the fire POKéMON?");
+  EXPECT_TRUE(named.outcomes[0].changed);
+}
+
+}  // namespace
+}  // namespace tavirn
