@@ -80,8 +80,9 @@ constexpr Option kOptions[] = {
     {"--update-lab",
      TrLater(
          "Also write each species into the lab's picture, cry and name, so the lab "
-         "shows the creature it hands over; in Polished Crystal also into the name Lyra gives the "
-         "ball she takes.")},
+         "shows the creature it hands over, and make each ball's question name it and its type, "
+         "in the image's own words; in Polished Crystal also into the name Lyra gives the ball "
+         "she takes.")},
     {"--update-rival",
      TrLater(
          "Also give the rival, in each of his seven battles, the creature from the ball he takes, "

@@ -21,6 +21,16 @@ CreatureShown Creature(const SpeciesNames& names, Species species, std::uint8_t 
           level};
 }
 
+// Why the lab's option will not change `ball`'s question, where it holds
+// one Tavirn reads; else empty.
+std::string QuestionNote(const LabQuestions& questions, std::size_t ball) {
+  const std::optional<LabQuestion>& question = questions.balls[ball];
+  if (!question || question->named != 0) return "";
+  return Fill(Tr("Tavirn will not change the question at ball {1}: it names no creature Tavirn "
+                 "finds."),
+              {Decimal(ball + 1)});
+}
+
 }  // namespace
 
 ImageDescription DescribeLoad(const ImageSummary& summary) {
@@ -41,7 +51,7 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
           {Creature(summary.names, places.HeldSpecies(places.SpeciesOffset(i)),
                     places.HeldByte(places.LevelOffset(i))),
            item, HeldItemText(item, summary.items), named ? summary.items.Shown(item) : "",
-           summary.lab.questions[i]});
+           summary.lab.questions[i], QuestionNote(places.questions, i)});
     }
   }
   const RivalPlaces& rival = places.rival;
@@ -80,6 +90,9 @@ std::string ShowText(const std::string& file, const ImageDescription& descriptio
     const std::string& question = description.slots[i].question;
     if (!question.empty()) {
       text += Fill(Tr("Question at ball {1}: {2}"), {Decimal(i + 1), question}) + "\n";
+    }
+    if (!description.slots[i].question_note.empty()) {
+      text += description.slots[i].question_note + "\n";
     }
   }
   if (!description.rival.empty()) text += description.rival + "\n";

@@ -33,6 +33,8 @@ struct SlotShown {
   // What the lab asks of the ball before the player takes it, as the
   // player reads it; empty where Tavirn cannot read it.
   std::string question;
+  // Why the lab's option will not change the question; empty where it will.
+  std::string question_note;
 };
 
 struct ImageDescription {

@@ -3,6 +3,7 @@
 #include "edit/field_text.h"
 #include "edit/species_names.h"
 #include "edit/starter_error.h"
+#include "game/starters/lab_questions.h"
 #include "image/message_words.h"
 #include "words/catalog.h"
 #include "words/decimal.h"
@@ -18,6 +19,44 @@ Wording RivalNote(const SaveOptions& options, const std::array<StarterSlot, kSlo
   if (!options.update_rival) return "";
   const std::string left = RivalLeftAsItWas(slots, places);
   return left.empty() ? Wording("") : ForAudience("\n\n" + left, "\n" + left);
+}
+
+// What the lab's option made of each ball's question, as a paragraph to add
+// to a message: what each changed one now asks, and why one that should
+// have changed was left; empty when nothing.
+Wording QuestionsNote(const SaveOptions& options, const std::array<StarterSlot, kSlotCount>& slots,
+                      const StarterPlaces& places) {
+  if (!options.update_lab) return "";
+  const QuestionChange change = RewriteQuestions(places.questions, BallSpecies(slots));
+  std::string text;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    const QuestionOutcome& outcome = change.outcomes[i];
+    const bool new_creature = places.HeldSpecies(places.SpeciesOffset(i)) != slots[i].species;
+    std::string line;
+    using Kind = QuestionOutcome::Kind;
+    if (outcome.changed && outcome.kind == Kind::kNamed) {
+      line = Fill(Tr("The lab's question for ball {1} now reads: {2}"),
+                  {Decimal(i + 1), Quoted(outcome.shown)});
+    } else if (outcome.changed && outcome.kind == Kind::kWithoutType) {
+      line = Fill(Tr("The lab's question for ball {1} now reads: {2} It leaves out the type, "
+                     "which has no room."),
+                  {Decimal(i + 1), Quoted(outcome.shown)});
+    } else if (outcome.kind == Kind::kNoRoom && new_creature) {
+      line = Fill(Tr("The lab's question for ball {1} was left as it was: the questions have no "
+                     "room for its new words."),
+                  {Decimal(i + 1)});
+    } else if (outcome.kind == Kind::kNoName && new_creature) {
+      line = Fill(Tr("The lab's question for ball {1} was left as it was: Tavirn finds no "
+                     "creature's name in it."),
+                  {Decimal(i + 1)});
+    } else if (outcome.kind == Kind::kUnnamed && new_creature) {
+      line = Fill(Tr("The lab's question for ball {1} was left as it was: the image has no name "
+                     "for its creature."),
+                  {Decimal(i + 1)});
+    }
+    if (!line.empty()) text += (text.empty() ? "" : "\n") + line;
+  }
+  return text.empty() ? Wording("") : ForAudience("\n\n" + text, "\n" + text);
 }
 
 }  // namespace
@@ -48,7 +87,8 @@ Wording SaveReport(const std::string& name, std::size_t written, const SaveOptio
   const std::string counted = SavedMessage(name, written);
   const std::string saved =
       written == 0 || options.update_lab || options.update_rival ? counted : Tr("Saved!");
-  return ForAudience(saved, counted) + RivalNote(options, slots, places);
+  return ForAudience(saved, counted) + QuestionsNote(options, slots, places) +
+         RivalNote(options, slots, places);
 }
 
 Wording PatchReport(const std::string& patch_name, const std::string& image_name,
@@ -57,7 +97,7 @@ Wording PatchReport(const std::string& patch_name, const std::string& image_name
   if (changed == 0) return NoPatchNeeded(image_name);
   return Wording(Fill(Tr("Patch saved as {1}. {2} was not changed."),
                       {Quoted(patch_name), Quoted(image_name)})) +
-         RivalNote(options, slots, places);
+         QuestionsNote(options, slots, places) + RivalNote(options, slots, places);
 }
 
 std::string RivalLeftAsItWas(const std::array<StarterSlot, kSlotCount>& slots,

@@ -231,8 +231,8 @@ void MainWindow::CreateMenus() {
       file_menu_->addAction(QString::fromUtf8(Tr("Save as pa&tch…")), this, &MainWindow::SavePatch);
   save_patch_action_->setObjectName("MenuFileSavePatch");
   save_patch_action_->setEnabled(false);  // Until an image is loaded.
-  update_lab_action_ =
-      file_menu_->addAction(QString::fromUtf8(Tr("Also update the lab's &picture, cry and name")));
+  update_lab_action_ = file_menu_->addAction(
+      QString::fromUtf8(Tr("Also update the lab's &picture, cry, name and question")));
   update_lab_action_->setObjectName("MenuFileUpdateLab");
   update_lab_action_->setCheckable(true);
   update_rival_action_ =

@@ -29,7 +29,7 @@ std::string PageWords() {
       {"species-label", Tr("Hex #"), false},
       {"level-label", Tr("Level"), false},
       {"item-label", Tr("Item"), false},
-      {"update-lab-label", Tr("Also update the lab's &picture, cry and name"), true},
+      {"update-lab-label", Tr("Also update the lab's &picture, cry, name and question"), true},
       {"update-rival-label", Tr("Also update the &rival's team"), true},
       {"save", Tr("Save!"), false},
       {"save-patch", Tr("Save as pa&tch…"), true},

@@ -18,6 +18,7 @@
 #include "game/facts/tables.h"
 #include "game/starters/lab_scripts.h"
 #include "support/lab_questions.h"
+#include "support/lab_texts.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/polished_image.h"
@@ -120,7 +121,7 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
   EXPECT_EQ(run.err, "");
   // And what the lab asks of each ball, as the player reads it.
   Bytes asking = gold_;
-  test::SetEnglishQuestions(asking);
+  test::SetGoldLabTexts(asking);
   test::WriteFile(dir_.File("asking.gbc"), asking);
   run = Tavirn({"--show", "asking.gbc"});
   EXPECT_TRUE(
@@ -128,6 +129,34 @@ TEST_F(CommandLineTest, ShowPrintsTheGameThePlacesAndEachSlot) {
                         "Question at ball 1: ELM: You'll take CYNDAQUIL, the fire POKéMON?\n"
                         "Question at ball 2: ELM: Do you want TOTODILE, the water POKéMON?\n"
                         "Question at ball 3: ELM: So, you like CHIKORITA, the grass POKéMON?\n"))
+      << run.out;
+  // A save with the lab's option makes the question name the new creature
+  // and says so; --show then prints it as the game will show it.
+  run = Tavirn({"--set", "1=pikachu", "--set", "3=mew", "--update-lab", "asking.gbc"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("The lab's question for ball 1 now reads: \"ELM: You'll take PIKACHU, "
+                         "the electric POKéMON?\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("ball 3 now reads: \"ELM: So, you like MEW, the psychic POKéMON?\""),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.out.find("ball 2"), std::string::npos) << run.out;
+  run = Tavirn({"--show", "asking.gbc"});
+  EXPECT_NE(run.out.find("Question at ball 1: ELM: You'll take PIKACHU, the electric POKéMON?\n"
+                         "Question at ball 2: ELM: Do you want TOTODILE, the water POKéMON?\n"
+                         "Question at ball 3: ELM: So, you like MEW, the psychic POKéMON?\n"),
+            std::string::npos)
+      << run.out;
+  // A question that names no creature Tavirn finds says it stays.
+  Bytes own = gold_;
+  test::SetGoldLabTexts(own);
+  test::PutBytes(own, test::kGoldSilverQuestions, test::Question("ELM: This one?"));
+  test::WriteFile(dir_.File("own.gbc"), own);
+  run = Tavirn({"--show", "own.gbc"});
+  EXPECT_NE(run.out.find("Question at ball 1: ELM: This one?\nTavirn will not change the "
+                         "question at ball 1: it names no creature Tavirn finds.\n"),
+            std::string::npos)
       << run.out;
 
   Bytes plain = test::PatternBytes(test::kImageSize);

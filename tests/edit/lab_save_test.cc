@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "edit/image_summary.h"
 #include "edit/starter_error.h"
 #include "edit/starter_file.h"
 #include "game/facts/engine.h"
 #include "game/starters/lab_scripts.h"
+#include "support/lab_listing.h"
+#include "support/lab_questions.h"
+#include "support/lab_texts.h"
 #include "support/saves.h"
 #include "support/temp_image.h"
 
@@ -112,6 +118,54 @@ TEST_F(LabScriptsTest, DisagreementsAfterASixByteEditAreNoted) {
   bytes[test::kGoldSilverScripts[1] + test::kNameSpecies] = 0x19;  // Only the name differs.
   test::WriteFile(path_, bytes);
   EXPECT_FALSE(InspectImage(path_).places.found());
+}
+
+// The questions are among what a save relies on and what it writes with
+// the lab's option; without it they are left alone.
+class LabQuestionSaveTest : public LabScriptsTest {
+ protected:
+  void SetUp() override {
+    original_ = test::GoldImageBytes(test::kShippedStarters);
+    test::SetGoldLabTexts(original_);
+    test::WriteFile(path_, original_);
+  }
+};
+
+TEST_F(LabQuestionSaveTest, QuestionsAreWrittenWithTheOptionAndReliedOnAlways) {
+  const StarterTexts pikachu{{{{"19", "5"}, {"9E", "5"}, {"98", "5"}}}};
+  const StarterPlaces places = InspectImage(path_).places;
+  test::SaveStarters(path_, pikachu, places, SaveOptions{false});
+  const Bytes without = test::ReadFile(path_);
+  EXPECT_EQ(test::ChangedBesidesChecksum(original_, without),
+            (std::set<std::uint64_t>{test::kGoldSilverScripts[0] + test::kGiveSpecies}));
+
+  test::WriteFile(path_, original_);
+  test::SaveStarters(path_, pikachu, places, SaveOptions{true});
+  const ImageSummary saved = InspectImage(path_);
+  EXPECT_EQ(saved.lab.questions[0], "ELM: You'll take PIKACHU, the electric POKéMON?");
+  // Every byte it changed is the lab's: the scripts' species, the
+  // questions and one writetext address.
+  for (std::uint64_t at : test::ChangedBesidesChecksum(original_, test::ReadFile(path_))) {
+    const bool question = at >= test::kGoldSilverQuestions && at < test::kGoldSilverQuestions + 133;
+    const bool script = at >= test::kGoldSilverScripts[0] && at < test::kGoldSilverScripts[2] + 66;
+    EXPECT_TRUE(question || script) << at;
+  }
+
+  // A question changed since the load stops a save, with or without the
+  // option.
+  test::WriteFile(path_, original_);
+  Bytes changed = original_;
+  changed[test::kGoldSilverQuestions + 50] ^= 1;
+  test::WriteFile(path_, changed);
+  for (bool lab : {false, true}) {
+    try {
+      test::SaveStarters(path_, pikachu, places, SaveOptions{lab});
+      ADD_FAILURE() << "saved over a changed question";
+    } catch (const StarterError& e) {
+      EXPECT_NE(std::string(e.what()).find("changed since"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(test::ReadFile(path_), changed);
+  }
 }
 
 }  // namespace

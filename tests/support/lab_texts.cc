@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "support/lab_questions.h"
 #include "support/name_image.h"
 
 namespace tavirn::test {
@@ -306,6 +307,14 @@ Bytes Question(const std::string& text, LetterSet letters) {
   bytes.insert(bytes.end(), words.begin(), words.end());
   bytes.push_back(0x57);
   return bytes;
+}
+
+void SetGoldLabTexts(Bytes& bytes) {
+  SetEnglishQuestions(bytes);
+  SetNameTable(bytes, 0x1B0B74);
+  SetTypeNames(bytes, 0x0509AE, ReleaseTextsOf("English").types);
+  const Bytes records = BaseStatsRecords();
+  PutBytes(bytes, 0x51B0B, records);
 }
 
 const ReleaseTexts& ReleaseTextsOf(const std::string& name) {

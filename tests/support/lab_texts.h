@@ -62,6 +62,11 @@ const std::map<std::uint8_t, std::uint8_t>& FirstTypes();
 Bytes BaseStatsRecords(std::size_t entry = 32, std::size_t type_at = 7,
                        const std::map<std::uint8_t, std::uint8_t>& renumbered = {});
 
+// What an English Gold image needs for its questions to be rewritten: the
+// three questions, the species names, the type names where the release
+// keeps them, and base stats that give FirstTypes' types.
+void SetGoldLabTexts(Bytes& bytes);
+
 }  // namespace tavirn::test
 
 #endif  // TAVIRN_TESTS_SUPPORT_LAB_TEXTS_H_

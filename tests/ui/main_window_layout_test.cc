@@ -146,7 +146,7 @@ class MainWindowLayoutTest : public QObject {
       names << action->objectName();
     }
     QCOMPARE(items, QStringList({"&Load", "Save as pa&tch…",
-                                 "Also update the lab's &picture, cry and name",
+                                 "Also update the lab's &picture, cry, name and question",
                                  "Also update the &rival's team", "E&xit"}));
     QCOMPARE(names, QStringList({"MenuFileLoad", "MenuFileSavePatch", "MenuFileUpdateLab",
                                  "MenuFileUpdateRival", "MenuFileExit"}));

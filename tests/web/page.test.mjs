@@ -213,7 +213,7 @@ test('a save with both options downloads what the command line writes, and the p
   await page.locator('.item-name').first().filter({hasText: 'Leftovers'}).waitFor();
   await species(page, 3).fill('oddish');
   await item(page, 3).fill('none');
-  await page.getByLabel('Also update the lab\'s picture, cry and name').check();
+  await page.getByLabel('Also update the lab\'s picture, cry, name and question').check();
   await page.getByLabel('Also update the rival\'s team').check();
 
   const patch = await downloadOf(page, () => page.getByRole('button', {name: 'Save as patch…'})
@@ -295,7 +295,7 @@ test('where the starters were not found a save asks, and Cancel downloads nothin
   const {page} = await openPage();
   await loadImage(page, path);
   assert.match(await page.getByRole('status').textContent(), /were not found/);
-  assert.equal(await page.getByLabel('Also update the lab\'s picture, cry and name').isDisabled(),
+  assert.equal(await page.getByLabel('Also update the lab\'s picture, cry, name and question').isDisabled(),
                true);
   await species(page, 1).fill('9B');
   const question = page.getByRole('dialog', {name: 'Tavirn!'});
@@ -634,7 +634,7 @@ test('a Polished Crystal image draws its starters, names them, and saves its lab
   await page.locator('.name').nth(1).filter({hasText: 'Mismagius'}).waitFor();
   await species(page, 1).fill('19');
   await species(page, 3).fill('eevee');
-  await page.getByLabel('Also update the lab\'s picture, cry and name').check();
+  await page.getByLabel('Also update the lab\'s picture, cry, name and question').check();
   await page.getByLabel('Also update the rival\'s team').check();
   const expected = commandLineSave(image, ['--set', '1=19', '--set', '2=101', '--set', '3=85',
                                            '--update-lab', '--update-rival']);

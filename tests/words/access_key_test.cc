@@ -31,7 +31,7 @@ TEST(AccessKey, LeftOutAsEachLanguageMarksIt) {
 TEST(AccessKey, EveryLanguagesMenuWordsLoseTheirMarkWhole) {
   const char* marked[] = {"&Load",
                           "Save as pa&tch…",
-                          "Also update the lab's &picture, cry and name",
+                          "Also update the lab's &picture, cry, name and question",
                           "Also update the &rival's team",
                           "E&xit",
                           "&Write Anyway"};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/facts/headers.h"
 #include "game/search/banked_pointers.h"
 
 namespace tavirn {
@@ -19,7 +20,24 @@ constexpr std::array<std::uint64_t, 6> kKnownPlaces{0x05097B, 0x0509AE, 0x050A9E
                                                     0x050971, 0x05096E, 0x050985};
 constexpr std::uint64_t kTypesBank = 0x05097B / kBankSize;
 // Enough past a known table for its pointers and names.
-constexpr std::size_t kKnownReach = 0x180;
+constexpr std::size_t kKnownReach = 0x100;
+
+// The releases' place for an image whose header is `header`: that of its
+// game and language.
+std::uint64_t PlaceFor(const CartridgeHeader& header) {
+  if (IsJapaneseGoldOrSilver(header)) return 0x050A9E;
+  if (GameOf(header) != Game::kCrystal) return 0x0509AE;
+  switch (RegionOf(header)) {
+    case 'F':
+      return 0x050971;
+    case 'D':
+      return 0x05096E;
+    case 'I':
+      return 0x050985;
+    default:
+      return 0x05097B;
+  }
+}
 
 // The name at file offset `at`, read from `bytes` (file offset `base`).
 std::optional<std::vector<std::uint8_t>> NameAt(std::span<const std::uint8_t> bytes,
@@ -63,8 +81,14 @@ std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
   return table;
 }
 
-std::optional<TypeNames> FindTypeNames(const ImageFile& image, bool kana, LetterSet letters) {
+std::optional<TypeNames> FindTypeNames(const ImageFile& image, const CartridgeHeader& header,
+                                       bool kana, LetterSet letters) {
+  // The place of the header's release first, then those of the others.
+  std::vector<std::uint64_t> places{PlaceFor(header)};
   for (std::uint64_t place : kKnownPlaces) {
+    if (place != places.front()) places.push_back(place);
+  }
+  for (std::uint64_t place : places) {
     const std::vector<std::uint8_t> bytes = image.ReadUpTo(place, kKnownReach);
     // The releases' tables hold 28 entries.
     std::optional<TypeNames> table = TypeNamesAt(bytes, place, place, kana, letters);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/names/letters.h"
+#include "image/cartridge_header.h"
 #include "image/image_file.h"
 
 namespace tavirn {
@@ -33,9 +34,11 @@ std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
                                      std::uint64_t bytes_offset, std::uint64_t offset, bool kana,
                                      LetterSet letters);
 
-// The table where one of the releases keeps it, or else the only place in
-// the bank they keep it in where a table opens.
-std::optional<TypeNames> FindTypeNames(const ImageFile& image, bool kana, LetterSet letters);
+// The table where one of the releases keeps it, that of the release
+// `header` names first, or else the only place in the bank they keep it in
+// where a table opens.
+std::optional<TypeNames> FindTypeNames(const ImageFile& image, const CartridgeHeader& header,
+                                       bool kana, LetterSet letters);
 
 }  // namespace tavirn
 

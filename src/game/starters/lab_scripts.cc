@@ -74,7 +74,8 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
   const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
     return t && ReadLabText(t->bytes, kana, letters);
   });
-  const std::optional<TypeNames> types = any ? FindTypeNames(image, kana, letters) : std::nullopt;
+  const std::optional<TypeNames> types =
+      any ? FindTypeNames(image, header, kana, letters) : std::nullopt;
   const std::size_t entry =
       places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
   return ReadLabQuestions(texts, names, types, places.base_stats.records, entry, kana, letters,
