@@ -153,6 +153,7 @@ class ScriptReading {
       operands_.hidden.push_back(operand);
     } else if (op == ops_.writetext) {
       shown_text_ = operand;
+      operands_.texts.push_back(operand);
     } else if (op == ops_.yesorno) {
       // The question is the text shown last before the first yes or no.
       if (operands_.question == 0) operands_.question = shown_text_;

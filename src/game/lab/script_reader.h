@@ -55,6 +55,8 @@ struct PickupOperands {
   // The address operand of the text the script shows with writetext
   // before its yesorno, the ball's question; 0 where it shows none.
   std::uint64_t question = 0;
+  // The address operand of every text the script shows, in the order read.
+  std::vector<std::uint64_t> texts;
   // The commands read, from and to: what a save relies on.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> read;
 

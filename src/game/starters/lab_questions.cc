@@ -70,8 +70,7 @@ std::optional<Bytes> Laid(const Bytes& words, const LabText& text) {
   return LaidOut(words, text.kana);
 }
 
-Forms FormsFor(const LabQuestions& questions, std::size_t ball, Species species) {
-  const LabQuestion& q = *questions.balls[ball];
+Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species species) {
   const Bytes& words = q.text.words;
   const Bytes* name = NameOf(questions, species);
   Forms forms;
@@ -101,12 +100,13 @@ Forms FormsFor(const LabQuestions& questions, std::size_t ball, Species species)
     return forms;
   }
   forms.plain = Laid(WithChanges(words, {name_change}), q.text);
+  if (!q.question) return forms;  // A line of its own, which names no type.
   // A phrase left out by an earlier save comes back from a question that
   // kept its own.
   const std::optional<std::size_t> place = PhrasePlace(words, q.name, q.text.kana);
   for (std::size_t other = 0; other < kSlotCount && place && type_name != nullptr; ++other) {
     const std::optional<LabQuestion>& donor = questions.balls[other];
-    if (other == ball || !donor || !donor->phrase || !donor->type) continue;
+    if (!donor || &*donor == &q || !donor->phrase || !donor->type) continue;
     const Bytes& donor_words = donor->text.words;
     const WordChange type_change =
         TypeChange(donor_words, *donor->type, *type_name, donor->text, questions.grammar);
@@ -129,7 +129,7 @@ std::size_t SizeOf(const LabText& text, const Bytes& words) {
 enum class Choice { kFull, kPlain, kAsItIs };
 
 struct Member {
-  std::size_t ball = 0;
+  std::size_t id = 0;  // Of the texts RewriteQuestions lays.
   Forms forms;
   Choice choice = Choice::kAsItIs;
 
@@ -142,10 +142,11 @@ struct Member {
 
 // Lays the questions of `members`, one after another from `at` in `room`
 // bytes, and adds what to write to `change`.
-void LayRoom(const LabQuestions& questions, std::vector<Member>& members, std::uint64_t at,
-             std::size_t room, QuestionChange& change) {
+void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& members,
+             std::uint64_t at, std::size_t room, std::vector<QuestionOutcome>& outcomes,
+             std::vector<ByteWrite>& writes) {
   auto size = [&](const Member& m) {
-    const LabQuestion& q = *questions.balls[m.ball];
+    const LabQuestion& q = *texts[m.id];
     const Bytes* words = m.Words();
     return words == nullptr ? q.bytes.size() : SizeOf(q.text, *words);
   };
@@ -174,18 +175,17 @@ void LayRoom(const LabQuestions& questions, std::vector<Member>& members, std::u
       if (m.choice != Choice::kAsItIs && (!grown || size(m) > size(*grown))) grown = &m;
     }
     grown->choice = Choice::kAsItIs;
-    change.outcomes[grown->ball].kind = QuestionOutcome::Kind::kNoRoom;
+    outcomes[grown->id].kind = QuestionOutcome::Kind::kNoRoom;
   }
   std::vector<Bytes> laid(members.size());
   auto text_of = [&](const Member& m) {
-    LabText text = questions.balls[m.ball]->text;
+    LabText text = texts[m.id]->text;
     text.words = *m.Words();
     return text;
   };
   for (std::size_t i = 0; i < members.size(); ++i) {
     const Member& m = members[i];
-    laid[i] =
-        m.choice == Choice::kAsItIs ? questions.balls[m.ball]->bytes : *LabTextBytes(text_of(m), 0);
+    laid[i] = m.choice == Choice::kAsItIs ? texts[m.id]->bytes : *LabTextBytes(text_of(m), 0);
   }
   // What is left over, the last rewritten question ends with.
   std::size_t padding = room - total();
@@ -200,20 +200,21 @@ void LayRoom(const LabQuestions& questions, std::vector<Member>& members, std::u
     // No line has room for the one byte left over: the questions stay.
     for (std::size_t i = 0; i < members.size(); ++i) {
       Member& m = members[i];
-      if (m.choice != Choice::kAsItIs)
-        change.outcomes[m.ball].kind = QuestionOutcome::Kind::kNoRoom;
+      if (m.choice != Choice::kAsItIs) outcomes[m.id].kind = QuestionOutcome::Kind::kNoRoom;
       m.choice = Choice::kAsItIs;
-      laid[i] = questions.balls[m.ball]->bytes;
+      laid[i] = texts[m.id]->bytes;
     }
   }
   std::uint64_t offset = at;
   for (std::size_t i = 0; i < members.size(); ++i) {
-    const LabQuestion& q = *questions.balls[members[i].ball];
+    const LabQuestion& q = *texts[members[i].id];
     const std::uint16_t address = BankedAddress::Of(offset).address;
-    change.writes.push_back({q.pointer, static_cast<std::uint8_t>(address & 0xFF)});
-    change.writes.push_back({q.pointer + 1, static_cast<std::uint8_t>(address >> 8)});
-    for (std::uint8_t byte : laid[i]) change.writes.push_back({offset++, byte});
-    QuestionOutcome& outcome = change.outcomes[members[i].ball];
+    for (std::uint64_t pointer : q.pointers) {
+      writes.push_back({pointer, static_cast<std::uint8_t>(address & 0xFF)});
+      writes.push_back({pointer + 1, static_cast<std::uint8_t>(address >> 8)});
+    }
+    for (std::uint8_t byte : laid[i]) writes.push_back({offset++, byte});
+    QuestionOutcome& outcome = outcomes[members[i].id];
     const std::optional<LabText> read = ReadLabText(laid[i], q.text.kana, q.text.letters);
     outcome.shown = read ? ShownText(*read) : ShownText(q.text);
     outcome.changed = read && (read->words != q.text.words || read->opening != q.text.opening);
@@ -234,51 +235,74 @@ std::vector<HeldBytes> LabQuestions::Held() const {
   for (const std::optional<LabQuestion>& q : balls) {
     if (q) held.push_back({q->at, q->bytes});
   }
+  for (const LabQuestion& line : lines) held.push_back({line.at, line.bytes});
   return held;
 }
 
 QuestionChange RewriteQuestions(const LabQuestions& questions,
                                 const std::array<Species, kSlotCount>& balls) {
+  // The balls' questions first, then the lines that name a ball's creature.
+  std::vector<const LabQuestion*> texts;
+  std::vector<Species> species;
+  for (std::size_t i = 0; i < kSlotCount; ++i) {
+    texts.push_back(questions.balls[i] ? &*questions.balls[i] : nullptr);
+    species.push_back(balls[i]);
+  }
+  for (const LabQuestion& line : questions.lines) {
+    texts.push_back(&line);
+    species.push_back(balls[line.follows % kSlotCount]);
+  }
+  std::vector<QuestionOutcome> outcomes(texts.size());
   QuestionChange change;
   std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < kSlotCount; ++i) {
-    if (questions.balls[i]) order.push_back(i);
+  for (std::size_t id = 0; id < texts.size(); ++id) {
+    if (texts[id] != nullptr) order.push_back(id);
   }
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return questions.balls[a]->at < questions.balls[b]->at;
-  });
-  // Two balls that show one text cannot each have their own.
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return texts[a]->at < texts[b]->at; });
+  // Texts that overlap cannot each have their own words.
+  std::vector<bool> overlapping(texts.size(), false);
   for (std::size_t k = 1; k < order.size(); ++k) {
-    const LabQuestion& before = *questions.balls[order[k - 1]];
-    if (before.at + before.bytes.size() > questions.balls[order[k]]->at) {
-      for (std::size_t ball : order) {
-        change.outcomes[ball] = {QuestionOutcome::Kind::kNoRoom, false,
-                                 ShownText(questions.balls[ball]->text)};
-      }
-      return change;
+    const LabQuestion& before = *texts[order[k - 1]];
+    if (before.at + before.bytes.size() > texts[order[k]]->at) {
+      overlapping[order[k - 1]] = overlapping[order[k]] = true;
     }
   }
-  // Questions that lie one after another share their room.
+  // Texts that lie one after another share their room.
   for (std::size_t k = 0; k < order.size();) {
     std::vector<Member> members;
-    const std::uint64_t at = questions.balls[order[k]]->at;
+    const std::uint64_t at = texts[order[k]]->at;
     std::uint64_t end = at;
-    while (k < order.size() && questions.balls[order[k]]->at == end) {
-      const std::size_t ball = order[k];
+    while (k < order.size() && texts[order[k]]->at == end) {
+      const std::size_t id = order[k];
       Member m;
-      m.ball = ball;
-      m.forms = FormsFor(questions, ball, balls[ball]);
-      change.outcomes[ball].kind = m.forms.kind;
+      m.id = id;
+      if (overlapping[id]) {
+        m.forms.kind = QuestionOutcome::Kind::kNoRoom;
+      } else {
+        m.forms = FormsFor(questions, *texts[id], species[id]);
+      }
+      outcomes[id].kind = m.forms.kind;
       members.push_back(std::move(m));
-      end += questions.balls[ball]->bytes.size();
+      end += texts[id]->bytes.size();
       ++k;
     }
-    LayRoom(questions, members, at, static_cast<std::size_t>(end - at), change);
+    if (members.empty()) {
+      // Overlapping where it starts: left as it is.
+      outcomes[order[k]] = {QuestionOutcome::Kind::kNoRoom, false,
+                            ShownText(texts[order[k]]->text)};
+      ++k;
+      continue;
+    }
+    LayRoom(texts, members, at, static_cast<std::size_t>(end - at), outcomes, change.writes);
   }
+  for (std::size_t i = 0; i < kSlotCount; ++i) change.outcomes[i] = outcomes[i];
+  change.lines.assign(outcomes.begin() + kSlotCount, outcomes.end());
   return change;
 }
 
 LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSlotCount>& texts,
+                              const std::vector<QuestionBytes>& others,
                               const std::vector<std::vector<std::uint8_t>>& names,
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,
@@ -294,7 +318,8 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
     if (!text) continue;
     LabQuestion q;
     q.at = texts[i]->at;
-    q.pointer = texts[i]->pointer;
+    q.pointers = {texts[i]->pointer};
+    q.follows = i;
     q.bytes.assign(texts[i]->bytes.begin(),
                    texts[i]->bytes.begin() + static_cast<std::ptrdiff_t>(text->size));
     q.text = *text;
@@ -312,6 +337,42 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
       }
     }
     questions.balls[i] = std::move(q);
+  }
+  // The other texts that name a ball's creature, each once however many
+  // scripts show it.
+  for (const QuestionBytes& other : others) {
+    const bool question = std::any_of(questions.balls.begin(), questions.balls.end(),
+                                      [&](const auto& q) { return q && q->at == other.at; });
+    if (question) continue;
+    const auto known = std::find_if(questions.lines.begin(), questions.lines.end(),
+                                    [&](const LabQuestion& l) { return l.at == other.at; });
+    if (known != questions.lines.end()) {
+      if (std::find(known->pointers.begin(), known->pointers.end(), other.pointer) ==
+          known->pointers.end()) {
+        known->pointers.push_back(other.pointer);
+      }
+      continue;
+    }
+    const std::optional<LabText> text = ReadLabText(other.bytes, kana, letters);
+    if (!text) continue;
+    for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
+      const Bytes* name = NameOf(questions, ball_species[ball]);
+      const std::optional<WordSpan> found =
+          name ? FindWord(text->words, *name, kana, letters) : std::nullopt;
+      if (!found) continue;
+      LabQuestion line;
+      line.at = other.at;
+      line.pointers = {other.pointer};
+      line.question = false;
+      line.follows = ball;
+      line.bytes.assign(other.bytes.begin(),
+                        other.bytes.begin() + static_cast<std::ptrdiff_t>(text->size));
+      line.text = *text;
+      line.named = ball_species[ball];
+      line.name = *found;
+      questions.lines.push_back(std::move(line));
+      break;
+    }
   }
   // Which byte of a record is the first type: the one whose names the
   // questions' own type words begin with.

@@ -33,8 +33,11 @@ namespace tavirn {
 
 // What a load found of one ball's question.
 struct LabQuestion {
-  std::uint64_t at = 0;             // File offset of the text.
-  std::uint64_t pointer = 0;        // File offset of its writetext's address.
+  std::uint64_t at = 0;  // File offset of the text.
+  // File offsets of the writetext addresses that show it.
+  std::vector<std::uint64_t> pointers;
+  bool question = true;             // A ball's question; else a line that names a creature.
+  std::size_t follows = 0;          // The ball whose creature it names.
   std::vector<std::uint8_t> bytes;  // As the image holds it.
   LabText text;
   // The species whose name the question holds, and where; 0 where it
@@ -50,6 +53,9 @@ struct LabQuestion {
 struct LabQuestions {
   // By ball; none where the script shows no question Tavirn reads.
   std::array<std::optional<LabQuestion>, kSlotCount> balls{};
+  // The other texts the balls' scripts show that name one of their
+  // creatures, as a hack's "Lyra received/Chikorita!".
+  std::vector<LabQuestion> lines;
   // Each name as the image spells it, species 1 first; empty where it has
   // no name table Tavirn reads.
   std::vector<std::vector<std::uint8_t>> names;
@@ -84,6 +90,7 @@ struct QuestionOutcome {
 struct QuestionChange {
   std::vector<ByteWrite> writes;
   std::array<QuestionOutcome, kSlotCount> outcomes{};
+  std::vector<QuestionOutcome> lines;  // LabQuestions::lines'.
 };
 
 // The questions rewritten for balls holding `balls`: what to write, and
@@ -96,13 +103,16 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
 // none), found in the image's `names` (each species' spelling), read in
 // `kana` or `letters`, with the image's `types` and its base stats'
 // records `records` of `entry` bytes, species 1 first. `ball_species` is
-// the species each ball hands over, looked for first.
+// the species each ball hands over, looked for first. `others` are the
+// other texts the scripts show, those that name one of `ball_species`
+// becoming lines.
 struct QuestionBytes {
   std::uint64_t at = 0;
   std::uint64_t pointer = 0;
   std::vector<std::uint8_t> bytes;
 };
 LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSlotCount>& texts,
+                              const std::vector<QuestionBytes>& others,
                               const std::vector<std::vector<std::uint8_t>>& names,
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,

@@ -45,6 +45,21 @@ TypeGrammar GrammarOf(const CartridgeHeader& header) {
   }
 }
 
+// Lines that name a creature are short ("Lyra received/Chikorita!"); a
+// longer text is not looked at whole.
+constexpr std::size_t kMostLineBytes = 48;
+
+// Where the writetext address at `operand` leads: the writetext command was
+// read with the script, so its address is among the bytes the load holds,
+// and the text is in the script's bank.
+std::optional<std::uint64_t> TextAt(const StarterPlaces& places, std::uint64_t operand) {
+  const auto address =
+      static_cast<std::uint16_t>(places.HeldByte(operand) | places.HeldByte(operand + 1) << 8);
+  const BankedAddress script = BankedAddress::Of(operand);
+  if (!IsBankAddress(address) || script.bank == 0) return std::nullopt;
+  return BankedAddress{script.bank, address}.FileOffset();
+}
+
 }  // namespace
 
 LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& places,
@@ -58,18 +73,24 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     balls[i] = places.HeldSpecies(places.SpeciesOffset(i));
     const std::uint64_t operand = places.operands[i].question;
-    if (operand == 0) continue;
-    // The writetext command was read with the script, so its address is
-    // among the bytes the load holds: the text is in the script's bank.
-    const auto address =
-        static_cast<std::uint16_t>(places.HeldByte(operand) | places.HeldByte(operand + 1) << 8);
-    const BankedAddress script = BankedAddress::Of(operand);
-    if (!IsBankAddress(address) || script.bank == 0) continue;
-    const BankedAddress text{script.bank, address};
-    const std::uint64_t at = text.FileOffset();
-    const auto length =
-        static_cast<std::size_t>(std::min<std::uint64_t>(kMostTextBytes, text.BankEnd() - at));
-    texts[i] = QuestionBytes{at, operand, image.ReadUpTo(at, length)};
+    const std::optional<std::uint64_t> at = operand == 0 ? std::nullopt : TextAt(places, operand);
+    if (!at) continue;
+    const auto length = static_cast<std::size_t>(
+        std::min<std::uint64_t>(kMostTextBytes, BankedAddress::Of(*at).BankEnd() - *at));
+    texts[i] = QuestionBytes{*at, operand, image.ReadUpTo(*at, length)};
+  }
+  // The other texts the scripts show, each read once.
+  std::vector<QuestionBytes> others;
+  for (const PickupOperands& script : places.operands) {
+    for (std::uint64_t operand : script.texts) {
+      if (operand == script.question) continue;
+      const std::optional<std::uint64_t> at = TextAt(places, operand);
+      if (!at) continue;
+      const auto same = std::find_if(others.begin(), others.end(),
+                                     [&](const QuestionBytes& o) { return o.at == *at; });
+      others.push_back(
+          {*at, operand, same != others.end() ? same->bytes : image.ReadUpTo(*at, kMostLineBytes)});
+    }
   }
   const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
     return t && ReadLabText(t->bytes, kana, letters);
@@ -78,8 +99,8 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
       any ? FindTypeNames(image, header, kana, letters) : std::nullopt;
   const std::size_t entry =
       places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
-  return ReadLabQuestions(texts, names, types, places.base_stats.records, entry, kana, letters,
-                          GrammarOf(header), balls);
+  return ReadLabQuestions(texts, others, names, types, places.base_stats.records, entry, kana,
+                          letters, GrammarOf(header), balls);
 }
 
 std::array<std::string, kSlotCount> ShownQuestions(const LabQuestions& questions) {

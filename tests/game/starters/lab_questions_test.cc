@@ -35,6 +35,7 @@ struct Lab {
   std::size_t type_at = 7;
   std::map<std::uint8_t, std::uint8_t> renumbered;
   std::vector<Bytes> types;
+  std::vector<QuestionBytes> lines;  // The other texts the scripts show.
 
   explicit Lab(const ReleaseTexts& r) : release(&r), image(0x180700, 0xEE), types(r.types) {
     std::uint64_t at = kQuestionsAt;
@@ -69,8 +70,8 @@ struct Lab {
         TypeNamesAt(table, 0x050000, 0x050100, release->kana, release->letters);
     EXPECT_TRUE(read);
     const Bytes records = test::BaseStatsRecords(entry, type_at, renumbered);
-    return ReadLabQuestions(Texts(), names, read, records, entry, release->kana, release->letters,
-                            release->grammar, balls);
+    return ReadLabQuestions(Texts(), lines, names, read, records, entry, release->kana,
+                            release->letters, release->grammar, balls);
   }
 
   // Saves `now` over balls that held `before`: the outcomes, the image
@@ -251,8 +252,8 @@ TEST(LabQuestions, QuestionsTavirnCannotSayRightAreLeftAsTheyAre) {
   test::PutBytes(own.image, kQuestionsAt + 30,
                  Bytes(13, 0x00));  // What followed it, no text of the lab's.
   std::array<std::optional<QuestionBytes>, 3> texts = own.Texts();
-  EXPECT_EQ(ReadLabQuestions(texts, {}, {}, {}, 32, false, LetterSet::kEnglish, TypeGrammar::kPlain,
-                             kOriginal)
+  EXPECT_EQ(ReadLabQuestions(texts, {}, {}, {}, {}, 32, false, LetterSet::kEnglish,
+                             TypeGrammar::kPlain, kOriginal)
                 .balls[0]
                 ->named,
             0);
@@ -268,6 +269,56 @@ TEST(LabQuestions, QuestionsTavirnCannotSayRightAreLeftAsTheyAre) {
   const QuestionChange named = RewriteQuestions(other.Read(kOriginal), kOriginal);
   EXPECT_EQ(named.outcomes[0].shown, "ELM: Do you want CYNDAQUIL, the fire POKéMON?");
   EXPECT_TRUE(named.outcomes[0].changed);
+}
+
+TEST(LabQuestions, LinesThatNameABallsCreatureNameItsNewOne) {
+  // A hack's scripts each tell which ball Lyra takes after the player's:
+  // Cyndaquil's script says she received Chikorita, and so on.
+  Lab lab(test::ReleaseTextsOf("English"));
+  constexpr std::uint64_t kLinesAt = 0x180680;
+  const Bytes lines[] = {
+      test::HexBytes("00 8b b8 b1 a0 7f b1 a4 a2 a4 a8 b5 a4 a3 4f 82 a7 a8 aa ae "
+                     "b1 a8 b3 a0 e7 57"),
+      test::Question("Lyra received/Cyndaquil!"), test::Question("Lyra received/Totodile!")};
+  auto read_lines = [&] {
+    std::vector<QuestionBytes> texts;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::uint64_t pointer = 0x180020 + 4 * i;
+      const std::uint64_t at =
+          BankedAddress{kLinesAt / 0x4000, test::WordOf(lab.image, pointer)}.FileOffset();
+      texts.push_back({at, pointer,
+                       Bytes(lab.image.begin() + static_cast<std::ptrdiff_t>(at),
+                             lab.image.begin() + static_cast<std::ptrdiff_t>(at + 48))});
+    }
+    return texts;
+  };
+  std::uint64_t at = kLinesAt;
+  for (std::size_t i = 0; i < 3; ++i) {
+    test::PutBytes(lab.image, at, lines[i]);
+    test::PutWord(lab.image, 0x180020 + 4 * i, BankedAddress::Of(at).address);
+    at += lines[i].size();
+  }
+  EXPECT_EQ(at - kLinesAt, 77u);
+  const Bytes original = lab.image;
+  lab.lines = read_lines();
+  const std::array<Species, 3> now{test::kPikachu, test::kCyndaquil, test::kTotodile};
+  const QuestionChange change = lab.Save(kOriginal, now);
+  ASSERT_EQ(change.lines.size(), 3u);
+  EXPECT_EQ(change.lines[0].shown, "Lyra received Totodile!");
+  EXPECT_EQ(change.lines[1].shown, "Lyra received Pikachu!");
+  EXPECT_EQ(change.lines[2].shown, "Lyra received Cyndaquil!");
+  // It writes the questions, the lines and the addresses that show them.
+  std::set<std::uint64_t> own;
+  for (std::uint64_t p : kPointers) own.insert({p, p + 1});
+  for (std::uint64_t p = 0x180020; p < 0x18002C; ++p) own.insert(p);
+  for (const ByteWrite& write : change.writes) {
+    const bool questions = write.offset >= kQuestionsAt && write.offset < kQuestionsAt + 133;
+    const bool line = write.offset >= kLinesAt && write.offset < kLinesAt + 77;
+    EXPECT_TRUE(questions || line || own.count(write.offset)) << write.offset;
+  }
+  lab.lines = read_lines();
+  lab.Save(now, kOriginal);
+  EXPECT_EQ(lab.image, original);
 }
 
 }  // namespace
