@@ -61,8 +61,13 @@ ImageSummary InspectImage(const FilePath& file) {
   summary.places.questions = FindLabQuestions(image, summary.places, summary.header,
                                               table ? table->spellings : NoSpellings());
   summary.lab.questions = ShownQuestions(summary.places.questions);
-  // The questions' bytes are among those a save relies on.
+  // The questions' bytes are among those a save relies on, and so are
+  // Polished Crystal's eggs.
   for (const HeldBytes& held : summary.places.questions.Held()) summary.places.held.push_back(held);
+  if (polished) {
+    summary.places.eggs = FindPolishedEggs(image, window.Bytes());
+    for (const HeldBytes& held : summary.places.eggs.held) summary.places.held.push_back(held);
+  }
   const std::optional<ItemNameTable> items = FindItemNames(image, window, summary.header, polished);
   // What each number is as a held item, as the image's own names tell it:
   // the save judges items by the same kinds.

@@ -91,6 +91,16 @@ std::vector<ByteWrite> PlanSave(const ImageFile& image, const StarterPlaces& pla
   if (options.update_lab) {
     const QuestionChange questions = RewriteQuestions(places.questions, BallSpecies(slots));
     writes.insert(writes.end(), questions.writes.begin(), questions.writes.end());
+    // Each egg follows the ball whose creature it names, where one ball
+    // holds that creature.
+    for (std::uint64_t egg : places.eggs.species) {
+      const Species named = places.HeldSpecies(egg);
+      std::size_t holding = 0, ball = 0;
+      for (std::size_t i = 0; i < kSlotCount; ++i) {
+        if (places.HeldSpecies(places.SpeciesOffset(i)) == named) ++holding, ball = i;
+      }
+      if (holding == 1) places.WriteSpecies(egg, slots[ball].species, writes);
+    }
   }
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     writes.push_back({places.LevelOffset(i), slots[i].level});

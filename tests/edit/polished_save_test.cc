@@ -93,6 +93,53 @@ TEST_F(PolishedSaveTest, TheExtensionBitGoesWithEverySpeciesPastAByteAndBack) {
   EXPECT_EQ(test::ReadFile(path_), image);
 }
 
+// The eggs of the starters the player did not take, as each release lays
+// them: Lyra's at the Day-Care, the rival's in the Dragon's Den.
+void PutEggs(Bytes& image, std::uint64_t at, std::array<std::uint8_t, 3> species) {
+  test::PutBytes(image, at,
+                 test::HexBytes("33 1d 00 d3 0a 33 1e 00 d3 0a 30 00 41 d0 08 30 00 41 d0 03 30 00 "
+                                "41"));
+  image[at + 11] = species[0];
+  image[at + 16] = species[1];
+  image[at + 21] = species[2];
+}
+
+TEST_F(PolishedSaveTest, TheEggsFollowTheBallsWithTheLabAndBack) {
+  struct Case {
+    PolishedRelease release;
+    std::uint64_t day_care, dragons_den;
+  } cases[] = {{PolishedRelease::kEnglish, 0x043C95, 0x08A5F9},
+               {PolishedRelease::kSpanish, 0x06F17E, 0x085EE1},
+               {PolishedRelease::kGerman, 0x07B8A8, 0x042930}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.release));
+    Bytes image = test::PolishedImageBytes(test::kShippedStarters, c.release);
+    PutEggs(image, c.day_care, {0x98, 0x9B, 0x9E});
+    PutEggs(image, c.dragons_den, {0x9E, 0x98, 0x9B});
+    test::SetChecksum(image);
+    // Without the lab's option the eggs stay.
+    EXPECT_EQ(
+        SaveChanges(image, Texts("19", "5", "9E", "5", "98", "5"), {false}).count(c.day_care + 16),
+        0u);
+    // With it, each names the new creature of its ball, the ninth bit of a
+    // species past a byte in its form byte, the egg bit kept.
+    const std::set<std::uint64_t> changed =
+        SaveChanges(image, Texts("19", "5", "123", "5", "98", "5"), {true});
+    const Bytes after = test::ReadFile(path_);
+    EXPECT_EQ(after[c.day_care + 16], 0x19);
+    EXPECT_EQ(after[c.dragons_den + 21], 0x19);
+    EXPECT_EQ(after[c.day_care + 21], 0x23);
+    EXPECT_EQ(after[c.day_care + 22], 0x61);
+    EXPECT_EQ(after[c.dragons_den + 11], 0x23);
+    EXPECT_EQ(after[c.dragons_den + 12], 0x61);
+    EXPECT_EQ(after[c.day_care + 11], 0x98);
+    EXPECT_TRUE(changed.count(c.dragons_den + 12));
+    // And back: every byte as it was.
+    test::SaveStarters(path_, kShippedTexts, InspectImage(path_).places, {true});
+    EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), std::vector<std::size_t>{});
+  }
+}
+
 TEST_F(PolishedSaveTest, NumbersTheHackDoesNotTakeAreRefusedAndNothingIsWritten) {
   const Bytes image = test::PolishedImageBytes(test::kShippedStarters);
   test::WriteFile(path_, image);

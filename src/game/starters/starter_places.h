@@ -29,6 +29,7 @@
 #include "game/pictures/base_stats.h"
 #include "game/rival/rival_team.h"
 #include "game/starters/lab_questions.h"
+#include "game/starters/polished_eggs.h"
 #include "image/byte_write.h"
 #include "image/cartridge_header.h"
 #include "image/held_bytes.h"
@@ -74,6 +75,9 @@ struct StarterPlaces {
   // Each ball's question, read once the image's names are known: a save
   // with the lab's option makes them name the balls' new creatures.
   LabQuestions questions{};
+
+  // Polished Crystal's eggs of the starters the player did not take.
+  PolishedEggs eggs{};
 
   // Where another ball's script names each slot's creature: in Polished
   // Crystal, Lyra names the one she takes.
