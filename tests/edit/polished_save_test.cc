@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "edit/image_summary.h"
 #include "edit/save_report.h"
@@ -18,6 +21,7 @@
 #include "support/lab_listing.h"
 #include "support/polished_image.h"
 #include "support/polished_rival_image.h"
+#include "support/polished_texts.h"
 #include "support/saves.h"
 #include "support/temp_image.h"
 
@@ -138,6 +142,71 @@ TEST_F(PolishedSaveTest, TheEggsFollowTheBallsWithTheLabAndBack) {
     test::SaveStarters(path_, kShippedTexts, InspectImage(path_).places, {true});
     EXPECT_EQ(test::ChangedOffsets(image, test::ReadFile(path_)), std::vector<std::size_t>{});
   }
+}
+
+// The lab's questions as the English release keeps them: the decoding
+// tree in bank 0, the type names with their letter groups, the base stats
+// with the types at +6, and the three questions in bank 0x29.
+void PutPolishedQuestions(Bytes& image) {
+  test::PutBytes(image, 0x3D6B, test::PolishedTreeBytes());
+  const std::vector<Bytes> names = {
+      test::HexBytes("8d 17 ac a0 ab"),  // "N" "or" "mal"
+      test::PolishedLetters("Fighting", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Flying", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Poison", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Ground", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Rock", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Bug", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Ghost", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Steel", tavirn::PolishedRelease::kEnglish),
+      test::HexBytes("85 a8 26"),  // "F" "i" "re"
+      test::PolishedLetters("Water", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Grass", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Electric", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Psychic", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Ice", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Dragon", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Dark", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("Fairy", tavirn::PolishedRelease::kEnglish),
+      test::PolishedLetters("???", tavirn::PolishedRelease::kEnglish)};
+  std::uint64_t name_at = 0x05097A + names.size();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    image[0x05097A + i] = static_cast<std::uint8_t>(name_at - (0x05097A + i));
+    test::PutBytes(image, name_at, names[i]);
+    image[name_at + names[i].size()] = 0x53;
+    name_at += names[i].size() + 1;
+  }
+  // Cyndaquil, Totodile, Chikorita and Pikachu: Fire, Water, Grass, Electric.
+  for (const auto& [species, type] :
+       std::map<Species, std::uint8_t>{{0x9B, 9}, {0x9E, 10}, {0x98, 11}, {0x19, 12}}) {
+    image[0x020856 + (species - 1u) * 34 + 6] = type;
+    image[0x020856 + (species - 1u) * 34 + 7] = type;
+  }
+  std::uint64_t at = 0x0A4FF8;
+  for (const std::string& text : test::PolishedQuestionTexts(tavirn::PolishedRelease::kEnglish)) {
+    const Bytes question = test::PolishedText(text, tavirn::PolishedRelease::kEnglish);
+    test::PutBytes(image, at, question);
+    at += question.size();
+  }
+}
+
+TEST_F(PolishedSaveTest, TheQuestionOfTheBallNamesItsNewCreatureInTheHacksCodes) {
+  Bytes image = test::PolishedImageBytes(test::kShippedStarters);
+  PutPolishedQuestions(image);
+  test::SetChecksum(image);
+  test::WriteFile(path_, image);
+  const ImageSummary summary = InspectImage(path_);
+  EXPECT_EQ(summary.lab.questions[0], "Elm: You'll take Cyndaquil, the fire POKémon?");
+  test::SaveStarters(path_, Texts("19", "5", "9E", "5", "98", "5"), summary.places, {true});
+  // The release's own bytes of that question, where Cyndaquil's stood.
+  const Bytes after = test::ReadFile(path_);
+  EXPECT_EQ(Bytes(after.begin() + 0x0A4FF8, after.begin() + 0x0A4FF8 + 29),
+            test::HexBytes("84 5D 8E 65 D6 69 93 C3 51 74 99 42 CB 9D CA 96 E0 EA 5D 60 5C 11 16 "
+                           "D7 3B 6B 50 D5 B0"));
+  EXPECT_EQ(InspectImage(path_).lab.questions[0],
+            "Elm: You'll take Pikachu, the electric POKémon?");
+  test::SaveStarters(path_, kShippedTexts, InspectImage(path_).places, {true});
+  EXPECT_EQ(test::ReadFile(path_), image);
 }
 
 TEST_F(PolishedSaveTest, NumbersTheHackDoesNotTakeAreRefusedAndNothingIsWritten) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/lab/polished_text.h"
 #include "game/lab/text_layout.h"
 
 namespace tavirn {
@@ -73,6 +74,7 @@ std::optional<LabText> ReadLabText(std::span<const std::uint8_t> bytes, bool kan
 }
 
 std::optional<std::vector<std::uint8_t>> LabTextBytes(const LabText& text, std::size_t padding) {
+  if (text.polished) return PolishedTextBytes(text, padding);
   std::vector<std::uint8_t> words = text.words;
   if (padding % 2 == 1) {
     // A space after the last letters of a line that has room for one.
@@ -94,6 +96,11 @@ std::optional<std::vector<std::uint8_t>> LabTextBytes(const LabText& text, std::
   }
   bytes.push_back(kTextEnd);
   return bytes;
+}
+
+std::optional<LabText> ReadLabTextLike(std::span<const std::uint8_t> bytes, const LabText& like) {
+  if (like.polished) return ReadPolishedText(bytes, like.polished);
+  return ReadLabText(bytes, like.kana, like.letters);
 }
 
 std::string ShownText(const LabText& text) {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,8 @@
 #include "game/names/letters.h"
 
 namespace tavirn {
+
+struct PolishedCodec;
 
 // No question is longer; a text is looked at no further.
 inline constexpr std::size_t kMostTextBytes = 160;
@@ -40,6 +43,11 @@ struct LabText {
   std::size_t size = 0;  // The bytes it took, with its 57.
   bool kana = false;
   LetterSet letters = LetterSet::kEnglish;
+  // Polished Crystal's codes, where the text is that hack's, read into
+  // Crystal's letters; and how many of its first letters it keeps as
+  // bytes before its stream.
+  std::shared_ptr<const PolishedCodec> polished;
+  std::size_t plain = 0;
 
   bool operator==(const LabText&) const = default;
 };
@@ -63,6 +71,10 @@ std::size_t TextTiles(std::uint8_t byte, bool kana);
 // `text` as a person reads it, its lines joined by a space (in kana,
 // joined as they stand), a name tag before it as "Elm: ".
 std::string ShownText(const LabText& text);
+
+// A text at `bytes[0]` written as `like` is: in its letters, or as
+// Polished Crystal writes it.
+std::optional<LabText> ReadLabTextLike(std::span<const std::uint8_t> bytes, const LabText& like);
 
 // ReadLabText and ShownText in one: "ELM: You'll take CYNDAQUIL, the fire
 // POKéMON?".

@@ -25,8 +25,9 @@ constexpr std::size_t kKanaEntries = 256;    // Species 1 to 0x100; 0xFD is the 
 constexpr std::uint8_t kUnknownKana = 0xE6;  // "？", the placeholders' letter.
 
 // A name's bytes before its padding.
-std::vector<std::uint8_t> Spelling(std::span<const std::uint8_t> record) {
-  const auto end = std::find(record.begin(), record.end(), kPadding);
+std::vector<std::uint8_t> Spelling(std::span<const std::uint8_t> record,
+                                   std::uint8_t padding = kPadding) {
+  const auto end = std::find(record.begin(), record.end(), padding);
   return std::vector<std::uint8_t>(record.begin(), end);
 }
 
@@ -152,6 +153,7 @@ std::optional<NameTable> PolishedTableAt(std::span<const std::uint8_t> bytes,
     const auto record = bytes.subspan(i * kNameLength, kNameLength);
     if (!IsPolishedRecord(record)) return std::nullopt;
     table.names.push_back(DecodePolishedName(record).value_or(""));
+    table.spellings.push_back(Spelling(record, kPolishedEnd));
   }
   table.egg = table.names[kPolishedSpecies.egg - 1];
   const bool german =

@@ -54,8 +54,7 @@ struct NameTable {
   bool searched = false;           // Elsewhere than where the releases keep it.
   bool kana = false;               // Written in kana, as DecodeKanaName gives them.
   std::vector<std::string> names;  // Species 1 first, as DecodeName gives them.
-  // The same names' bytes as the table spells them, up to their padding;
-  // for the Latin and kana tables.
+  // The same names' bytes as the table spells them, up to their padding.
   std::vector<std::vector<std::uint8_t>> spellings;
   LetterSet letters = LetterSet::kEnglish;  // The Latin letters they are written in.
   std::string egg;                          // The egg's name, where the table holds one.

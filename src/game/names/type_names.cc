@@ -1,6 +1,7 @@
 #include "game/names/type_names.h"
 
 #include <array>
+#include <string_view>
 
 #include "game/facts/headers.h"
 #include "game/search/banked_pointers.h"
@@ -59,7 +60,87 @@ std::optional<std::vector<std::uint8_t>> NameAt(std::span<const std::uint8_t> by
   return std::nullopt;
 }
 
+// Polished Crystal's letter groups 0x0A to 0x4C, in the English (and
+// Spanish) release and in the German one.
+constexpr std::array<std::string_view, 67> kEnglishGroups{
+    "ou",   "th",  "in",   "t ",   "er",    "s ",    "an",  "on",  "to ", "d ",   "ea",  "y ",
+    "en",   "or",  "at",   ", ",   "ll",    "I ",    "ar",  "it",  "st",  "ow",   "ha",  "a ",
+    "om",   "le",  "of ",  "se",   "re",    "to",    "'s ", "Th",  "is",  "ra",   "ch",  "I'm ",
+    "o ",   "gh",  "es",   "wa",   "e.",    "oo",    "ck",  "r ",  "l ",  "be",   "li",  "ed",
+    "us",   "ti",  " you", "ing ", "the ",  "you",   "ing", "is ", "the", "You ", "er ", "with",
+    "batt", "for", "ve ",  "ed ",  "It's ", "that ", "e "};
+constexpr std::array<std::string_view, 67> kGermanGroups{
+    "un",   "ch",   "in",  "t ",   "er",   "s ",   "an",  "on",   "te ", "d ",  "ei",  "u ",
+    "en",   "or",   "at",  ", ",   "ll",   "D ",   "ar",  "it",   "st",  "au",  "ha",  "a ",
+    "om",   "le",   "vo ", "se",   "re",   "zu",   "ng ", "Da",   "is",  "ra",  "sc",  "Ich ",
+    "o ",   "ge",   "es",  "wa",   "e.",   "oo",   "ck",  "r ",   "l ",  "be",  "li",  "te",
+    "us",   "ti",   " du", "ung ", "der ", "du",   "ung", "ist ", "die", "Du ", "er ", "mit",
+    "kaem", "fuer", "ge ", "nd ",  "Es ",  "das ", "e "};
+constexpr std::uint8_t kFirstGroup = 0x0A, kLastGroup = 0x4C, kPolishedEnd = 0x53;
+constexpr std::size_t kPolishedTypes = 19;
+
+// Where each release keeps its type names: English, Spanish, German.
+std::uint64_t PolishedTypesAt(PolishedRelease release) {
+  if (release == PolishedRelease::kSpanish) return 0x050981;
+  if (release == PolishedRelease::kGerman) return 0x0509AD;
+  return 0x05097A;
+}
+
+// A group's letters in the hack's bytes: letters, space, ' , and .
+std::optional<std::vector<std::uint8_t>> GroupBytes(std::string_view group) {
+  std::vector<std::uint8_t> bytes;
+  for (char c : group) {
+    if (c >= 'A' && c <= 'Z') {
+      bytes.push_back(static_cast<std::uint8_t>(0x80 + (c - 'A')));
+    } else if (c >= 'a' && c <= 'z') {
+      bytes.push_back(static_cast<std::uint8_t>(0xA0 + (c - 'a')));
+    } else if (c == ' ') {
+      bytes.push_back(0x7F);
+    } else if (c == '\'') {
+      bytes.push_back(0xC0);
+    } else if (c == ',') {
+      bytes.push_back(0x9D);
+    } else if (c == '.') {
+      bytes.push_back(0x9C);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
+
+std::optional<TypeNames> FindPolishedTypeNames(const ImageFile& image, PolishedRelease release) {
+  const std::uint64_t place = PolishedTypesAt(release);
+  const std::vector<std::uint8_t> bytes = image.ReadUpTo(place, kKnownReach);
+  const auto& groups = release == PolishedRelease::kGerman ? kGermanGroups : kEnglishGroups;
+  TypeNames table;
+  table.offset = place;
+  for (std::size_t i = 0; i < kPolishedTypes; ++i) {
+    if (i >= bytes.size()) return std::nullopt;
+    std::size_t at = i + bytes[i];
+    std::vector<std::uint8_t> name;
+    for (; at < bytes.size() && bytes[at] != kPolishedEnd && name.size() <= kMostNameBytes; ++at) {
+      const std::uint8_t byte = bytes[at];
+      if (byte >= kFirstGroup && byte <= kLastGroup) {
+        const std::optional<std::vector<std::uint8_t>> group =
+            GroupBytes(groups[byte - kFirstGroup]);
+        if (!group) return std::nullopt;
+        name.insert(name.end(), group->begin(), group->end());
+      } else if (byte >= 0x7F) {
+        name.push_back(byte);
+      } else {
+        return std::nullopt;
+      }
+    }
+    if (at >= bytes.size() || bytes[at] != kPolishedEnd || name.size() > kMostNameBytes) {
+      return std::nullopt;
+    }
+    table.names.push_back(std::move(name));
+  }
+  return table;
+}
 
 std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
                                      std::uint64_t bytes_offset, std::uint64_t offset, bool kana,

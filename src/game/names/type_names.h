@@ -40,6 +40,12 @@ std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
 std::optional<TypeNames> FindTypeNames(const ImageFile& image, const CartridgeHeader& header,
                                        bool kana, LetterSet letters);
 
+// Polished Crystal 3.2's type names, of the release `release`: 19 one-byte
+// offsets, each counted from its own byte, to names ended by 53 that use
+// the release's letter groups; each given in the hack's letters, the groups
+// spelled out. None where the place holds no such table.
+std::optional<TypeNames> FindPolishedTypeNames(const ImageFile& image, PolishedRelease release);
+
 }  // namespace tavirn
 
 #endif  // TAVIRN_GAME_NAMES_TYPE_NAMES_H_

@@ -18,6 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 // Crystal's.
 constexpr std::array<std::size_t, 3> kTypeBytes{7, 9, 6};
 constexpr std::size_t kReleasesEntry = 32;
+constexpr std::size_t kPolishedEntry = 34;
 constexpr std::size_t kReleasesTypeByte = 7;
 
 // The name of `species`, or nothing.
@@ -66,8 +67,14 @@ struct Forms {
   QuestionOutcome::Kind kind = QuestionOutcome::Kind::kNamed;
 };
 
+// `words` laid out in the box, where they can be written as `text` is.
 std::optional<Bytes> Laid(const Bytes& words, const LabText& text) {
-  return LaidOut(words, text.kana);
+  std::optional<Bytes> laid = LaidOut(words, text.kana);
+  if (!laid) return std::nullopt;
+  LabText written = text;
+  written.words = *laid;
+  if (!LabTextBytes(written, 0)) return std::nullopt;
+  return laid;
 }
 
 Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species species) {
@@ -122,8 +129,11 @@ Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species spec
   return forms;
 }
 
+// The bytes `text` takes with `words`, which Laid has found it can write.
 std::size_t SizeOf(const LabText& text, const Bytes& words) {
-  return text.opening.size() + words.size() + 1;
+  LabText written = text;
+  written.words = words;
+  return LabTextBytes(written, 0)->size();
 }
 
 enum class Choice { kFull, kPlain, kAsItIs };
@@ -215,7 +225,7 @@ void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& 
     }
     for (std::uint8_t byte : laid[i]) writes.push_back({offset++, byte});
     QuestionOutcome& outcome = outcomes[members[i].id];
-    const std::optional<LabText> read = ReadLabText(laid[i], q.text.kana, q.text.letters);
+    const std::optional<LabText> read = ReadLabTextLike(laid[i], q.text);
     outcome.shown = read ? ShownText(*read) : ShownText(q.text);
     outcome.changed = read && (read->words != q.text.words || read->opening != q.text.opening);
     if (outcome.kind == QuestionOutcome::Kind::kNoRoom ||
@@ -307,14 +317,18 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,
                               LetterSet letters, TypeGrammar grammar,
-                              const std::array<Species, kSlotCount>& ball_species) {
+                              const std::array<Species, kSlotCount>& ball_species,
+                              std::shared_ptr<const PolishedCodec> polished) {
+  auto read = [&](std::span<const std::uint8_t> bytes) {
+    return polished ? ReadPolishedText(bytes, polished) : ReadLabText(bytes, kana, letters);
+  };
   LabQuestions questions;
   questions.names = names;
   questions.types = types;
   questions.grammar = grammar;
   for (std::size_t i = 0; i < kSlotCount; ++i) {
     if (!texts[i]) continue;
-    const std::optional<LabText> text = ReadLabText(texts[i]->bytes, kana, letters);
+    const std::optional<LabText> text = read(texts[i]->bytes);
     if (!text) continue;
     LabQuestion q;
     q.at = texts[i]->at;
@@ -353,7 +367,7 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
       }
       continue;
     }
-    const std::optional<LabText> text = ReadLabText(other.bytes, kana, letters);
+    const std::optional<LabText> text = read(other.bytes);
     if (!text) continue;
     for (std::size_t ball = 0; ball < kSlotCount; ++ball) {
       const Bytes* name = NameOf(questions, ball_species[ball]);
@@ -382,11 +396,19 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
     return records[offset];
   };
   std::optional<std::size_t> type_byte;
-  for (std::size_t at : kTypeBytes) {
+  // Polished Crystal's records, without a species byte, keep the types
+  // first of all.
+  std::vector<std::size_t> tried(kTypeBytes.begin(), kTypeBytes.end());
+  if (entry == kPolishedEntry) std::rotate(tried.begin(), tried.begin() + 2, tried.end());
+  for (std::size_t at : tried) {
     std::size_t matched = 0;
     bool all = true;
     for (const std::optional<LabQuestion>& q : questions.balls) {
-      if (!q || q->named == 0) continue;
+      // A question that does without its type (after an earlier save) has
+      // no word to tell.
+      if (!q || q->named == 0 || !FindTypePhrase(q->text.words, q->name, std::nullopt, kana)) {
+        continue;
+      }
       const Bytes* type_name = TypeName(questions, type_of(q->named, at));
       const bool found =
           type_name != nullptr && FindTypeWord(q->text.words, *type_name, kana, letters);

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/facts/slots.h"
 #include "game/facts/species.h"
 #include "game/lab/lab_text.h"
+#include "game/lab/polished_text.h"
 #include "game/lab/question_words.h"
 #include "game/names/type_names.h"
 #include "image/byte_write.h"
@@ -105,7 +107,9 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
 // records `records` of `entry` bytes, species 1 first. `ball_species` is
 // the species each ball hands over, looked for first. `others` are the
 // other texts the scripts show, those that name one of `ball_species`
-// becoming lines.
+// becoming lines. Where `polished` is given, the texts are Polished
+// Crystal's, read with its codes into Crystal's `letters`, as the names
+// and types are given.
 struct QuestionBytes {
   std::uint64_t at = 0;
   std::uint64_t pointer = 0;
@@ -117,7 +121,8 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
                               const std::optional<TypeNames>& types,
                               std::span<const std::uint8_t> records, std::size_t entry, bool kana,
                               LetterSet letters, TypeGrammar grammar,
-                              const std::array<Species, kSlotCount>& ball_species);
+                              const std::array<Species, kSlotCount>& ball_species,
+                              std::shared_ptr<const PolishedCodec> polished = nullptr);
 
 }  // namespace tavirn
 

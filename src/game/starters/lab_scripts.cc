@@ -1,10 +1,13 @@
 #include "game/starters/lab_scripts.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "game/facts/headers.h"
+#include "game/facts/species.h"
 #include "game/lab/lab_text.h"
+#include "game/lab/polished_text.h"
 #include "game/names/letters.h"
 #include "game/names/type_names.h"
 #include "game/search/banked_pointers.h"
@@ -60,14 +63,55 @@ std::optional<std::uint64_t> TextAt(const StarterPlaces& places, std::uint64_t o
   return BankedAddress{script.bank, address}.FileOffset();
 }
 
+// Where each release of Polished Crystal keeps its base stats: 34-byte
+// records without a species byte, species 1 first.
+constexpr std::uint64_t kPolishedBaseData[] = {0x020856, 0x044B20, 0x0547F8};
+constexpr std::size_t kPolishedRecord = 34;
+
+// The questions of Polished Crystal, read with `codec`: its names, type
+// names and questions read into Crystal's letters.
+LabQuestions PolishedQuestions(const ImageFile& image, const PolishedCodec& codec,
+                               const std::array<std::optional<QuestionBytes>, kSlotCount>& texts,
+                               const std::vector<QuestionBytes>& others,
+                               const std::vector<std::vector<std::uint8_t>>& names,
+                               const std::array<Species, kSlotCount>& balls) {
+  std::vector<std::vector<std::uint8_t>> latin_names;
+  for (const std::vector<std::uint8_t>& name : names) {
+    latin_names.push_back(
+        PolishedAsLatin(name, codec.release).value_or(std::vector<std::uint8_t>{}));
+  }
+  std::optional<TypeNames> types = FindPolishedTypeNames(image, codec.release);
+  if (types) {
+    for (std::vector<std::uint8_t>& name : types->names) {
+      name = PolishedAsLatin(name, codec.release).value_or(std::vector<std::uint8_t>{});
+    }
+  }
+  const std::vector<std::uint8_t> records =
+      image.ReadUpTo(kPolishedBaseData[static_cast<std::size_t>(codec.release)],
+                     kPolishedSpecies.most * kPolishedRecord);
+  // Its Spanish says "de Planta" as "de Fuego": no adjective of its own.
+  const TypeGrammar grammar =
+      codec.release == PolishedRelease::kGerman ? TypeGrammar::kGerman : TypeGrammar::kPlain;
+  return ReadLabQuestions(texts, others, latin_names, types, records, kPolishedRecord, false,
+                          LatinLettersOf(codec.release), grammar, balls,
+                          std::make_shared<const PolishedCodec>(codec));
+}
+
 }  // namespace
 
 LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& places,
                               const CartridgeHeader& header,
                               const std::vector<std::vector<std::uint8_t>>& names) {
-  if (!places.found() || places.engine == Engine::kPolishedCrystal) return {};
+  if (!places.found()) return {};
+  const bool polished = places.engine == Engine::kPolishedCrystal;
+  std::shared_ptr<const PolishedCodec> codec;
+  if (polished) {
+    std::optional<PolishedCodec> found = FindPolishedCodec(image);
+    if (!found) return {};
+    codec = std::make_shared<const PolishedCodec>(std::move(*found));
+  }
   const bool kana = IsJapaneseGoldOrSilver(header);
-  const LetterSet letters = LetterSetOf(header);
+  const LetterSet letters = polished ? LatinLettersOf(codec->release) : LetterSetOf(header);
   std::array<std::optional<QuestionBytes>, kSlotCount> texts{};
   std::array<Species, kSlotCount> balls{};
   for (std::size_t i = 0; i < kSlotCount; ++i) {
@@ -93,10 +137,11 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
     }
   }
   const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
-    return t && ReadLabText(t->bytes, kana, letters);
+    return t && (codec ? ReadPolishedText(t->bytes, codec) : ReadLabText(t->bytes, kana, letters));
   });
-  const std::optional<TypeNames> types =
-      any ? FindTypeNames(image, header, kana, letters) : std::nullopt;
+  if (!any) return {};
+  if (codec) return PolishedQuestions(image, *codec, texts, others, names, balls);
+  const std::optional<TypeNames> types = FindTypeNames(image, header, kana, letters);
   const std::size_t entry =
       places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
   return ReadLabQuestions(texts, others, names, types, places.base_stats.records, entry, kana,

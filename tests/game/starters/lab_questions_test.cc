@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "game/lab/text_layout.h"
 #include "game/search/banked_pointers.h"
 #include "support/lab_texts.h"
+#include "support/polished_texts.h"
 
 namespace tavirn {
 namespace {
@@ -319,6 +322,115 @@ TEST(LabQuestions, LinesThatNameABallsCreatureNameItsNewOne) {
   lab.lines = read_lines();
   lab.Save(now, kOriginal);
   EXPECT_EQ(lab.image, original);
+}
+
+TEST(LabQuestions, PolishedCrystalsAreRewrittenInItsCodesWithinTheirBytes) {
+  using test::PolishedLetters;
+  struct Case {
+    PolishedRelease release;
+    std::size_t room;
+    std::map<std::uint8_t, std::string> names;
+    std::array<const char*, 19> types;
+    const char* shown;
+  } cases[] = {
+      {PolishedRelease::kEnglish,
+       85,
+       {{test::kCyndaquil, "Cyndaquil"},
+        {test::kTotodile, "Totodile"},
+        {test::kChikorita, "Chikorita"},
+        {test::kPikachu, "Pikachu"}},
+       {"Normal", "Fighting", "Flying", "Poison", "Ground", "Rock", "Bug", "Ghost", "Steel", "Fire",
+        "Water", "Grass", "Electric", "Psychic", "Ice", "Dragon", "Dark", "Fairy", "???"},
+       "Elm: You'll take Pikachu, the electric POKémon?"},
+      {PolishedRelease::kSpanish,
+       92,
+       {{test::kCyndaquil, "Cyndaquil"},
+        {test::kTotodile, "Totodile"},
+        {test::kChikorita, "Chikorita"},
+        {test::kPikachu, "Pikachu"}},
+       {"Normal", "Lucha", "Volador", "Veneno", "Tierra", "Roca", "Bicho", "Fantasma", "Acero",
+        "Fuego", "Agua", "Planta", "Eléctrico", "Psíquico", "Hielo", "Dragón", "Siniestro", "Hada",
+        "???"},
+       // Longer than the others with its type, it does without it.
+       "Elm: ¿Te llevas a Pikachu?"},
+      {PolishedRelease::kGerman,
+       130,
+       {{test::kCyndaquil, "FEURIGEL"},
+        {test::kTotodile, "KARNIMANI"},
+        {test::kChikorita, "ENDIVIE"},
+        {test::kPikachu, "PIKACHU"}},
+       {"Normal", "Kampf", "Flug", "Gift", "Boden", "Gestein", "Käfer", "Geist", "Stahl", "Feuer",
+        "Wasser", "Pflanze", "Elektro", "Psycho", "Eis", "Drache", "Unlicht", "Fee", "???"},
+       "LIND: Willst du PIKACHU, das Elektro-POKéMON?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.release));
+    const auto codec = std::make_shared<const PolishedCodec>(
+        *PolishedCodecOf(test::PolishedTreeBytes(), c.release));
+    const LetterSet letters = LatinLettersOf(c.release);
+    std::vector<Bytes> names(0x123);
+    for (const auto& [species, name] : c.names) {
+      names[species - 1] = *PolishedAsLatin(PolishedLetters(name, c.release), c.release);
+    }
+    TypeNames types;
+    for (const char* type : c.types) {
+      types.names.push_back(*PolishedAsLatin(PolishedLetters(type, c.release), c.release));
+    }
+    const Bytes records = test::BaseStatsRecords(34, 6,
+                                                 {{test::kFire, 9},
+                                                  {test::kWater, 10},
+                                                  {test::kGrass, 11},
+                                                  {test::kElectric, 12},
+                                                  {test::kPsychic, 13},
+                                                  {test::kRock, 5}});
+    // The bank holds the three questions and no free byte.
+    constexpr std::uint64_t kAt = 0x0A4FF8;
+    Bytes image(0x0A8000, 0xFF);
+    std::uint64_t at = kAt;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const Bytes q = test::PolishedText(test::PolishedQuestionTexts(c.release)[i], c.release);
+      test::PutBytes(image, at, q);
+      test::PutWord(image, kPointers[i] - 0x180000 + 0x0A4000, BankedAddress::Of(at).address);
+      at += q.size();
+    }
+    ASSERT_EQ(at - kAt, c.room);
+    const Bytes original = image;
+    auto read = [&](const std::array<Species, 3>& balls) {
+      std::array<std::optional<QuestionBytes>, 3> texts;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const std::uint64_t pointer = kPointers[i] - 0x180000 + 0x0A4000;
+        const std::uint64_t text =
+            BankedAddress{kAt / 0x4000, test::WordOf(image, pointer)}.FileOffset();
+        texts[i] = QuestionBytes{text, pointer,
+                                 Bytes(image.begin() + static_cast<std::ptrdiff_t>(text),
+                                       image.begin() + static_cast<std::ptrdiff_t>(text + 160))};
+      }
+      return ReadLabQuestions(
+          texts, {}, names, types, records, 34, false, letters,
+          c.release == PolishedRelease::kGerman ? TypeGrammar::kGerman : TypeGrammar::kPlain, balls,
+          codec);
+    };
+    const std::array<Species, 3> now{test::kPikachu, test::kTotodile, test::kChikorita};
+    const QuestionChange change = RewriteQuestions(read(kOriginal), now);
+    EXPECT_EQ(change.outcomes[0].shown, c.shown);
+    for (const ByteWrite& write : change.writes) {
+      const bool own = write.offset >= kAt && write.offset < kAt + c.room;
+      const bool pointer = write.offset >= 0x0A4000 && write.offset < 0x0A4200;
+      EXPECT_TRUE(own || pointer) << write.offset;
+      image[write.offset] = write.value;
+    }
+    // What the image now holds reads as the save said, and back again.
+    const LabQuestions saved = read(now);
+    for (std::size_t i = 0; i < 3; ++i) {
+      ASSERT_TRUE(saved.balls[i]);
+      EXPECT_EQ(ShownText(saved.balls[i]->text), change.outcomes[i].shown);
+    }
+    const QuestionChange back = RewriteQuestions(saved, kOriginal);
+    for (const ByteWrite& write : back.writes) {
+      image[write.offset] = write.value;
+    }
+    EXPECT_EQ(image, original);
+  }
 }
 
 }  // namespace
