@@ -28,6 +28,8 @@
 #include "game/facts/english_places.h"
 #include "support/bytes_read.h"
 #include "support/item_image.h"
+#include "support/lab_questions.h"
+#include "support/lab_texts.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"
 #include "support/rival_image.h"
@@ -74,6 +76,16 @@ std::string MakeImage(std::uint64_t size, std::uint64_t lab, const test::RivalTa
     std::abort();
   const test::LaidLab laid =
       test::LayLab(test::WithStarters(test::EnglishLab(Engine::kGoldSilver), kStarters), lab);
+  // The lab's questions and the type names they are read with, where the
+  // English releases keep them.
+  if (lab == test::kGoldSilverScripts[0] && size >= test::kImageSize) {
+    test::Bytes texts(test::kImageSize);
+    test::SetEnglishQuestions(texts);
+    test::SetTypeNames(texts, 0x0509AE, test::ReleaseTextsOf("English").types);
+    for (std::uint64_t at : {std::uint64_t{test::kGoldSilverQuestions}, std::uint64_t{0x0509AE}}) {
+      if (::pwrite(fd, texts.data() + at, 0x100, static_cast<off_t>(at)) != 0x100) std::abort();
+    }
+  }
   if (::pwrite(fd, laid.bytes.data(), laid.bytes.size(), static_cast<off_t>(lab)) !=
       static_cast<ssize_t>(laid.bytes.size()))
     std::abort();
