@@ -21,16 +21,6 @@ CreatureShown Creature(const SpeciesNames& names, Species species, std::uint8_t 
           level};
 }
 
-// Why the lab's option will not change `ball`'s question, where it holds
-// one Tavirn reads; else empty.
-std::string QuestionNote(const LabQuestions& questions, std::size_t ball) {
-  const std::optional<LabQuestion>& question = questions.balls[ball];
-  if (!question || question->named != 0) return "";
-  return Fill(Tr("Tavirn will not change the question at ball {1}: it names no creature Tavirn "
-                 "finds."),
-              {Decimal(ball + 1)});
-}
-
 }  // namespace
 
 ImageDescription DescribeLoad(const ImageSummary& summary) {
@@ -51,7 +41,7 @@ ImageDescription DescribeLoad(const ImageSummary& summary) {
           {Creature(summary.names, places.HeldSpecies(places.SpeciesOffset(i)),
                     places.HeldByte(places.LevelOffset(i))),
            item, HeldItemText(item, summary.items), named ? summary.items.Shown(item) : "",
-           summary.lab.questions[i], QuestionNote(places.questions, i)});
+           summary.lab.questions[i], QuestionUnchangedNote(places.questions, i)});
     }
   }
   const RivalPlaces& rival = places.rival;

@@ -95,6 +95,22 @@ std::string LabQuestionNote(const LabScripts& lab, std::size_t slot) {
   return Fill(Tr("The lab asks: {1}"), {lab.questions[slot]});
 }
 
+std::string QuestionUnchangedNote(const LabQuestions& questions, std::size_t slot) {
+  if (slot >= kSlotCount) return "";
+  const std::optional<LabQuestion>& question = questions.balls[slot];
+  if (!question || question->named != 0) return "";
+  return Fill(Tr("Tavirn will not change the question at ball {1}: it names no creature Tavirn "
+                 "finds."),
+              {Decimal(slot + 1)});
+}
+
+std::string LabQuestionNote(const ImageSummary& summary, std::size_t slot) {
+  std::string note = LabQuestionNote(summary.lab, slot);
+  const std::string unchanged = QuestionUnchangedNote(summary.places.questions, slot);
+  if (!note.empty() && !unchanged.empty()) note += "\n" + unchanged;
+  return note;
+}
+
 std::vector<std::string> LabDisagreements(const LabScripts& lab) {
   std::vector<std::string> notes;
   if (!lab.found) return notes;  // The bytes would be something else entirely.

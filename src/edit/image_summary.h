@@ -40,6 +40,14 @@ ImageSummary InspectImage(const FilePath& file);
 // where Tavirn cannot read the question.
 std::string LabQuestionNote(const LabScripts& lab, std::size_t slot);
 
+// Why the lab's option will not change `slot`'s question, where it holds
+// one Tavirn reads but finds no creature's name in; else empty.
+std::string QuestionUnchangedNote(const LabQuestions& questions, std::size_t slot);
+
+// LabQuestionNote for the slot of a loaded image, with QuestionUnchangedNote
+// on a line of its own where there is one.
+std::string LabQuestionNote(const ImageSummary& summary, std::size_t slot);
+
 // One line per slot whose four species bytes disagree, for example
 // "Slot 2: the lab shows 9E but hands over 19".
 std::vector<std::string> LabDisagreements(const LabScripts& lab);

@@ -353,7 +353,7 @@ void MainWindow::ShowImageFacts(const ImageSummary& summary) {
   status_.lab_notes = LabDisagreements(summary.lab);
   // What the lab asks of each ball, where the person sees its name.
   for (std::size_t i = 0; i < kSlotCount; ++i) {
-    slots_[i].name->setToolTip(QString::fromStdString(LabQuestionNote(summary.lab, i)));
+    slots_[i].name->setToolTip(QString::fromStdString(LabQuestionNote(summary, i)));
   }
   save_patch_action_->setEnabled(true);
   ShowOptions(OptionsOffered(&summary.places));

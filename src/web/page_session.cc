@@ -143,7 +143,7 @@ std::string PageSession::Slot(std::size_t slot_index, const std::string& typed) 
   slot.Add("species", note.species ? FormatSpecies(*note.species) : "")
       .Add("note", note.text)
       .Add("problem", note.kind == SpeciesNote::Kind::kInvalid)
-      .Add("question", file_ ? LabQuestionNote(summary_.lab, slot_index) : "");
+      .Add("question", file_ ? LabQuestionNote(summary_, slot_index) : "");
   const FrontPicture* front =
       file_ && note.species ? pictures_.Get(*note.species, FormOf(slot_index)) : nullptr;
   if (front == nullptr) return slot.Raw("picture", "null").Text();

@@ -11,6 +11,7 @@
 
 #include "modal_answerer.h"
 #include "support/lab_questions.h"
+#include "support/lab_texts.h"
 #include "window_fixture.h"
 
 namespace tavirn {
@@ -175,13 +176,22 @@ class WindowOpenAndLabTest : public QObject, test::WindowFixture {
 
   void each_balls_question_is_told_where_its_name_stands() {
     Bytes asking = original_;
-    test::SetEnglishQuestions(asking);
+    test::SetGoldLabTexts(asking);
     test::WriteFile(gold_.toStdString(), asking);
     QVERIFY(window_->LoadFile(gold_));
     QCOMPARE(window_->findChild<QLabel*>("SpeciesName1")->toolTip(),
              QString("The lab asks: ELM: You'll take CYNDAQUIL, the fire POKéMON?"));
     QCOMPARE(window_->findChild<QLabel*>("SpeciesName3")->toolTip(),
              QString("The lab asks: ELM: So, you like CHIKORITA, the grass POKéMON?"));
+    // Where the image has no names Tavirn reads, it says it cannot change
+    // the question.
+    Bytes nameless = original_;
+    test::SetEnglishQuestions(nameless);
+    test::WriteFile(gold_.toStdString(), nameless);
+    QVERIFY(window_->LoadFile(gold_));
+    QCOMPARE(window_->findChild<QLabel*>("SpeciesName2")->toolTip(),
+             QString("The lab asks: ELM: Do you want TOTODILE, the water POKéMON?\nTavirn will not "
+                     "change the question at ball 2: it names no creature Tavirn finds."));
     // An image whose questions Tavirn cannot read tells none.
     test::WriteFile(gold_.toStdString(), original_);
     QVERIFY(window_->LoadFile(gold_));

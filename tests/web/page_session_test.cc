@@ -12,6 +12,7 @@
 #include "edit/image_summary.h"
 #include "edit/starter_file.h"
 #include "support/lab_questions.h"
+#include "support/lab_texts.h"
 #include "support/name_image.h"
 #include "support/patch_apply.h"
 #include "support/rival_image.h"
@@ -90,7 +91,7 @@ TEST_F(PageSessionTest, ShowsWhatTheWindowShows) {
   // What the lab asks of the ball, where the image holds a question Tavirn
   // reads.
   Bytes asking = gold_;
-  test::SetEnglishQuestions(asking);
+  test::SetGoldLabTexts(asking);
   PageSession asked(memory_.path() + "/asked");
   asked.Load("asking.gbc", AsText(asking));
   EXPECT_EQ(json::parse(asked.Slot(1, "9E")).at("question"),
