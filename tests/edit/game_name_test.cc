@@ -53,7 +53,7 @@ TEST(GameName, NamesTheGamesInTheLanguageInUse) {
     const char* name;
   } cases[] = {{"de", "Pokémon Kristall-Edition 1.1 (Englisch)"},
                {"fr", "Pokémon Version Cristal 1.1 (anglais)"},
-               {"ja", "ポケットモンスター クリスタル 1.1（英語版）"}};
+               {"ja", "ポケットモンスター クリスタルバージョン 1.1（英語版）"}};
   for (const Case& c : cases) {
     SetLanguage({c.language});
     EXPECT_EQ(GameName({"PM_CRYSTAL", "BYTE", 0, 0, 1}), c.name);

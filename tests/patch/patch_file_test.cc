@@ -121,7 +121,7 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
     const char* message;
   } french[] = {
       {"out.ups", "Tavirn écrit des patchs BPS et IPS\u00a0: nomme le patch"},
-      {"image.gbc", "est l'image elle-même. Choisis un autre fichier"},
+      {"image.gbc", "est la ROM elle-même. Choisis un autre fichier"},
       {"missing/out.bps", "Impossible d'écrire"},
   };
   SetLanguage({"fr"});

@@ -539,7 +539,7 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.locator('.name').first().filter({hasText: 'keine Art'}).waitFor();
   // Chosen from the menu, Japanese stays on a page opened again.
   await page.getByRole('combobox', {name: 'Sprache'}).selectOption('ja');
-  await page.getByRole('button', {name: 'セーブ！'}).waitFor();
+  await page.getByRole('button', {name: '保存！'}).waitFor();
   // The status line and the notes follow at once.
   await page.getByRole('status').filter({hasText: 'ポケットモンスター 金（英語版）'}).waitFor();
   await page.getByLabel('ポケモン 2 のレベル', {exact: true}).waitFor();

@@ -303,7 +303,7 @@ TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
             "Choose Load to open a Gold, Silver or Crystal image.");
   SetLanguage({"de"});
   EXPECT_EQ(json::parse(session_.Save(fields, false, false, false)).at("message"),
-            "Wähle Laden, um ein Abbild von Gold, Silber oder Kristall zu öffnen.");
+            "Wähle Laden, um ein ROM von Gold, Silber oder Kristall zu öffnen.");
   session_.Load("gold.gbc", AsText(gold_));
   EXPECT_EQ(json::parse(session_.Commit()).at("message"), "Wähle noch einmal Speichern!");
   EXPECT_EQ(json::parse(session_.Recheck("", gold_.size())).at("message"),
@@ -311,7 +311,7 @@ TEST_F(PageSessionTest, AStepOutOfTurnSaysWhatToDoInThePagesLanguage) {
   // A file the browser would not write, the reason in the browser's words.
   EXPECT_EQ(session_.WriteFailure("NotAllowedError"),
             "„gold.gbc“ konnte nicht geschrieben werden: NotAllowedError. Dort wurde nichts "
-            "geändert; stattdessen wird das geänderte Abbild heruntergeladen.");
+            "geändert; stattdessen wird das geänderte ROM heruntergeladen.");
   SetLanguage({});
   EXPECT_EQ(session_.WriteFailure("NotAllowedError"),
             "Could not write \"gold.gbc\": NotAllowedError. Nothing was changed there; the "

@@ -19,7 +19,7 @@ TEST(AccessKey, LeftOutAsEachLanguageMarksIt) {
       {"Save as pa&tch…", "Save as patch…"},
       {"Also update the &rival's team", "Also update the rival's team"},
       {"読み込む(&L)", "読み込む"},
-      {"パッチとしてセーブ(&T)…", "パッチとしてセーブ…"},
+      {"パッチとして保存(&T)…", "パッチとして保存…"},
       {"Fish && Chips", "Fish & Chips"},
       {"Save!", "Save!"},
       {"(x)", "(x)"},

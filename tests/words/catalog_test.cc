@@ -20,7 +20,7 @@ TEST(Catalog, SpeaksTheFirstLanguageItKnows) {
       {{"fr-CA"}, "fr", "Enregistrer\u202f!"},
       {{"pt_BR", "es"}, "es", "¡Guardar!"},
       {{"it@euro"}, "it", "Salva!"},
-      {{"JA"}, "ja", "セーブ！"},
+      {{"JA"}, "ja", "保存！"},
       {{"en_GB", "de"}, "en", "Save!"},  // English where it comes first.
       {{"C"}, "en", "Save!"},
       {{"POSIX.UTF-8"}, "en", "Save!"},
@@ -57,8 +57,8 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
       {"it", 0, "Salvato! 0 byte scritti."},
       {"fr", 0, "Enregistré\u202f! 0 octet écrit."},
       {"fr", 2, "Enregistré\u202f! 2 octets écrits."},
-      {"ja", 1, "セーブしました！1 バイト書き込みました。"},
-      {"ja", 9, "セーブしました！9 バイト書き込みました。"},
+      {"ja", 1, "保存しました！1 バイト書き込みました。"},
+      {"ja", 9, "保存しました！9 バイト書き込みました。"},
   };
   for (const Case& c : cases) {
     SetLanguage({c.language});
@@ -99,7 +99,7 @@ TEST(Catalog, ListsInTheLanguageInUse) {
   EXPECT_EQ(Listed({"Berry", "Leftovers"}), "Berry and Leftovers");
   EXPECT_EQ(Listed({"A", "B", "C", "D"}), "A, B, C and D");
   SetLanguage({"ja"});
-  EXPECT_EQ(Listed({"A", "B", "C"}), "A、BとC");
+  EXPECT_EQ(Listed({"A", "B", "C"}), "A、B、C");
   SetLanguage({"de"});
   EXPECT_EQ(Listed({"A", "B", "C"}), "A, B und C");
   SetLanguage({});

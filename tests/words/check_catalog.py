@@ -5,7 +5,9 @@ holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
 differ from the message's; a French translation that sets a breaking
 space by a mark that takes a no-break one; a Japanese one that sets a
-half-width mark in a sentence; or a PO file msgfmt --check refuses.
+half-width mark in a sentence; a translation that leaves out the word the
+glossary (po/glossary.tsv) gives for a term its message holds; or a PO
+file msgfmt --check refuses.
 
     check_catalog.py SOURCE_DIR
 """
@@ -158,6 +160,21 @@ for message, forms in messages(os.path.join(po_dir, "ja.po")).items():
     for text in forms:
         if re.search(r"[!?]|[^\x00-\x7f}]: |\((?![&*])", text):
             failures.append(f"ja.po sets a half-width mark in a sentence in {text!r}")
+
+# One word for each thing, as the glossary gives it: a message whose
+# English holds a term gives each language's word.
+glossary = [line.rstrip("\n").split("\t") for line in open(os.path.join(po_dir, "glossary.tsv"),
+                                                            encoding="utf-8")
+            if line.strip() and not line.startswith("#")]
+languages = glossary[0][1:-1]
+for row in glossary[1:]:
+    term, words = re.compile(row[0]), dict(zip(languages, row[1:-1]))
+    for lang, word in words.items():
+        if not word:
+            continue
+        for message, forms in messages(os.path.join(po_dir, lang + ".po")).items():
+            if term.search(message) and not all(word.lower() in f.lower() for f in forms):
+                failures.append(f"{lang}.po leaves out {word!r} in {forms[0]!r}")
 
 for failure in failures:
     print(failure)
