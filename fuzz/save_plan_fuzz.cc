@@ -24,6 +24,7 @@
 #include "image/checksum.h"
 #include "image/held_bytes.h"
 #include "image/image_file.h"
+#include "support/lab_texts.h"
 #include "support/polished_rival_image.h"
 #include "support/rival_image.h"
 #include "support/temp_image.h"
@@ -43,6 +44,7 @@ struct Seed {
 std::vector<Seed> MakeSeeds() {
   Bytes gold = test::GoldImageBytes(test::kShippedStarters);
   test::SetRivalTables(gold, test::kGoldSilverRival);
+  test::SetGoldLabTexts(gold);
   test::SetChecksum(gold);
   Bytes crystal = test::CrystalImageBytes(test::kShippedStarters);
   test::SetRivalTables(crystal, test::kCrystalRival);

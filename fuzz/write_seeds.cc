@@ -13,6 +13,7 @@
 
 #include "support/item_image.h"
 #include "support/lab_listing.h"
+#include "support/lab_texts.h"
 #include "support/name_image.h"
 #include "support/picture_image.h"
 #include "support/polished_rival_image.h"
@@ -28,6 +29,7 @@ using test::Bytes;
 std::vector<Bytes> Images() {
   Bytes gold = test::GoldImageBytes(test::kShippedStarters);
   test::SetRivalTables(gold, test::kGoldSilverRival);
+  test::SetGoldLabTexts(gold);
   test::SetSamplePictures(gold, Engine::kGoldSilver, test::EnglishPlaces(Engine::kGoldSilver));
   test::SetItemNames(gold, test::ItemTable::kGoldEnglish);
   test::SetChecksum(gold);
@@ -70,6 +72,21 @@ std::vector<Bytes> Names() {
   return names;
 }
 
+// Each release's three questions, in the form questions_fuzz reads: a byte
+// for the letters, then each question's length and bytes.
+std::vector<Bytes> Questions() {
+  std::vector<Bytes> inputs;
+  for (const test::ReleaseTexts& release : test::ReleasesTexts()) {
+    Bytes input{static_cast<std::uint8_t>(release.kana ? 3 : static_cast<int>(release.letters))};
+    for (const Bytes& question : release.questions) {
+      input.push_back(static_cast<std::uint8_t>(question.size()));
+      input.insert(input.end(), question.begin(), question.end());
+    }
+    inputs.push_back(input);
+  }
+  return inputs;
+}
+
 std::vector<Bytes> Patches() {
   Bytes pair(64, 0x00);
   for (std::size_t i = 32; i < 64; i += 3) pair[i] = static_cast<std::uint8_t>(i);
@@ -101,5 +118,6 @@ int main(int argc, char** argv) {
   WriteAll(folder / "pictures", Pictures());
   WriteAll(folder / "names", Names());
   WriteAll(folder / "patches", Patches());
+  WriteAll(folder / "questions", Questions());
   return 0;
 }
