@@ -21,15 +21,6 @@
 
 namespace tavirn {
 
-namespace {
-
-const std::vector<std::vector<std::uint8_t>>& NoSpellings() {
-  static const std::vector<std::vector<std::uint8_t>> none;
-  return none;
-}
-
-}  // namespace
-
 ImageSummary InspectImage(const FilePath& file) {
   ImageFile image(file, ImageFile::Mode::kRead);
   ImageSummary summary;
@@ -58,8 +49,9 @@ ImageSummary InspectImage(const FilePath& file) {
     summary.names = SpeciesNames(table->names, table->egg, table->kana, numbers);
     summary.language = table->language;
   }
-  summary.places.questions = FindLabQuestions(image, summary.places, summary.header,
-                                              table ? table->spellings : NoSpellings());
+  summary.places.questions =
+      FindLabQuestions(image, summary.places, summary.header,
+                       table ? table->spellings : std::vector<std::vector<std::uint8_t>>{});
   summary.lab.questions = ShownQuestions(summary.places.questions);
   // The questions' bytes are among those a save relies on, and so are
   // Polished Crystal's eggs.

@@ -109,6 +109,19 @@ std::optional<std::vector<std::uint8_t>> GroupBytes(std::string_view group) {
   return bytes;
 }
 
+// The name the entry at file offset `entry` of a table that starts at
+// `table` points to, in the table's bank, read from `bytes` (file offset
+// `base`).
+std::optional<std::vector<std::uint8_t>> EntryAt(std::span<const std::uint8_t> bytes,
+                                                 std::uint64_t base, std::uint64_t table,
+                                                 std::uint64_t entry, bool kana,
+                                                 LetterSet letters) {
+  if (entry < base || entry + 2 > base + bytes.size()) return std::nullopt;
+  const std::uint16_t address = WordAt(bytes, entry - base);
+  if (!IsBankAddress(address)) return std::nullopt;
+  return NameAt(bytes, base, BankedAddress{table / kBankSize, address}.FileOffset(), kana, letters);
+}
+
 }  // namespace
 
 std::optional<TypeNames> FindPolishedTypeNames(const ImageFile& image, PolishedRelease release) {
@@ -147,16 +160,11 @@ std::optional<TypeNames> TypeNamesAt(std::span<const std::uint8_t> bytes,
                                      LetterSet letters) {
   TypeNames table;
   table.offset = offset;
-  const std::uint64_t bank = offset / kBankSize;
   for (std::size_t i = 0; i < kMostTypes; ++i) {
-    const std::uint64_t entry = offset + 2 * i;
-    if (entry < bytes_offset || entry + 2 > bytes_offset + bytes.size()) break;
-    const std::uint16_t address = WordAt(bytes, entry - bytes_offset);
-    if (!IsBankAddress(address)) break;
-    const std::optional<std::vector<std::uint8_t>> name =
-        NameAt(bytes, bytes_offset, BankedAddress{bank, address}.FileOffset(), kana, letters);
+    std::optional<std::vector<std::uint8_t>> name =
+        EntryAt(bytes, bytes_offset, offset, offset + 2 * i, kana, letters);
     if (!name) break;
-    table.names.push_back(*name);
+    table.names.push_back(std::move(*name));
   }
   if (table.names.size() < kFewestTypes) return std::nullopt;
   return table;
@@ -180,9 +188,9 @@ std::optional<TypeNames> FindTypeNames(const ImageFile& image, const CartridgeHe
   std::optional<TypeNames> only;
   for (std::uint64_t at = start; at + 2 * kFewestTypes <= start + bank.size(); ++at) {
     // A table opens where the word before it is no entry of one.
+    if (at >= start + 2 && EntryAt(bank, start, at - 2, at - 2, kana, letters)) continue;
     std::optional<TypeNames> table = TypeNamesAt(bank, start, at, kana, letters);
     if (!table) continue;
-    if (at >= start + 2 && TypeNamesAt(bank, start, at - 2, kana, letters)) continue;
     if (only) return std::nullopt;
     only = std::move(table);
   }

@@ -60,21 +60,28 @@ WordChange TypeChange(const Bytes& words, WordSpan type, const Bytes& type_name,
           TypeWords(words, type, written, grammar)};
 }
 
+// A question's words laid out in the box, and the bytes they take.
+struct Form {
+  Bytes words;
+  std::size_t size = 0;
+};
+
 // A question's words in the two forms a save may give them.
 struct Forms {
-  std::optional<Bytes> full;   // With the phrase of its type.
-  std::optional<Bytes> plain;  // Without it.
+  std::optional<Form> full;   // With the phrase of its type.
+  std::optional<Form> plain;  // Without it.
   QuestionOutcome::Kind kind = QuestionOutcome::Kind::kNamed;
 };
 
 // `words` laid out in the box, where they can be written as `text` is.
-std::optional<Bytes> Laid(const Bytes& words, const LabText& text) {
+std::optional<Form> Laid(const Bytes& words, const LabText& text) {
   std::optional<Bytes> laid = LaidOut(words, text.kana);
   if (!laid) return std::nullopt;
   LabText written = text;
   written.words = *laid;
-  if (!LabTextBytes(written, 0)) return std::nullopt;
-  return laid;
+  const std::optional<Bytes> bytes = LabTextBytes(written, 0);
+  if (!bytes) return std::nullopt;
+  return Form{std::move(*laid), bytes->size()};
 }
 
 Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species species) {
@@ -129,13 +136,6 @@ Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species spec
   return forms;
 }
 
-// The bytes `text` takes with `words`, which Laid has found it can write.
-std::size_t SizeOf(const LabText& text, const Bytes& words) {
-  LabText written = text;
-  written.words = words;
-  return LabTextBytes(written, 0)->size();
-}
-
 enum class Choice { kFull, kPlain, kAsItIs };
 
 struct Member {
@@ -143,7 +143,7 @@ struct Member {
   Forms forms;
   Choice choice = Choice::kAsItIs;
 
-  const Bytes* Words() const {
+  const Form* Chosen() const {
     if (choice == Choice::kFull) return &*forms.full;
     if (choice == Choice::kPlain) return &*forms.plain;
     return nullptr;
@@ -156,9 +156,8 @@ void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& 
              std::uint64_t at, std::size_t room, std::vector<QuestionOutcome>& outcomes,
              std::vector<ByteWrite>& writes) {
   auto size = [&](const Member& m) {
-    const LabQuestion& q = *texts[m.id];
-    const Bytes* words = m.Words();
-    return words == nullptr ? q.bytes.size() : SizeOf(q.text, *words);
+    const Form* form = m.Chosen();
+    return form == nullptr ? texts[m.id]->bytes.size() : form->size;
   };
   auto total = [&] {
     std::size_t sum = 0;
@@ -190,7 +189,7 @@ void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& 
   std::vector<Bytes> laid(members.size());
   auto text_of = [&](const Member& m) {
     LabText text = texts[m.id]->text;
-    text.words = *m.Words();
+    text.words = m.Chosen()->words;
     return text;
   };
   for (std::size_t i = 0; i < members.size(); ++i) {
