@@ -166,6 +166,10 @@ void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& 
   };
   for (Member& m : members) {
     m.choice = m.forms.full ? Choice::kFull : m.forms.plain ? Choice::kPlain : Choice::kAsItIs;
+    // A name found whose new words fit no line, or have no code, stays.
+    if (m.choice == Choice::kAsItIs && outcomes[m.id].kind == QuestionOutcome::Kind::kNamed) {
+      outcomes[m.id].kind = QuestionOutcome::Kind::kNoRoom;
+    }
   }
   // Without the phrase of a type, the longest question first; then left as
   // they are, those that grew most first.
@@ -239,6 +243,18 @@ void LayRoom(const std::vector<const LabQuestion*>& texts, std::vector<Member>& 
 
 }  // namespace
 
+void LabQuestions::Pin(std::span<const std::pair<std::uint64_t, std::uint64_t>> taken) {
+  auto pin = [&](LabQuestion& text) {
+    text.pinned = text.pinned || std::any_of(taken.begin(), taken.end(), [&](const auto& range) {
+                    return text.at < range.second && range.first < text.at + text.bytes.size();
+                  });
+  };
+  for (std::optional<LabQuestion>& question : balls) {
+    if (question) pin(*question);
+  }
+  for (LabQuestion& line : lines) pin(line);
+}
+
 std::vector<HeldBytes> LabQuestions::Held() const {
   std::vector<HeldBytes> held;
   for (const std::optional<LabQuestion>& q : balls) {
@@ -269,13 +285,20 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
   }
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return texts[a]->at < texts[b]->at; });
-  // Texts that overlap cannot each have their own words.
-  std::vector<bool> overlapping(texts.size(), false);
-  for (std::size_t k = 1; k < order.size(); ++k) {
-    const LabQuestion& before = *texts[order[k - 1]];
-    if (before.at + before.bytes.size() > texts[order[k]]->at) {
-      overlapping[order[k - 1]] = overlapping[order[k]] = true;
+  // Texts that share bytes cannot each have words of their own, and moving
+  // one would move the other's bytes under it; a text that shares bytes
+  // with what a save writes otherwise would overwrite them: all stay as
+  // they are.
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const bool overlaps =
+        k > 0 && texts[order[k - 1]]->at + texts[order[k - 1]]->bytes.size() > texts[order[k]]->at;
+    if (!overlaps && !texts[order[k]]->pinned) continue;
+    for (std::size_t id : order) {
+      outcomes[id] = {QuestionOutcome::Kind::kNoRoom, false, ShownText(texts[id]->text)};
     }
+    for (std::size_t i = 0; i < kSlotCount; ++i) change.outcomes[i] = outcomes[i];
+    change.lines.assign(outcomes.begin() + kSlotCount, outcomes.end());
+    return change;
   }
   // Texts that lie one after another share their room.
   for (std::size_t k = 0; k < order.size();) {
@@ -286,22 +309,11 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
       const std::size_t id = order[k];
       Member m;
       m.id = id;
-      if (overlapping[id]) {
-        m.forms.kind = QuestionOutcome::Kind::kNoRoom;
-      } else {
-        m.forms = FormsFor(questions, *texts[id], species[id]);
-      }
+      m.forms = FormsFor(questions, *texts[id], species[id]);
       outcomes[id].kind = m.forms.kind;
       members.push_back(std::move(m));
       end += texts[id]->bytes.size();
       ++k;
-    }
-    if (members.empty()) {
-      // Overlapping where it starts: left as it is.
-      outcomes[order[k]] = {QuestionOutcome::Kind::kNoRoom, false,
-                            ShownText(texts[order[k]]->text)};
-      ++k;
-      continue;
     }
     LayRoom(texts, members, at, static_cast<std::size_t>(end - at), outcomes, change.writes);
   }

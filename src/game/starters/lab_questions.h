@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/facts/slots.h"
@@ -48,6 +50,9 @@ struct LabQuestion {
   WordSpan name;
   std::optional<WordSpan> type;    // The word of that species' first type.
   std::optional<WordSpan> phrase;  // The phrase around it.
+  // It shares bytes with something else a save writes: laid out again, it
+  // would overwrite them, so no text is laid out again.
+  bool pinned = false;
 
   bool operator==(const LabQuestion&) const = default;
 };
@@ -66,6 +71,11 @@ struct LabQuestions {
   std::vector<std::uint8_t> first_types;
   std::optional<TypeNames> types;
   TypeGrammar grammar = TypeGrammar::kPlain;
+
+  // Pins every text that shares a byte with one of the ranges [from, to)
+  // of `taken`, bytes a save writes as something else (the scripts'
+  // commands, the rival's team).
+  void Pin(std::span<const std::pair<std::uint64_t, std::uint64_t>> taken);
 
   // The bytes the questions hold, as the load read them: a save relies on
   // them.

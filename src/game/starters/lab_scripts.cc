@@ -132,20 +132,37 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
       if (!at) continue;
       const auto same = std::find_if(others.begin(), others.end(),
                                      [&](const QuestionBytes& o) { return o.at == *at; });
+      const auto length = static_cast<std::size_t>(
+          std::min<std::uint64_t>(kMostLineBytes, BankedAddress::Of(*at).BankEnd() - *at));
       others.push_back(
-          {*at, operand, same != others.end() ? same->bytes : image.ReadUpTo(*at, kMostLineBytes)});
+          {*at, operand, same != others.end() ? same->bytes : image.ReadUpTo(*at, length)});
     }
   }
   const bool any = std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
     return t && (codec ? ReadPolishedText(t->bytes, codec) : ReadLabText(t->bytes, kana, letters));
   });
   if (!any) return {};
-  if (codec) return PolishedQuestions(image, *codec, texts, others, names, balls);
-  const std::optional<TypeNames> types = FindTypeNames(image, header, kana, letters);
-  const std::size_t entry =
-      places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
-  return ReadLabQuestions(texts, others, names, types, places.base_stats.records, entry, kana,
-                          letters, GrammarOf(header), balls);
+  LabQuestions questions;
+  if (codec) {
+    questions = PolishedQuestions(image, *codec, texts, others, names, balls);
+  } else {
+    const std::optional<TypeNames> types = FindTypeNames(image, header, kana, letters);
+    const std::size_t entry =
+        places.base_stats.table ? places.base_stats.table->entry : kBaseStatsEntry;
+    questions = ReadLabQuestions(texts, others, names, types, places.base_stats.records, entry,
+                                 kana, letters, GrammarOf(header), balls);
+  }
+  // A text laid over the scripts' own commands, or the rival's team, is no
+  // text a save may lay out again.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> taken;
+  for (const PickupOperands& script : places.operands) {
+    taken.insert(taken.end(), script.read.begin(), script.read.end());
+  }
+  for (const HeldBytes& held : places.rival.held) {
+    taken.push_back({held.offset, held.offset + held.bytes.size()});
+  }
+  questions.Pin(taken);
+  return questions;
 }
 
 std::array<std::string, kSlotCount> ShownQuestions(const LabQuestions& questions) {

@@ -274,6 +274,49 @@ TEST(LabQuestions, QuestionsTavirnCannotSayRightAreLeftAsTheyAre) {
   EXPECT_TRUE(named.outcomes[0].changed);
 }
 
+TEST(LabQuestions, TextsThatShareBytesWithOthersStayAsTheyAre) {
+  const std::array<Species, 3> now{test::kPikachu, test::kMew, test::kGeodude};
+  // Two balls that show one text.
+  Lab shared(test::ReleaseTextsOf("English"));
+  test::PutWord(shared.image, kPointers[1], BankedAddress::Of(kQuestionsAt).address);
+  QuestionChange change = RewriteQuestions(shared.Read(kOriginal), now);
+  EXPECT_TRUE(change.writes.empty());
+  EXPECT_EQ(change.outcomes[1].kind, QuestionOutcome::Kind::kNoRoom);
+  EXPECT_EQ(change.outcomes[2].kind, QuestionOutcome::Kind::kNoRoom);
+  EXPECT_EQ(change.outcomes[2].shown, "ELM: So, you like CHIKORITA, the grass POKéMON?");
+  // One laid over bytes a save writes as something else, such as the
+  // scripts' own commands.
+  Lab lab(test::ReleaseTextsOf("English"));
+  LabQuestions questions = lab.Read(kOriginal);
+  const std::pair<std::uint64_t, std::uint64_t> script{kQuestionsAt + 50, kQuestionsAt + 51};
+  questions.Pin(std::span(&script, 1));
+  EXPECT_TRUE(questions.balls[1]->pinned);
+  EXPECT_FALSE(questions.balls[0]->pinned);
+  change = RewriteQuestions(questions, now);
+  EXPECT_TRUE(change.writes.empty());
+  EXPECT_EQ(change.outcomes[0].kind, QuestionOutcome::Kind::kNoRoom);
+}
+
+TEST(LabQuestions, NewWordsThatFitNoLineLeaveTheQuestionAsItIs) {
+  // A hack's name table may hold a name wider than the box.
+  Lab lab(test::ReleaseTextsOf("English"));
+  std::vector<Bytes> names(251);
+  for (const auto& [species, name] : lab.release->names) names[species - 1] = name;
+  names[test::kMew - 1] = Bytes(19, 0x8C);
+  Bytes table(0x400, 0);
+  test::SetTypeNames(table, 0x100, lab.types);
+  const LabQuestions questions = ReadLabQuestions(
+      lab.Texts(), {}, names, TypeNamesAt(table, 0x050000, 0x050100, false, LetterSet::kEnglish),
+      test::BaseStatsRecords(), 32, false, LetterSet::kEnglish, TypeGrammar::kPlain, kOriginal);
+  const QuestionChange change =
+      RewriteQuestions(questions, {test::kMew, test::kTotodile, test::kChikorita});
+  EXPECT_EQ(change.outcomes[0].kind, QuestionOutcome::Kind::kNoRoom);
+  EXPECT_FALSE(change.outcomes[0].changed);
+  Bytes after = lab.image;
+  for (const ByteWrite& write : change.writes) after[write.offset] = write.value;
+  EXPECT_EQ(after, lab.image);
+}
+
 TEST(LabQuestions, LinesThatNameABallsCreatureNameItsNewOne) {
   // A hack's scripts each tell which ball Lyra takes after the player's:
   // Cyndaquil's script says she received Chikorita, and so on.
