@@ -3,7 +3,8 @@
 the program marks (Tr("...") or TrLater("...")) that the template lacks, or one the template
 holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
-differ from the message's; a French translation that sets a breaking
+differ from the message's, or that leaves out an option or a JSON key the
+message names; a French translation that sets a breaking
 space by a mark that takes a no-break one; a Japanese one that sets a
 half-width mark in a sentence; a translation that leaves out the word the
 glossary (po/glossary.tsv) gives for a term its message holds; or a PO
@@ -146,6 +147,16 @@ for name in sorted(os.listdir(po_dir)):
             elif sorted(placeholder.findall(text)) != sorted(placeholder.findall(message)):
                 failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
 
+# What the program or a script reads stays as it is in every language: the
+# options (--set) and the JSON document's keys ("starters").
+verbatim = re.compile(r'--[a-z][a-z-]*|\\"[A-Za-z]+\\"')
+for name in sorted(os.listdir(po_dir)):
+    if name.endswith(".po"):
+        for message, forms in messages(os.path.join(po_dir, name)).items():
+            for token in set(verbatim.findall(message)):
+                if not all(token in f for f in forms):
+                    failures.append(f"{name} leaves out {token} in {forms[0]!r}")
+
 # French sets a no-break space before : ; ! ? and », and after «, so that
 # no line of a message or of --help breaks there or starts with the mark.
 for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
@@ -154,11 +165,12 @@ for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
             failures.append(f"fr.po sets a breaking space by a mark in {text!r}")
 
 # Japanese sentences take full-width marks: ！ ？ and ： after the words,
-# （ ） around them; an access key's (&X) and a file pattern's (*.bps)
-# stay as Qt reads them.
+# also before a line break, and （ ） around them; an access key's (&X) and
+# a file pattern's (*.bps) stay as Qt reads them, and --help's headings
+# ("使い方:") keep the half-width colon that the usage lines align to.
 for message, forms in messages(os.path.join(po_dir, "ja.po")).items():
     for text in forms:
-        if re.search(r"[!?]|[^\x00-\x7f}]: |\((?![&*])", text):
+        if re.search(r"[!?]|[^\x00-\x7f}]:(?: |\\n)|\((?![&*])", text):
             failures.append(f"ja.po sets a half-width mark in a sentence in {text!r}")
 
 # One word for each thing, as the glossary gives it: a message whose
