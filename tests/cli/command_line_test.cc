@@ -242,7 +242,7 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "gold.gbc: Pokémon Goldene Edition (Englisch)\n"
-            "Starter-Pokémon an den üblichen Stellen, 0x1800C6, 0x180108 und 0x180144\n"
+            "Starter-Pokémon an den üblichen Adressen, 0x1800C6, 0x180108 und 0x180144\n"
             "1  9B  Cyndaquil  Level 5  trägt Berry (AD)\n"
             "2  9E  Totodile  Level 5  trägt Berry (AD)\n"
             "3  98  Chikorita  Level 5  trägt Berry (AD)\n");
@@ -264,7 +264,7 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   EXPECT_EQ(missing.status, 1);
   // The file named in German quotation marks.
   EXPECT_NE(missing.err.find("„fehlt.gbc“ konnte nicht geöffnet werden: Datei oder "
-                             "Verzeichnis nicht gefunden."),
+                             "Ordner nicht gefunden."),
             std::string::npos)
       << missing.err;
   // The system's reason in the person's language, for the errors a person

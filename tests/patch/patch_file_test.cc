@@ -120,7 +120,7 @@ TEST_F(PatchFileTest, RefusalsWriteNoFile) {
     const char* patch;
     const char* message;
   } french[] = {
-      {"out.ups", "Tavirn écrit des patchs BPS et IPS\u00a0: nomme le patch"},
+      {"out.ups", "Tavirn écrit des patchs BPS et IPS\u00a0: donne au patch"},
       {"image.gbc", "est la ROM elle-même. Choisis un autre fichier"},
       {"missing/out.bps", "Impossible d'écrire"},
   };
