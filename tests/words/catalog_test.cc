@@ -57,8 +57,8 @@ TEST(Catalog, NumbersAndPlacesAsEachLanguageNeeds) {
       {"it", 0, "Salvato! 0 byte scritti."},
       {"fr", 0, "Enregistré\u202f! 0 octet écrit."},
       {"fr", 2, "Enregistré\u202f! 2 octets écrits."},
-      {"ja", 1, "保存しました！1 バイト書き込みました。"},
-      {"ja", 9, "保存しました！9 バイト書き込みました。"},
+      {"ja", 1, "保存しました！1バイト書き込みました。"},
+      {"ja", 9, "保存しました！9バイト書き込みました。"},
   };
   for (const Case& c : cases) {
     SetLanguage({c.language});

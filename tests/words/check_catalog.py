@@ -173,6 +173,12 @@ for message, forms in messages(os.path.join(po_dir, "ja.po")).items():
         if re.search(r"[!?]|[^\x00-\x7f}]:(?: |\\n)|\((?![&*])", text):
             failures.append(f"ja.po sets a half-width mark in a sentence in {text!r}")
 
+def spaced(text):
+    """The text with its no-break spaces read as spaces: "Poké\u00a0Ball"
+    is the glossary's "Poké Ball", kept on one line."""
+    return text.replace("\u00a0", " ").replace("\u202f", " ")
+
+
 # One word for each thing, as the glossary gives it: a message whose
 # English holds a term gives each language's word.
 glossary = [line.rstrip("\n").split("\t") for line in open(os.path.join(po_dir, "glossary.tsv"),
@@ -185,7 +191,7 @@ for row in glossary[1:]:
         if not word:
             continue
         for message, forms in messages(os.path.join(po_dir, lang + ".po")).items():
-            if term.search(message) and not all(word.lower() in f.lower() for f in forms):
+            if term.search(message) and not all(word.lower() in spaced(f).lower() for f in forms):
                 failures.append(f"{lang}.po leaves out {word!r} in {forms[0]!r}")
 
 for failure in failures:
