@@ -542,7 +542,7 @@ test('the page speaks the browser\'s language, and the one chosen from its menu 
   await page.getByRole('button', {name: '保存！'}).waitFor();
   // The status line and the notes follow at once.
   await page.getByRole('status').filter({hasText: 'ポケットモンスター 金（英語版）'}).waitFor();
-  await page.getByLabel('ポケモン 2 のレベル', {exact: true}).waitFor();
+  await page.getByLabel('2匹目のポケモンのレベル', {exact: true}).waitFor();
   await page.locator('.item-name').first().filter({hasText: 'もちものなし'}).waitFor();
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
   await page.reload();
