@@ -14,11 +14,29 @@ namespace tavirn {
 
 namespace {
 
-constexpr std::string_view kSynopsis[] = {
-    "tavirn [FILE]",
-    "tavirn --show [--json] IMAGE",
-    "tavirn --set SLOT=SPECIES[:LEVEL[:ITEM]]... [OPTION]... IMAGE",
-};
+// The names the help gives what a command takes, in capitals as manual pages
+// write them, each language's own; the help's sentences name them the same way.
+constexpr const char* kFile = TrLater("FILE");
+constexpr const char* kImage = TrLater("IMAGE");
+constexpr const char* kSlot = TrLater("SLOT");
+constexpr const char* kSpecies = TrLater("SPECIES");
+constexpr const char* kLevel = TrLater("LEVEL");
+constexpr const char* kItem = TrLater("ITEM");
+constexpr const char* kOption = TrLater("OPTION");
+constexpr const char* kOut = TrLater("OUT");
+
+// --set's value: SLOT=SPECIES[:LEVEL[:ITEM]] in the language in use.
+std::string SetValue() {
+  return Fill("{1}={2}[:{3}[:{4}]]", {Tr(kSlot), Tr(kSpecies), Tr(kLevel), Tr(kItem)});
+}
+
+// --patch's value: OUT in the language in use.
+std::string PatchName() { return Tr(kOut); }
+
+std::vector<std::string> Synopsis() {
+  return {Fill("tavirn [{1}]", {Tr(kFile)}), Fill("tavirn --show [--json] {1}", {Tr(kImage)}),
+          Fill("tavirn --set {1}... [{2}]... {3}", {SetValue(), Tr(kOption), Tr(kImage)})};
+}
 
 constexpr const char* kDescription[] = {
     TrLater(
@@ -42,6 +60,7 @@ constexpr const char* kDescription[] = {
 struct Option {
   std::string_view names;
   const char* text;
+  std::string (*takes)() = nullptr;  // What the option takes, if anything.
 };
 
 constexpr Option kOptions[] = {
@@ -62,7 +81,7 @@ constexpr Option kOptions[] = {
          "\"gameCode\" (the header's), "
          "\"found\", \"scripts\" and \"rival\". The document is the same in every language: "
          "its keys and texts are English.")},
-    {"--set SLOT=SPECIES[:LEVEL[:ITEM]]",
+    {"--set",
      TrLater(
          "Give slot 1, 2 or 3 a new species: its number in hexadecimal (1 to FF, or in Polished "
          "Crystal 1 to 123 but 100), in either case, with or without leading zeros, 0x or $ before "
@@ -76,7 +95,8 @@ constexpr Option kOptions[] = {
          "leftovers; key items, HMs, mail and numbers that name no item are refused, saying why. "
          "SLOT=:LEVEL changes only the level, SLOT=::ITEM only the item. Repeat for more slots; a "
          "slot not named keeps its bytes, a level or item not given keeps its own. The image is "
-         "changed in place, its checksum kept correct.")},
+         "changed in place, its checksum kept correct."),
+     SetValue},
     {"--update-lab",
      TrLater(
          "Also write each species into the lab's picture, cry and name, so the lab "
@@ -90,9 +110,10 @@ constexpr Option kOptions[] = {
          "the moves the game would give it; in Polished Crystal also Lyra, in her battle in the "
          "lab, the creature of the ball she takes. "
          "Refused when the rival's team was not found in IMAGE.")},
-    {"--patch OUT",
+    {"--patch",
      TrLater("Write the change as the patch OUT instead of changing IMAGE: BPS when OUT "
-             "ends in .bps, IPS when it ends in .ips.")},
+             "ends in .bps, IPS when it ends in .ips."),
+     PatchName},
     {"--force",
      TrLater("Write at the places English Gold and Silver use even though the starters of "
              "IMAGE were not found, where those bytes may belong to something else. Refused "
@@ -137,6 +158,13 @@ constexpr Example kExamples[] = {
          "Let the first starter hold Leftovers, and make the second Pikachu at level 12 holding "
          "item 92.")},
 };
+
+// The option as the help heads it: its names, and what it takes.
+std::string OptionHeading(const Option& option) {
+  std::string heading(option.names);
+  if (option.takes) heading += " " + option.takes();
+  return heading;
+}
 
 // One character of UTF-8 text: its code point and its bytes.
 struct Character {
@@ -270,13 +298,18 @@ std::string UsageText() {
   constexpr std::size_t kWidth = 79;
   std::ostringstream out;
   const std::string usage = std::string(Tr("Usage:")) + " ";
-  for (std::size_t i = 0; i < std::size(kSynopsis); ++i) {
-    out << (i == 0 ? usage : std::string(Columns(usage), ' ')) << kSynopsis[i] << "\n";
+  // A synopsis too long for a line goes on below, further in, as manual
+  // pages hang a long one.
+  const std::size_t hang = Columns(usage) + 4;
+  const std::vector<std::string> synopsis = Synopsis();
+  for (std::size_t i = 0; i < synopsis.size(); ++i) {
+    out << (i == 0 ? usage : std::string(Columns(usage), ' '))
+        << Wrap(synopsis[i], hang, kWidth).substr(hang);
   }
   for (const char* paragraph : kDescription) out << "\n" << Wrap(Tr(paragraph), 0, kWidth);
   out << "\n" << Tr("Options:") << "\n";
   for (const Option& option : kOptions) {
-    out << "  " << option.names << "\n" << Wrap(Tr(option.text), 6, kWidth);
+    out << "  " << OptionHeading(option) << "\n" << Wrap(Tr(option.text), 6, kWidth);
   }
   out << "\n" << Tr("Exit status:") << "\n";
   for (const Status& status : kStatuses) {
@@ -299,12 +332,12 @@ std::string ManPage() {
   out << ".SH " << Heading(TrLater("NAME")) << "\ntavirn \\- "
       << Roff(Tr("change the starting Pok\u00e9mon of Gold, Silver and Crystal images")) << "\n"
       << ".SH " << Heading(TrLater("SYNOPSIS")) << "\n";
-  for (std::string_view line : kSynopsis) out << ".nf\n" << Roff(line) << "\n.fi\n";
+  for (const std::string& line : Synopsis()) out << ".nf\n" << Roff(line) << "\n.fi\n";
   out << ".SH " << Heading(TrLater("DESCRIPTION")) << "\n";
   for (const char* paragraph : kDescription) out << ".PP\n" << Roff(Tr(paragraph)) << "\n";
   out << ".SH " << Heading(TrLater("OPTIONS")) << "\n";
   for (const Option& option : kOptions) {
-    out << ".TP\n.B " << Roff(option.names) << "\n" << Roff(Tr(option.text)) << "\n";
+    out << ".TP\n.B " << Roff(OptionHeading(option)) << "\n" << Roff(Tr(option.text)) << "\n";
   }
   out << ".SH " << Heading(TrLater("EXIT STATUS")) << "\n";
   for (const Status& status : kStatuses) {

@@ -256,7 +256,7 @@ TEST_F(CommandLineTest, ShowSpeaksTheEnvironmentsLanguage) {
   // A mistake on the command line, and where to read more.
   const Outcome mistake = Tavirn({"--set", "left=9B", "gold.gbc"}, nullptr, "de_DE.UTF-8");
   EXPECT_EQ(mistake.status, 2);
-  EXPECT_NE(mistake.err.find("--set left=9B: Schreibe SLOT=SPECIES"), std::string::npos)
+  EXPECT_NE(mistake.err.find("--set left=9B: Schreibe PLATZ=ART"), std::string::npos)
       << mistake.err;
   EXPECT_NE(mistake.err.find("--help“ zeigt mehr."), std::string::npos) << mistake.err;
   // A file that cannot be opened, named as it was typed, with what to do.
@@ -719,21 +719,31 @@ std::size_t TerminalColumns(const std::string& line) {
 }
 
 TEST_F(CommandLineTest, HelpSpeaksTheEnvironmentsLanguage) {
+  // What a command takes is named in the language's words, as its own
+  // manual pages name it.
   struct Case {
     const char* language;
     std::vector<std::string> texts;
   };
   const Case cases[] = {
       {"de_DE.UTF-8",
-       {"Aufruf: tavirn [FILE]", "\nOptionen:\n", "\nRückgabewert:\n", "Gibt die Version aus.",
-        "Karnimani"}},
+       {"Aufruf: tavirn [DATEI]", "\nOptionen:\n", "\nRückgabewert:\n", "Gibt die Version aus.",
+        "Karnimani", "  --set PLATZ=ART[:LEVEL[:ITEM]]\n", "  --patch PATCH\n"}},
       {"fr_FR.UTF-8",
-       {"Utilisation\u00a0: tavirn [FILE]", "\nOptions\u00a0:\n", "Affiche cette aide."}},
-      {"es_ES.UTF-8", {"Uso: tavirn [FILE]", "\nOpciones:\n", "Muestra la versión."}},
-      {"it_IT.UTF-8", {"Uso: tavirn [FILE]", "\nOpzioni:\n", "Mostra questo aiuto."}},
+       {"Utilisation\u00a0: tavirn [FICHIER]", "\nOptions\u00a0:\n", "Affiche cette aide.",
+        "  --set EMPLACEMENT=ESPÈCE[:NIVEAU[:OBJET]]\n",
+        // A synopsis too long for its line goes on below.
+        "\n              tavirn --set EMPLACEMENT=ESPÈCE[:NIVEAU[:OBJET]]...\n"
+        "                  [OPTION]... ROM\n"}},
+      {"es_ES.UTF-8",
+       {"Uso: tavirn [ARCHIVO]", "\nOpciones:\n", "Muestra la versión.",
+        "  --set POSICIÓN=ESPECIE[:NIVEL[:OBJETO]]\n"}},
+      {"it_IT.UTF-8",
+       {"Uso: tavirn [FILE]", "\nOpzioni:\n", "Mostra questo aiuto.",
+        "  --set POSIZIONE=SPECIE[:LIVELLO[:STRUMENTO]]\n"}},
       {"ja_JP.UTF-8",
-       {"使い方: tavirn [FILE]", "\n        tavirn --show [--json] IMAGE\n", "\nオプション:\n",
-        "ワニノコ"}},
+       {"使い方: tavirn [ファイル]", "\n        tavirn --show [--json] ROM\n", "\nオプション:\n",
+        "ワニノコ", "  --set 枠=種類[:レベル[:どうぐ]]\n"}},
   };
   for (const Case& c : cases) {
     const Outcome help = Tavirn({"--help"}, nullptr, c.language);
@@ -742,8 +752,8 @@ TEST_F(CommandLineTest, HelpSpeaksTheEnvironmentsLanguage) {
       EXPECT_NE(help.out.find(text), std::string::npos) << c.language << ": " << text;
     }
     // The options and the commands stand as they are typed.
-    for (const char* typed : {"  --set SLOT=SPECIES[:LEVEL[:ITEM]]\n", "  --update-rival\n",
-                              "  tavirn --set 2=:30 --patch level30.bps crystal.gbc\n"}) {
+    for (const char* typed :
+         {"  --update-rival\n", "  tavirn --set 2=:30 --patch level30.bps crystal.gbc\n"}) {
       EXPECT_NE(help.out.find(typed), std::string::npos) << c.language << ": " << typed;
     }
     std::istringstream lines(help.out);

@@ -4,7 +4,7 @@ the program marks (Tr("...") or TrLater("...")) that the template lacks, or one 
 holds that the program no longer has; a language that lacks a message or
 leaves it empty; a translation whose numbered placeholders ({1}, {2}...)
 differ from the message's, or that leaves out an option or a JSON key the
-message names; a French translation that sets a breaking
+message names, or names what a command takes (FILE) otherwise than its help; a French translation that sets a breaking
 space by a mark that takes a no-break one; a Japanese one that sets a
 half-width mark in a sentence; a translation that leaves out the word the
 glossary (po/glossary.tsv) gives for a term its message holds; or a PO
@@ -156,6 +156,21 @@ for name in sorted(os.listdir(po_dir)):
             for token in set(verbatim.findall(message)):
                 if not all(token in f for f in forms):
                     failures.append(f"{name} leaves out {token} in {forms[0]!r}")
+
+# The help names what a command takes in capitals (FILE, SLOT=SPECIES), each
+# language in its own words: a message that names one names it as the
+# language's help heads it.
+takes = re.compile(r"\b(FILE|IMAGE|SLOT|SPECIES|LEVEL|ITEM|OPTION|OUT)\b")
+for name in sorted(os.listdir(po_dir)):
+    if name.endswith(".po"):
+        translated = messages(os.path.join(po_dir, name))
+        for message, forms in translated.items():
+            for word in set(takes.findall(message)):
+                own = translated.get(word, [word])[0]
+                alone = re.compile(r"(?<![A-Za-z\u00c0-\u024f])" + re.escape(own) +
+                                   r"(?![A-Za-z\u00c0-\u024f])")
+                if not all(alone.search(f) for f in forms):
+                    failures.append(f"{name} names {word} otherwise than {own!r} in {forms[0]!r}")
 
 # French sets a no-break space before : ; ! ? and », and after «, so that
 # no line of a message or of --help breaks there or starts with the mark.
