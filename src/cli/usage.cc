@@ -162,7 +162,10 @@ constexpr Example kExamples[] = {
 // The option as the help heads it: its names, and what it takes.
 std::string OptionHeading(const Option& option) {
   std::string heading(option.names);
-  if (option.takes) heading += " " + option.takes();
+  if (option.takes) {
+    heading += ' ';
+    heading += option.takes();
+  }
   return heading;
 }
 
