@@ -119,16 +119,16 @@ for message in sorted(set(marked) - set(template)):
 for message in sorted(set(template) - set(marked)):
     failures.append(f"tavirn.pot holds {message!r}, which the program no longer says")
 
+# Each translation, read once: its file name -> its messages.
+catalogs = {name: messages(os.path.join(po_dir, name))
+            for name in sorted(os.listdir(po_dir)) if name.endswith(".po")}
+
 placeholder = re.compile(r"\{\d+\}")
-for name in sorted(os.listdir(po_dir)):
-    if not name.endswith(".po"):
-        continue
-    path = os.path.join(po_dir, name)
-    check = subprocess.run(["msgfmt", "--check", "-o", os.devnull, path],
+for name, translated in catalogs.items():
+    check = subprocess.run(["msgfmt", "--check", "-o", os.devnull, os.path.join(po_dir, name)],
                            capture_output=True, text=True)
     if check.returncode != 0:
         failures.append(f"msgfmt --check refuses {name}: {check.stderr.strip()}")
-    translated = messages(path)
     forms_needed = 1 if name == "ja.po" else 2  # As each file's Plural-Forms say.
     for message, template_forms in template.items():
         forms = translated.get(message, [])
@@ -148,33 +148,27 @@ for name in sorted(os.listdir(po_dir)):
                 failures.append(f"{name} gives {message!r} other placeholders: {text!r}")
 
 # What the program or a script reads stays as it is in every language: the
-# options (--set) and the JSON document's keys ("starters").
+# options (--set) and the JSON document's keys ("starters"). What a command
+# takes, the help names in capitals (FILE, SLOT=SPECIES), each language in
+# its own words: a message that names one names it as the language's help
+# heads it.
 verbatim = re.compile(r'--[a-z][a-z-]*|\\"[A-Za-z]+\\"')
-for name in sorted(os.listdir(po_dir)):
-    if name.endswith(".po"):
-        for message, forms in messages(os.path.join(po_dir, name)).items():
-            for token in set(verbatim.findall(message)):
-                if not all(token in f for f in forms):
-                    failures.append(f"{name} leaves out {token} in {forms[0]!r}")
-
-# The help names what a command takes in capitals (FILE, SLOT=SPECIES), each
-# language in its own words: a message that names one names it as the
-# language's help heads it.
 takes = re.compile(r"\b(FILE|IMAGE|SLOT|SPECIES|LEVEL|ITEM|OPTION|OUT)\b")
-for name in sorted(os.listdir(po_dir)):
-    if name.endswith(".po"):
-        translated = messages(os.path.join(po_dir, name))
-        for message, forms in translated.items():
-            for word in set(takes.findall(message)):
-                own = translated.get(word, [word])[0]
-                alone = re.compile(r"(?<![A-Za-z\u00c0-\u024f])" + re.escape(own) +
-                                   r"(?![A-Za-z\u00c0-\u024f])")
-                if not all(alone.search(f) for f in forms):
-                    failures.append(f"{name} names {word} otherwise than {own!r} in {forms[0]!r}")
+for name, translated in catalogs.items():
+    for message, forms in translated.items():
+        for token in set(verbatim.findall(message)):
+            if not all(token in f for f in forms):
+                failures.append(f"{name} leaves out {token} in {forms[0]!r}")
+        for word in set(takes.findall(message)):
+            own = translated.get(word, [word])[0]
+            alone = re.compile(r"(?<![A-Za-z\u00c0-\u024f])" + re.escape(own) +
+                               r"(?![A-Za-z\u00c0-\u024f])")
+            if not all(alone.search(f) for f in forms):
+                failures.append(f"{name} names {word} otherwise than {own!r} in {forms[0]!r}")
 
 # French sets a no-break space before : ; ! ? and », and after «, so that
 # no line of a message or of --help breaks there or starts with the mark.
-for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
+for message, forms in catalogs["fr.po"].items():
     for text in forms:
         if re.search(r" [:;!?\u00bb]|\u00ab ", text):
             failures.append(f"fr.po sets a breaking space by a mark in {text!r}")
@@ -183,7 +177,7 @@ for message, forms in messages(os.path.join(po_dir, "fr.po")).items():
 # also before a line break, and （ ） around them; an access key's (&X) and
 # a file pattern's (*.bps) stay as Qt reads them, and --help's headings
 # ("使い方:") keep the half-width colon that the usage lines align to.
-for message, forms in messages(os.path.join(po_dir, "ja.po")).items():
+for message, forms in catalogs["ja.po"].items():
     for text in forms:
         if re.search(r"[!?]|[^\x00-\x7f}]:(?: |\\n)|\((?![&*])", text):
             failures.append(f"ja.po sets a half-width mark in a sentence in {text!r}")
@@ -205,7 +199,7 @@ for row in glossary[1:]:
     for lang, word in words.items():
         if not word:
             continue
-        for message, forms in messages(os.path.join(po_dir, lang + ".po")).items():
+        for message, forms in catalogs[lang + ".po"].items():
             if term.search(message) and not all(word.lower() in spaced(f).lower() for f in forms):
                 failures.append(f"{lang}.po leaves out {word!r} in {forms[0]!r}")
 

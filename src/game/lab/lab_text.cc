@@ -37,7 +37,7 @@ void DropEndingSpaces(std::vector<std::uint8_t>& words) {
 
 std::size_t TextTiles(std::uint8_t byte, bool kana) {
   if (byte == kTextMon) return 4;
-  if (kana && (byte == 0x1D || byte == 0x25 || byte == 0x4A)) return 2;
+  if (kana && IsTwoTileKana(byte)) return 2;
   return 1;
 }
 

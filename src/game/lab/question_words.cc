@@ -148,8 +148,7 @@ std::vector<std::uint8_t> TypeWords(std::span<const std::uint8_t> words, WordSpa
   // adjective; the others follow "de", which in French a vowel elides.
   static constexpr std::array<std::uint8_t, 6> kPlante{0x8F, 0x8B, 0x80, 0x8D, 0x93, 0x84};
   static constexpr std::array<std::uint8_t, 6> kPlanta{0x8F, 0x8B, 0x80, 0x8D, 0x93, 0x80};
-  std::vector<std::uint8_t> capitals;
-  for (std::uint8_t byte : written) capitals.push_back(CapitalOf(byte, letters));
+  const std::vector<std::uint8_t> capitals = InCase(written, LetterCase::kCapitals, letters);
   const auto& adjective = grammar == TypeGrammar::kFrench ? kPlante : kPlanta;
   if (std::equal(capitals.begin(), capitals.end(), adjective.begin(), adjective.end())) {
     return written;

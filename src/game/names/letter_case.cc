@@ -69,7 +69,7 @@ bool IsWordByte(std::uint8_t byte, LetterSet set) {
 
 bool IsKanaWordByte(std::uint8_t byte) {
   static constexpr std::array<std::string_view, 7> kMarks{"『", "』", "「", "」", "！", "？", "。"};
-  if (byte == 0x1D || byte == 0x25 || byte == 0x4A) return false;
+  if (IsTwoTileKana(byte)) return false;
   const std::string_view kana = KanaLetter(byte);
   return !kana.empty() && std::find(kMarks.begin(), kMarks.end(), kana) == kMarks.end();
 }

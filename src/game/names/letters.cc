@@ -207,6 +207,8 @@ std::optional<std::string_view> KanaTextLetter(std::uint8_t byte) {
   }
 }
 
+bool IsTwoTileKana(std::uint8_t byte) { return byte == 0x1D || byte == 0x25 || byte == 0x4A; }
+
 std::optional<std::string_view> PolishedItemLetter(std::uint8_t byte, PolishedRelease release) {
   if (byte == 0x9C) return ".";
   if (byte == 0xC8) return "\u00e9";

@@ -50,6 +50,8 @@ std::optional<std::string_view> LatinItemLetter(std::uint8_t byte,
 // tiles (の, に, が) and ポケモン. Nothing for a byte that is no letter.
 std::optional<std::string_view> LatinTextLetter(std::uint8_t byte, LetterSet set);
 std::optional<std::string_view> KanaTextLetter(std::uint8_t byte);
+// True for those three: の, に and が, one byte and two tiles each.
+bool IsTwoTileKana(std::uint8_t byte);
 
 enum class PolishedRelease { kEnglish, kSpanish, kGerman };
 std::optional<std::string_view> PolishedItemLetter(

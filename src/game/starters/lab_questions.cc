@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/lab/text_layout.h"
 #include "game/names/letter_case.h"
@@ -134,6 +135,18 @@ Forms FormsFor(const LabQuestions& questions, const LabQuestion& q, Species spec
     break;
   }
   return forms;
+}
+
+// The text `source` holds, read as `text`, that follows ball `follows`.
+LabQuestion TextOf(const QuestionBytes& source, const LabText& text, std::size_t follows) {
+  LabQuestion q;
+  q.at = source.at;
+  q.pointers = {source.pointer};
+  q.follows = follows;
+  q.bytes.assign(source.bytes.begin(),
+                 source.bytes.begin() + static_cast<std::ptrdiff_t>(text.size));
+  q.text = text;
+  return q;
 }
 
 enum class Choice { kFull, kPlain, kAsItIs };
@@ -279,6 +292,11 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
   }
   std::vector<QuestionOutcome> outcomes(texts.size());
   QuestionChange change;
+  auto finish = [&] {
+    for (std::size_t i = 0; i < kSlotCount; ++i) change.outcomes[i] = outcomes[i];
+    change.lines.assign(outcomes.begin() + kSlotCount, outcomes.end());
+    return std::move(change);
+  };
   std::vector<std::size_t> order;
   for (std::size_t id = 0; id < texts.size(); ++id) {
     if (texts[id] != nullptr) order.push_back(id);
@@ -296,9 +314,7 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
     for (std::size_t id : order) {
       outcomes[id] = {QuestionOutcome::Kind::kNoRoom, false, ShownText(texts[id]->text)};
     }
-    for (std::size_t i = 0; i < kSlotCount; ++i) change.outcomes[i] = outcomes[i];
-    change.lines.assign(outcomes.begin() + kSlotCount, outcomes.end());
-    return change;
+    return finish();
   }
   // Texts that lie one after another share their room.
   for (std::size_t k = 0; k < order.size();) {
@@ -317,9 +333,7 @@ QuestionChange RewriteQuestions(const LabQuestions& questions,
     }
     LayRoom(texts, members, at, static_cast<std::size_t>(end - at), outcomes, change.writes);
   }
-  for (std::size_t i = 0; i < kSlotCount; ++i) change.outcomes[i] = outcomes[i];
-  change.lines.assign(outcomes.begin() + kSlotCount, outcomes.end());
-  return change;
+  return finish();
 }
 
 LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSlotCount>& texts,
@@ -341,13 +355,7 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
     if (!texts[i]) continue;
     const std::optional<LabText> text = read(texts[i]->bytes);
     if (!text) continue;
-    LabQuestion q;
-    q.at = texts[i]->at;
-    q.pointers = {texts[i]->pointer};
-    q.follows = i;
-    q.bytes.assign(texts[i]->bytes.begin(),
-                   texts[i]->bytes.begin() + static_cast<std::ptrdiff_t>(text->size));
-    q.text = *text;
+    LabQuestion q = TextOf(*texts[i], *text, i);
     // The ball's own creature first, then the other balls', then any.
     std::vector<Species> candidates(ball_species.begin(), ball_species.end());
     std::swap(candidates[0], candidates[i]);
@@ -385,14 +393,8 @@ LabQuestions ReadLabQuestions(const std::array<std::optional<QuestionBytes>, kSl
       const std::optional<WordSpan> found =
           name ? FindWord(text->words, *name, kana, letters) : std::nullopt;
       if (!found) continue;
-      LabQuestion line;
-      line.at = other.at;
-      line.pointers = {other.pointer};
+      LabQuestion line = TextOf(other, *text, ball);
       line.question = false;
-      line.follows = ball;
-      line.bytes.assign(other.bytes.begin(),
-                        other.bytes.begin() + static_cast<std::ptrdiff_t>(text->size));
-      line.text = *text;
       line.named = ball_species[ball];
       line.name = *found;
       questions.lines.push_back(std::move(line));

@@ -70,7 +70,8 @@ constexpr std::size_t kPolishedRecord = 34;
 
 // The questions of Polished Crystal, read with `codec`: its names, type
 // names and questions read into Crystal's letters.
-LabQuestions PolishedQuestions(const ImageFile& image, const PolishedCodec& codec,
+LabQuestions PolishedQuestions(const ImageFile& image,
+                               const std::shared_ptr<const PolishedCodec>& codec,
                                const std::array<std::optional<QuestionBytes>, kSlotCount>& texts,
                                const std::vector<QuestionBytes>& others,
                                const std::vector<std::vector<std::uint8_t>>& names,
@@ -78,23 +79,22 @@ LabQuestions PolishedQuestions(const ImageFile& image, const PolishedCodec& code
   std::vector<std::vector<std::uint8_t>> latin_names;
   for (const std::vector<std::uint8_t>& name : names) {
     latin_names.push_back(
-        PolishedAsLatin(name, codec.release).value_or(std::vector<std::uint8_t>{}));
+        PolishedAsLatin(name, codec->release).value_or(std::vector<std::uint8_t>{}));
   }
-  std::optional<TypeNames> types = FindPolishedTypeNames(image, codec.release);
+  std::optional<TypeNames> types = FindPolishedTypeNames(image, codec->release);
   if (types) {
     for (std::vector<std::uint8_t>& name : types->names) {
-      name = PolishedAsLatin(name, codec.release).value_or(std::vector<std::uint8_t>{});
+      name = PolishedAsLatin(name, codec->release).value_or(std::vector<std::uint8_t>{});
     }
   }
   const std::vector<std::uint8_t> records =
-      image.ReadUpTo(kPolishedBaseData[static_cast<std::size_t>(codec.release)],
+      image.ReadUpTo(kPolishedBaseData[static_cast<std::size_t>(codec->release)],
                      kPolishedSpecies.most * kPolishedRecord);
   // Its Spanish says "de Planta" as "de Fuego": no adjective of its own.
   const TypeGrammar grammar =
-      codec.release == PolishedRelease::kGerman ? TypeGrammar::kGerman : TypeGrammar::kPlain;
+      codec->release == PolishedRelease::kGerman ? TypeGrammar::kGerman : TypeGrammar::kPlain;
   return ReadLabQuestions(texts, others, latin_names, types, records, kPolishedRecord, false,
-                          LatinLettersOf(codec.release), grammar, balls,
-                          std::make_shared<const PolishedCodec>(codec));
+                          LatinLettersOf(codec->release), grammar, balls, codec);
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ LabQuestions FindLabQuestions(const ImageFile& image, const StarterPlaces& place
   if (!any) return {};
   LabQuestions questions;
   if (codec) {
-    questions = PolishedQuestions(image, *codec, texts, others, names, balls);
+    questions = PolishedQuestions(image, codec, texts, others, names, balls);
   } else {
     const std::optional<TypeNames> types = FindTypeNames(image, header, kana, letters);
     const std::size_t entry =
